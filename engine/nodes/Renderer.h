@@ -1,0 +1,35 @@
+// What a node needs from the drawing back end: textured, tinted triangles in design space
+// (y up). The SDL back end in engine/platform/ implements it; tests may record calls.
+#pragma once
+
+#include "engine/base/Types.h"
+
+namespace eng {
+
+class Texture2D;
+
+enum class BlendMode { NORMAL, ADDITIVE };
+
+struct Vertex {
+    Vec2 position;   // design space, y up
+    Color4B color;   // multiplies the texel (non-premultiplied)
+    Vec2 texCoord;   // 0..1, v down
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // texture null: solid colour. Indices index into vertices; three per triangle.
+    virtual void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, BlendMode blend) = 0;
+    // Restricts drawing to a rectangle in design space until the matching pop.
+    virtual void pushClip(const Rect& designRect) = 0;
+    virtual void popClip() = 0;
+};
+
+// Draws a transformed quad of a texture sub-rectangle (pixels, y down) sized w x h points.
+void drawTexturedQuad(Renderer* renderer, const Texture2D* texture, const Rect& textureRect,
+                      bool rotated, const AffineTransform& toWorld, const Rect& quadInNode,
+                      bool flipX, bool flipY, const Color4B& color, BlendMode blend);
+
+}  // namespace eng

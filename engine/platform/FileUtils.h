@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+// Resolves packaged file names against the search paths in order, reads whole files and
+// names the writable directory.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // Relative search paths are taken relative to the resource root.
+    void setDefaultResourceRootPath(const std::string& root);
+    const std::string& getDefaultResourceRootPath() const { return m_root; }
+    void addSearchPath(const std::string& path, bool front = false);
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }  // as resolved
+
+    // An absolute existing path is returned as it is; "" when nothing matches.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    std::vector<uint8_t> getDataFromFile(const std::string& name) const;  // empty when missing
+    std::string getStringFromFile(const std::string& name) const;
+
+    // The writable directory, with a trailing '/', created on first use.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& dir);
+
+private:
+    std::string m_root;
+    std::vector<std::string> m_searchPaths;
+    std::string m_writable;
+};
+
+}  // namespace eng

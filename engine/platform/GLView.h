@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+namespace eng {
+
+class Renderer;
+
+struct GLContextAttrs {
+    int redBits = 8, greenBits = 8, blueBits = 8, alphaBits = 8, depthBits = 24, stencilBits = 8;
+};
+
+enum class ResolutionPolicy { SHOW_ALL, EXACT_FIT, NO_BORDER, FIXED_HEIGHT, FIXED_WIDTH };
+
+// How the desktop program wants its view; read when a view is created.
+struct GLViewOptions {
+    bool headless = false;      // SDL's dummy video driver and the software renderer
+    bool fullscreen = false;
+    int frameWidth = 1334, frameHeight = 750;
+};
+
+// The window (or offscreen surface) with its renderer. The design resolution becomes the
+// renderer's logical size, so a resized window keeps the design area's aspect with bars.
+class GLView : public Ref {
+public:
+    static void setGLContextAttrs(const GLContextAttrs& attrs);
+    static GLContextAttrs getGLContextAttrs();
+    static void setDefaultOptions(const GLViewOptions& options);
+    static const GLViewOptions& getDefaultOptions();
+
+    // Null when neither a window nor the offscreen fallback can be made. Falls back to
+    // headless (with a line saying so) when no display can be opened.
+    static GLView* create(const std::string& name);
+    static GLView* createWithRect(const std::string& name, const Rect& rect);
+    ~GLView() override;
+
+    const std::string& getViewName() const { return m_name; }
+    bool isHeadless() const { return m_headless; }
+    Size getFrameSize() const { return m_frameSize; }
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    Size getDesignResolutionSize() const { return m_designSize; }
+    Size getVisibleSize() const { return m_designSize; }
+    Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
+
+    // Window events: input goes to the director's dispatcher as touches in design space.
+    // Returns false once the window has been closed.
+    bool pollEvents();
+    bool isMinimized() const { return m_minimized; }
+    // Turns a window pixel into a design point (bars accounted for).
+    Vec2 windowToDesign(int x, int y) const;
+
+    Renderer* getRenderer() const;
+    void beginFrame();  // clears to black
+    void endFrame();    // presents
+    // PNG of the last frame drawn.
+    bool saveScreenshot(const std::string& path) const;
+
+    struct Impl;
+
+private:
+    GLView() = default;
+    std::string m_name;
+    bool m_headless = false;
+    bool m_minimized = false;
+    Size m_frameSize, m_designSize;
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#!/bin/sh
+# Installs the Debian packages the build, the content tools and the tests need,
+# only when one is missing. Runs as root, or through sudo.
+set -e
+
+PACKAGES="build-essential cmake pkg-config \
+libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
+libfontconfig-dev fonts-wqy-microhei libtinyxml-dev \
+libgtest-dev libgmock-dev libbenchmark-dev \
+libcairo2-dev libstb-dev lame sox \
+default-jdk-headless xvfb xauth"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
+        missing="$missing $p"
+    fi
+done
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+$SUDO apt-get update -q
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $missing
