@@ -1,0 +1,15 @@
+#include "menus/WelcomLayer.h"
+
+#include "shell/CreateFunc.h"
+
+GameScene* WelcomLayer::createScene(SceneId id) { return createGameScene<WelcomLayer>(id); }
+
+WelcomLayer* WelcomLayer::create() { return createGameNode<WelcomLayer>(); }
+
+WelcomLayer::~WelcomLayer() = default;
+
+bool WelcomLayer::init() { return GameLayer::init(); }
+
+void WelcomLayer::updatePropsLable() {}
+
+void WelcomLayer::setRedVisiable(bool) {}

@@ -1,0 +1,20 @@
+// The reward dialog. Placeholder layer until the dialog is built.
+#pragma once
+
+#include "shell/GameLayer.h"
+
+class Gift : public GameLayer {
+public:
+    static Gift* create();
+    ~Gift() override;
+    bool init() override;
+
+    void updateVideoButton();
+    void updateShareButton();
+    void updateLoginButton();
+
+protected:
+    Gift() = default;
+    template <class T>
+    friend T* createGameNode();
+};

@@ -1,0 +1,39 @@
+#include "shell/AppDelegate.h"
+
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "shell/DesignSize.h"
+#include "shell/MainControl.h"
+
+void AppDelegate::initGLContextAttrs() {
+    eng::GLContextAttrs attrs;
+    attrs.redBits = 8;
+    attrs.greenBits = 8;
+    attrs.blueBits = 8;
+    attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    eng::GLView::setGLContextAttrs(attrs);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    auto* director = eng::Director::getInstance();
+    if (!director->getOpenGLView()) {
+        eng::GLView* view = eng::GLView::create("quibbet");
+        if (!view) return false;  // neither a window nor an offscreen surface
+        director->setOpenGLView(view);
+    }
+    eng::GLView* view = director->getOpenGLView();
+    director->setDisplayStats(false);
+    director->setAnimationInterval(kAnimationInterval);
+    eng::Size design = designSizeForFrame(view->getFrameSize());
+    view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
+    eng::FileUtils::getInstance()->addSearchPath("res");
+    MainControl::getInstance()->startGame();
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() { eng::Director::getInstance()->stopAnimation(); }
+
+void AppDelegate::applicationWillEnterForeground() { eng::Director::getInstance()->startAnimation(); }

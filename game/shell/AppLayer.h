@@ -1,0 +1,15 @@
+// A layer with the shared background picture. No screen is built on it.
+#pragma once
+
+#include "shell/GameLayer.h"
+
+class AppLayer : public GameLayer {
+public:
+    static AppLayer* create();
+    bool init() override;
+
+protected:
+    AppLayer() = default;
+    template <class T>
+    friend T* createGameNode();
+};

@@ -1,0 +1,6 @@
+#include "shell/LaunchOptions.h"
+
+LaunchOptions& launchOptions() {
+    static LaunchOptions options;
+    return options;
+}

@@ -1,0 +1,20 @@
+#include "shell/LayerFactory.h"
+
+#include "battle/BattleLayer.h"
+#include "challenge/ChallegeBattle.h"
+#include "menus/AndroidScreen.h"
+#include "menus/ChooseModel.h"
+#include "menus/WelcomLayer.h"
+#include "twoplayer/TwoPlayerBattle.h"
+
+GameScene* LayerFactory::createScene(SceneId id) {
+    switch (id) {
+        case SCENE_WELCOM: return WelcomLayer::createScene(id);
+        case SCENE_CHOOSE: return ChooseModel::createScene(id);
+        case SCENE_BATTLE: return BattleLayer::createScene(id);
+        case SCENE_CHALLEGE: return ChallegeBattle::createScene(id);
+        case SCENE_TWO_PLAYER: return TwoPlayerBattle::createScene(id);
+        case SCENE_SPLASH: return AndroidScreen::createScene(id);
+        default: return nullptr;
+    }
+}

@@ -1,0 +1,27 @@
+// The scene switch: every screen change of the game goes through changeScene.
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "shell/GameScene.h"
+
+class MainControl : public eng::Ref {
+public:
+    static MainControl* getInstance();
+    ~MainControl() override = default;
+
+    void startGame();
+    // Builds the scene at once (its layer's set-up runs even when the switch is then
+    // skipped); the same id keeps the running screen except for 4 and 5, which rebuild.
+    void changeScene(SceneId id);
+    // The scene last handed to the engine, already before the engine shows it.
+    GameScene* getCurScene() const { return m_curScene; }
+    SceneId getCurSceneId() const { return m_curSceneId; }
+
+private:
+    MainControl() = default;
+    void install(SceneId id, GameScene* scene);
+
+    static MainControl* m_instance;
+    SceneId m_curSceneId = SCENE_NONE;
+    GameScene* m_curScene = nullptr;  // observed; the director's running-scene reference keeps it
+};

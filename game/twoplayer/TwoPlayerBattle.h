@@ -1,0 +1,18 @@
+// The two-player battle (scene 5). Placeholder layer until the match is built.
+#pragma once
+
+#include "battle/BattleLayer.h"
+#include "shell/GameScene.h"
+
+class TwoPlayerBattle : public BattleLayer {
+public:
+    static GameScene* createScene(SceneId id);
+    static TwoPlayerBattle* create();
+    ~TwoPlayerBattle() override;
+    bool init() override;
+
+protected:
+    TwoPlayerBattle() = default;
+    template <class T>
+    friend T* createGameNode();
+};

@@ -1,0 +1,19 @@
+// Screen-adaptation values, computed once at start (by the splash screen) from the
+// engine window against the 1334 x 750 design space.
+#pragma once
+
+class ScreenUtil {
+public:
+    ScreenUtil() = default;
+    virtual ~ScreenUtil() = default;
+
+    static void init();
+
+    static float width;   // window width in pixels (equals the design width)
+    static float height;
+    static float halfWidth;
+    static float halfHeight;
+    static float scaleX;  // width / 1334
+    static float scaleY;  // height / 750
+    static float standardScale;  // the smaller of scaleX and scaleY
+};
