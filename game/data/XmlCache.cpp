@@ -1,0 +1,62 @@
+#include "data/XmlCache.h"
+
+#include "engine/base/Log.h"
+#include "state/DataManager.h"
+
+std::vector<std::string> XmlCache::m_strData;
+
+XmlCache::~XmlCache() {
+    joinThread();
+    for (auto& entry : modelMap) delete entry.second;
+    for (auto& entry : sunModelMap) delete entry.second;
+    for (Chapter* chapter : allChapters) delete chapter;  // the chapter table holds a subset
+}
+
+void XmlCache::loadAllData() {
+    // The save data's first getInstance happens on the load thread; make it here first so
+    // the two threads never race to create it.
+    DataManager::getInstance();
+    if (pthread_create(&thread, nullptr, &XmlCache::loadXmlPthread1, nullptr) != 0) {
+        eng::log("content load thread did not start; loading on the main thread");
+        loadXmlPthread1(nullptr);
+        return;
+    }
+    m_hasThread = true;
+}
+
+void* XmlCache::loadXmlPthread1(void*) {
+    XmlCache* cache = Singleton<XmlCache>::instance();
+    cache->loadTables();
+    DataManager::getInstance()->laodSaveFile();
+    DataManager::getInstance()->loadRecordFile();
+    return nullptr;
+}
+
+void XmlCache::loadTables() {
+    loadData("modle_c.xml", modelMap);
+    loadData("sunmodel_c.xml", sunModelMap);
+    loadChapters("chapter_c.xml");
+    Singleton<CLoadXml>::instance()->clear_element();
+}
+
+void XmlCache::loadChapters(const std::string& file) {
+    CLoadXml* loader = Singleton<CLoadXml>::instance();
+    TiXmlElement* root = loader->load_xml("xml/" + file);
+    if (!root) return;
+    forEachItem(root, tableGroupName(file), [this](const TiXmlElement& item) {
+        loadAll(item);
+        if (m_strData.empty()) return;
+        auto* chapter = new Chapter();
+        chapter->setData(m_strData);
+        // The list keeps every item, also one whose id the table already holds.
+        chapterMap.emplace(chapter->getId(), chapter);
+        allChapters.push_back(chapter);
+    });
+    loader->clear_element();
+}
+
+void XmlCache::joinThread() {
+    if (!m_hasThread) return;
+    pthread_join(thread, nullptr);
+    m_hasThread = false;
+}

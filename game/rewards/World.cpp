@@ -1,0 +1,173 @@
+#include "rewards/World.h"
+
+#include "menus/WelcomLayer.h"
+#include "rewards/Gift.h"
+#include "rewards/RewardDay.h"
+#include "shell/GameScene.h"
+#include "shell/MainControl.h"
+#include "state/DataManager.h"
+#include "state/SaveFile.h"
+
+namespace {
+
+constexpr const char* kMoneyFile = "testGetMoney.dat";
+constexpr int kGiftTag = 100231;
+
+// The main menu's layer when the running scene is the main menu, else null.
+WelcomLayer* runningMenu() {
+    GameScene* scene = MainControl::getInstance()->getCurScene();
+    if (!scene || scene->getSceneID() != SCENE_WELCOM) return nullptr;
+    return dynamic_cast<WelcomLayer*>(scene->getLayer());
+}
+
+bool isMainMenuRunning() {
+    GameScene* scene = MainControl::getInstance()->getCurScene();
+    return scene && scene->getSceneID() == SCENE_WELCOM;
+}
+
+}  // namespace
+
+World::World() { loadGetMoneyFile(); }
+
+// [SECTION] Claims
+
+template <class Grant>
+int World::claim(ShareControlData& data, int limit, Grant grant) {
+    const int today = reward_day::today();
+    if (!reward_day::isOpen(data, limit, today)) return -1;
+    const int kind = grant();
+    if (data.day == today) {
+        data.count += 1;
+    } else {
+        data.day = today;  // never claimed, or last claimed on an earlier day
+        data.count = 1;
+    }
+    return kind;
+}
+
+int World::shareSucce(int& amount) {
+    int kind = claim(shareData, kShareLimit, [&amount] { return DataManager::getInstance()->shareFinish(amount); });
+    if (kind < 0) return -1;
+    writeShareData();
+    isCanShare = false;
+    updateUiByType(1);
+    return kind;
+}
+
+int World::loginSucce(int& amount) {
+    int kind = claim(loginData, kLoginLimit, [&amount] { return DataManager::getInstance()->loginFinish(amount); });
+    if (kind < 0) return -1;
+    writeLoginData();
+    updateUiByType(2);
+    return kind;
+}
+
+void World::adSucce() {
+    int kind = claim(adData, kAdLimit, [] {
+        DataManager::getInstance()->adFinish();
+        return 0;
+    });
+    if (kind < 0) return;
+    writeAdData();
+}
+
+int World::adVideo(int& amount) {
+    int kind = claim(videoData, kVideoLimit, [&amount] { return DataManager::getInstance()->adVideoFinish(amount); });
+    if (kind < 0) return -1;
+    writeVideoData();
+    isCanVideo = false;
+    updateUiByType(0);
+    return kind;
+}
+
+// [SECTION] Claimable marks and the red dot
+
+void World::showVideoBack() {
+    if (!reward_day::isOpen(videoData, kVideoLimit, reward_day::today())) return;
+    isCanVideo = true;
+    updateUiByType(0);
+}
+
+void World::shareSucceBack() {
+    if (!reward_day::isOpen(shareData, kShareLimit, reward_day::today())) return;
+    isCanShare = true;
+    updateUiByType(1);
+}
+
+void World::checkLoginReward() {
+    if (reward_day::isOpen(loginData, kLoginLimit, reward_day::today())) setRedShow();
+}
+
+int World::getDataNum(const ShareControlData& data, int limit) {
+    return reward_day::claimsLeft(data, limit, reward_day::today());
+}
+
+void World::setRedShow() {
+    isRedShow = true;
+    if (!isMainMenuRunning()) return;
+    WelcomLayer* menu = runningMenu();
+    if (!menu) return;
+    if (menu->getChildByTag(kGiftTag)) {
+        isRedShow = false;  // the open dialog shows the rewards itself
+        menu->setRedVisiable(false);
+    } else {
+        menu->setRedVisiable(true);
+    }
+}
+
+void World::setRedHid() {
+    isRedShow = false;
+    if (WelcomLayer* menu = runningMenu()) menu->setRedVisiable(false);
+}
+
+void World::updateUiByType(int type) {
+    isRedShow = true;
+    WelcomLayer* menu = runningMenu();
+    if (!menu) return;  // the menu shows the dot from the flag when it is next built
+    auto* gift = dynamic_cast<Gift*>(menu->getChildByTag(kGiftTag));
+    if (!gift) {
+        menu->setRedVisiable(true);
+        return;
+    }
+    isRedShow = false;
+    menu->setRedVisiable(false);
+    if (type == 0) gift->updateVideoButton();
+    else if (type == 1) gift->updateShareButton();
+    else if (type == 2) gift->updateLoginButton();
+}
+
+// [SECTION] File
+
+void World::loadGetMoneyFile() {
+    const std::string path = save_file::pathOf(kMoneyFile);
+    std::vector<uint8_t> bytes;
+    if (save_file::readAll(path, bytes)) {
+        // A short file fills only the bytes it has; the rest stay as they are (0).
+        int32_t values[8] = {shareData.day, shareData.count, loginData.day, loginData.count,
+                             adData.day,    adData.count,    videoData.day, videoData.count};
+        save_file::overlayInt32s(values, 8, bytes);
+        shareData = {values[0], values[1]};
+        loginData = {values[2], values[3]};
+        adData = {values[4], values[5]};
+        videoData = {values[6], values[7]};
+        return;
+    }
+    std::vector<uint8_t> zeros;
+    for (const ShareControlData* data : {&shareData, &loginData, &adData, &videoData}) {
+        save_file::putInt32(zeros, data->day);
+        save_file::putInt32(zeros, data->count);
+    }
+    save_file::replaceWith(path, zeros);
+}
+
+void World::writeRecordAt(const ShareControlData& data, long offset) {
+    std::vector<uint8_t> bytes;
+    save_file::putInt32(bytes, data.day);
+    save_file::putInt32(bytes, data.count);
+    save_file::writeAt(save_file::pathOf(kMoneyFile), offset, bytes);
+}
+
+void World::writeShareData() { writeRecordAt(shareData, 0); }
+void World::writeLoginData() { writeRecordAt(loginData, 8); }
+void World::writeAdData() { writeRecordAt(adData, 16); }
+void World::writeVideoData() { writeRecordAt(videoData, 24); }

@@ -1,0 +1,228 @@
+#include "state/DataManager.h"
+
+#include <cstdlib>  // Required for: srand48(), lrand48()
+
+#include "battle/BattleLayer.h"
+#include "data/SunModel.h"
+#include "data/XmlCache.h"
+#include "engine/base/Clock.h"
+#include "menus/ChooseModel.h"
+#include "menus/WelcomLayer.h"
+#include "rewards/World.h"
+#include "shell/GameScene.h"
+#include "shell/MainControl.h"
+#include "state/SaveFile.h"
+
+namespace {
+
+constexpr const char* kPropsFile = "props.dat";
+constexpr const char* kHistoryFile = "history.dat";
+constexpr const char* kRecordFile = "record.dat";
+constexpr size_t kRecordBytes = 12;
+
+std::vector<uint8_t> bytesOf(const std::vector<SaveSunData>& list) {
+    std::vector<uint8_t> bytes;
+    for (const SaveSunData& data : list) {
+        save_file::putInt32(bytes, data.id);
+        save_file::putInt32(bytes, data.version);
+        save_file::putInt32(bytes, data.index);
+    }
+    return bytes;
+}
+
+bool isBattleScene(SceneId id) { return id == SCENE_BATTLE || id == SCENE_CHALLEGE || id == SCENE_TWO_PLAYER; }
+
+}  // namespace
+
+DataManager* DataManager::m_instance = nullptr;
+
+DataManager* DataManager::getInstance() {
+    // A function-local static is created once even when two threads ask at once.
+    static DataManager* const created = (m_instance = new DataManager());
+    return created;
+}
+
+DataManager::DataManager() { loadFile(); }
+
+// [SECTION] Props
+
+bool DataManager::isPropChangeRefused(int current, int next) { return current > 98 && next > 98 && next >= current; }
+
+void DataManager::setTimeProps(int n) {
+    if (isPropChangeRefused(props.timeProps, n)) return;
+    props.timeProps = n;
+    writeFile();
+}
+
+void DataManager::setMaProps(int n) {
+    if (isPropChangeRefused(props.maProps, n)) return;
+    props.maProps = n;
+    writeFile();
+}
+
+void DataManager::addTimeProps(int a) {
+    if (a == 0) return;
+    setTimeProps(getTimeProps() + a);
+}
+
+void DataManager::loadFile() {
+    std::vector<uint8_t> bytes;
+    if (!save_file::readAll(save_file::pathOf(kPropsFile), bytes)) {
+        // First start: the file is written only when a count changes.
+        props.timeProps = 15;
+        props.maProps = 10;
+        return;
+    }
+    int32_t values[2] = {props.timeProps, props.maProps};
+    save_file::overlayInt32s(values, 2, bytes);
+    props.timeProps = values[0];
+    props.maProps = values[1];
+}
+
+void DataManager::writeFile() {
+    std::vector<uint8_t> bytes;
+    save_file::putInt32(bytes, props.timeProps);
+    save_file::putInt32(bytes, props.maProps);
+    save_file::replaceWith(save_file::pathOf(kPropsFile), bytes);
+}
+
+// [SECTION] Chapter-set progress
+
+void DataManager::laodSaveFile() { laodSaveFile(Singleton<XmlCache>::instance()->sunModelMap); }
+
+void DataManager::laodSaveFile(const std::map<int, SunModel*>& sets) {
+    saveList.clear();
+    std::vector<uint8_t> bytes;
+    if (save_file::readAll(save_file::pathOf(kHistoryFile), bytes)) {
+        for (size_t at = 0; at < bytes.size(); at += kRecordBytes) {
+            // A last piece shorter than a record is taken with its missing bytes 0.
+            int32_t fields[3] = {0, 0, 0};
+            save_file::overlayInt32s(fields, 3, bytes, at);
+            SaveSunData data{fields[0], fields[1], fields[2]};
+            if (data.id <= 0) continue;
+            auto set = sets.find(data.id);
+            if (set == sets.end() || !set->second || set->second->getVersion() != data.version) continue;
+            saveList.push_back(data);
+        }
+    }
+    // The file now holds exactly the records kept; a missing file is created empty.
+    reSaveAllData();
+}
+
+void DataManager::reSaveAllData() { save_file::replaceWith(save_file::pathOf(kHistoryFile), bytesOf(saveList)); }
+
+SaveSunData DataManager::getSaveData(int id) const {
+    for (const SaveSunData& data : saveList) {
+        if (data.id == id) return data;
+    }
+    return SaveSunData{};
+}
+
+void DataManager::wirteSaveFile(SaveSunData data) {
+    bool replaced = false;
+    for (SaveSunData& kept : saveList) {
+        if (kept.id == data.id) {
+            kept = data;
+            replaced = true;
+            break;
+        }
+    }
+    if (!replaced) saveList.push_back(data);
+    // The whole list is written, so the file matches the list even after a failed earlier
+    // write or a file removed while the game ran; a record's bytes stay at position i * 12.
+    reSaveAllData();
+}
+
+// [SECTION] Challenge record
+
+void DataManager::loadRecordFile() {
+    record = 0;
+    std::vector<uint8_t> bytes;
+    if (!save_file::readAll(save_file::pathOf(kRecordFile), bytes)) return;
+    int32_t value = record;
+    save_file::overlayInt32s(&value, 1, bytes);
+    record = value;
+}
+
+void DataManager::setRecord(int n) {
+    if (n <= record) return;
+    record = n;
+    writeRecordFile();
+}
+
+void DataManager::writeRecordFile() {
+    std::vector<uint8_t> bytes;
+    save_file::putInt32(bytes, record);
+    save_file::replaceWith(save_file::pathOf(kRecordFile), bytes);
+}
+
+// [SECTION] Reward grants
+
+int DataManager::drawGrant() {
+    srand48(static_cast<long>(eng::sys::now()));
+    return static_cast<int>(lrand48() % 100);
+}
+
+int DataManager::grant(int threshold, int magnifiers, int& amount) {
+    if (drawGrant() > threshold) {
+        addTimeProps(1);
+        amount = 1;
+        return 1;
+    }
+    setMaProps(getMaProps() + magnifiers);
+    amount = magnifiers;
+    return 2;
+}
+
+int DataManager::onLineFinish(int& amount) {
+    int kind = grant(89, 1, amount);
+    World* world = Singleton<World>::instance();
+    world->setOnLineNum(world->getOnLineNum() + 1);
+    return kind;
+}
+
+int DataManager::shareFinish(int& amount) {
+    int kind = grant(89, 5, amount);
+    updatePropsUi();
+    return kind;
+}
+
+int DataManager::loginFinish(int& amount) {
+    int kind = grant(49, 1, amount);
+    updatePropsUi();
+    return kind;
+}
+
+void DataManager::adFinish() {
+    int unused = 0;
+    grant(89, 2, unused);
+    updatePropsUi();
+}
+
+int DataManager::adVideoFinish(int& amount) {
+    int kind = grant(89, 2, amount);
+    updatePropsUi();
+    return kind;
+}
+
+// [SECTION] Display
+
+void DataManager::updatePropsUi() {
+    GameScene* scene = MainControl::getInstance()->getCurScene();
+    if (!scene) return;
+    eng::Node* layer = scene->getLayer();
+    SceneId id = scene->getSceneID();
+    if (id == SCENE_WELCOM) {
+        if (auto* menu = dynamic_cast<WelcomLayer*>(layer)) menu->updatePropsLable();
+    } else if (id == SCENE_CHOOSE) {
+        if (auto* chooser = dynamic_cast<ChooseModel*>(layer)) chooser->updatePropsLable();
+    } else if (isBattleScene(id)) {
+        if (auto* battle = dynamic_cast<BattleLayer*>(layer)) battle->updatePropsLable();
+    }
+}
+
+void DataManager::hideLogo(bool /*visible*/) {
+    GameScene* scene = MainControl::getInstance()->getCurScene();
+    if (!scene || !isBattleScene(scene->getSceneID())) return;
+    if (auto* battle = dynamic_cast<BattleLayer*>(scene->getLayer())) battle->updatePause(false);
+}

@@ -1,0 +1,34 @@
+// Save files: small files of raw little-endian 32-bit integers in the writable directory,
+// read and written with the C file functions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace save_file {
+
+// The writable directory followed by name.
+std::string pathOf(const std::string& name);
+
+// Reads the whole file; false when it does not open.
+bool readAll(const std::string& path, std::vector<uint8_t>& bytes);
+
+// Replaces the file's content as a whole. The bytes go to a temporary file in the same
+// directory that is then renamed over the old one, so a process that dies mid-write leaves
+// either the old file or the new one, never a cut one. False when nothing was written.
+bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// Writes bytes at offset into an existing file ("rb+": never created); false when the file
+// does not open or the write fails.
+bool writeAt(const std::string& path, long offset, const std::vector<uint8_t>& bytes);
+
+// Little-endian 32-bit ints, whatever the machine's byte order.
+void putInt32(std::vector<uint8_t>& out, int32_t value);
+int32_t getInt32(const uint8_t* in);
+
+// Overlays the first bytes of `read` onto the 4-byte images of values, so a short read
+// changes only the bytes it covers (a record read "over" existing values).
+void overlayInt32s(int32_t* values, size_t count, const std::vector<uint8_t>& read, size_t offset = 0);
+
+}  // namespace save_file
