@@ -1,7 +1,88 @@
-#include "engine/platform/Application.h"
-#include "shell/AppDelegate.h"
+// The desktop program: parses the flags, sets up files, view and audio, then hands over
+// to the game's start-up hooks and returns the run loop's exit code.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
-int main() {
+#include "BuildSettings.h"
+#include "DesktopOptions.h"
+#include "DesktopPaths.h"
+#include "InputScript.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+#include "shell/AppDelegate.h"
+#include "shell/LaunchOptions.h"
+
+namespace {
+
+int usageError(const std::string& message) {
+    std::fprintf(stderr, "quibbet: %s\nTry 'quibbet --help' for the options.\n", message.c_str());
+    return kExitUsage;
+}
+
+void applyViewOptions(const DesktopOptions& options) {
+    eng::GLViewOptions view;
+    view.headless = options.headless;
+    view.fullscreen = options.fullscreen;
+    view.frameWidth = options.windowWidth;
+    view.frameHeight = options.windowHeight;
+    eng::GLView::setDefaultOptions(view);
+    if (options.headless) eng::AudioEngine::setBackend(eng::AudioEngine::Backend::SILENT);
+}
+
+void applyLaunchOptions(const DesktopOptions& options) {
+    LaunchOptions& launch = launchOptions();
+    launch.startSet = options.startSet;
+    launch.startLevel = options.startLevel;
+    launch.autoplay = options.autoplay;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ParsedArgs parsed = parseArgs(std::vector<std::string>(argv + 1, argv + argc));
+    switch (parsed.action) {
+        case ParsedArgs::Action::FAIL: return usageError(parsed.error);
+        case ParsedArgs::Action::HELP: std::fputs(usageText().c_str(), stdout); return 0;
+        case ParsedArgs::Action::VERSION: std::printf("quibbet %s\n", build_settings::kVersion); return 0;
+        case ParsedArgs::Action::RUN: break;
+    }
+    const DesktopOptions& options = parsed.options;
+
+    std::string root = findAssetRoot(options.assets, QB_SOURCE_DIR, QB_INSTALL_DATA_DIR);
+    if (root.empty()) {
+        if (!options.assets.empty()) return usageError("no res/ folder under --assets '" + options.assets + "'");
+        return usageError("cannot find the game's content (res/); give its root with --assets DIR");
+    }
+    std::string dataDir = options.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                                                  : options.dataDir;
+    if (dataDir.empty()) return usageError("no HOME or XDG_DATA_HOME; give a data directory with --data-dir DIR");
+    std::string error;
+    if (!ensureDirectory(dataDir, error)) return usageError(error);
+    InputScript script;
+    if (!options.inputFile.empty() && !script.load(options.inputFile, error)) return usageError(error);
+
+    // The resource root goes first: the start-up hooks add "res" relative to it.
+    eng::FileUtils::getInstance()->setDefaultResourceRootPath(root);
+    eng::FileUtils::getInstance()->setWritablePath(dataDir);
+    applyViewOptions(options);
+    if (options.clockPinned) eng::sys::pinClock(options.clockSeconds);
+    applyLaunchOptions(options);
+
+    eng::RunOptions run;
+    run.frames = int(options.frames);
+    run.fastSteps = options.headless;
+    run.screenshot = options.screenshot;
+    if (!script.events().empty()) {
+        run.beforeFrame = [&script](long frame) {
+            script.feed(frame, *eng::Director::getInstance()->getEventDispatcher());
+        };
+    }
     AppDelegate app;
-    return app.run(eng::RunOptions());
+    return app.run(run);
 }
