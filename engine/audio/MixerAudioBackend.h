@@ -1,0 +1,46 @@
+// SDL_mixer: one channel per sound. The channel-finished hook runs on the audio thread; it
+// only queues the id, and update() hands the ids to the main thread.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+#include "engine/audio/AudioBackend.h"
+
+struct Mix_Chunk;
+
+namespace eng::audio {
+
+class MixerAudioBackend : public AudioBackend {
+public:
+    // Null when no audio device opens.
+    static std::unique_ptr<MixerAudioBackend> open();
+    ~MixerAudioBackend() override;
+
+    bool play(int id, const std::string& path, const std::vector<uint8_t>& bytes, bool loop, float volume,
+              float& duration) override;
+    void stop(int id) override;
+    void pause(int id) override;
+    void resume(int id) override;
+    void setVolume(int id, float volume) override;
+    std::vector<int> update(float dt) override;
+
+private:
+    MixerAudioBackend() = default;
+    Mix_Chunk* chunkFor(const std::string& path, const std::vector<uint8_t>& bytes);
+    int freeChannel();
+    int channelOf(int id) const;
+    static void onChannelFinished(int channel);
+
+    std::map<std::string, Mix_Chunk*> m_chunks;  // owned, decoded once per file
+    std::vector<int> m_owner;                    // id playing on each channel, -1 when free
+    int m_bytesPerSecond = 0;
+
+    // Shared with the audio thread.
+    static std::mutex s_mutex;
+    static MixerAudioBackend* s_active;
+    std::vector<int> m_ended;
+};
+
+}  // namespace eng::audio

@@ -1,0 +1,263 @@
+#include "engine/nodes/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+#include "engine/base/Log.h"
+#include "engine/nodes/Renderer.h"
+#include "engine/platform/FileUtils.h"
+
+namespace eng {
+
+// [SECTION] finding fonts
+// [SECTION] rendering text to pixels
+// [SECTION] the label
+
+namespace {
+
+// ---------------------------------------------------------------- [SECTION] finding fonts
+
+struct FontFile {
+    std::string path;
+    int index = 0;  // face inside a .ttc collection
+};
+
+// NOTE: lang "zh-cn", not "zh": fontconfig answers plain "zh" with a Latin font.
+FontFile matchFont(const std::string& family) {
+    FontFile found;
+    if (!FcInit()) return found;
+    FcPattern* pattern = FcPatternCreate();
+    if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    if (match) {
+        FcChar8* file = nullptr;
+        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+            found.path = reinterpret_cast<const char*>(file);
+        int index = 0;
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) found.index = index;
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return found;
+}
+
+bool looksLikeFontFile(const std::string& name) {
+    auto ends = [&](const char* ext) {
+        size_t n = std::char_traits<char>::length(ext);
+        return name.size() > n && name.compare(name.size() - n, n, ext) == 0;
+    };
+    return ends(".ttf") || ends(".ttc") || ends(".otf") || ends(".TTF");
+}
+
+// A font name is a file (searched like any packaged file) or a family for fontconfig.
+FontFile resolveFont(const std::string& name) {
+    static std::map<std::string, FontFile> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    FontFile f;
+    if (looksLikeFontFile(name)) f.path = FileUtils::getInstance()->fullPathForFilename(name);
+    if (f.path.empty()) f = matchFont(looksLikeFontFile(name) ? std::string() : name);
+    if (f.path.empty()) eng::log("Label: no font found for \"%s\"", name.c_str());
+    cache[name] = f;
+    return f;
+}
+
+TTF_Font* openFont(const FontFile& file, int size) {
+    static std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;  // kept for the whole run
+    if (file.path.empty() || size <= 0) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        eng::log("Label: SDL_ttf does not start (%s)", TTF_GetError());
+        return nullptr;
+    }
+    auto key = std::make_tuple(file.path, file.index, size);
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
+    if (!font) eng::log("Label: cannot open font %s (%s)", file.path.c_str(), TTF_GetError());
+    fonts[key] = font;
+    return font;
+}
+
+// ---------------------------------------------------------------- [SECTION] rendering text to pixels
+
+struct TextStyle {
+    int wrapWidth = 0;  // 0: break at newlines only
+    TextHAlignment align = TextHAlignment::LEFT;
+    SDL_Color color{255, 255, 255, 255};
+    SDL_Color outlineColor{0, 0, 0, 255};
+    int outline = 0;
+    bool bold = false;
+};
+
+SDL_Surface* renderLine(TTF_Font* font, const std::string& text, const TextStyle& style, SDL_Color color,
+                        int outline) {
+    TTF_SetFontStyle(font, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+    TTF_SetFontOutline(font, outline);
+    TTF_SetFontWrappedAlign(font, style.align == TextHAlignment::CENTER  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : style.align == TextHAlignment::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                         : TTF_WRAPPED_ALIGN_LEFT);
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, Uint32(style.wrapWidth));
+    SDL_Surface* rgba = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(s);
+    TTF_SetFontOutline(font, 0);
+    return rgba;
+}
+
+// The glyphs, over their outline when there is one; RGBA32.
+SDL_Surface* renderText(TTF_Font* font, const std::string& text, const TextStyle& style) {
+    SDL_Surface* fill = renderLine(font, text, style, style.color, 0);
+    if (!fill || style.outline <= 0) return fill;
+    SDL_Surface* outline = renderLine(font, text, style, style.outlineColor, style.outline);
+    if (!outline) return fill;
+    SDL_Rect at{style.outline, style.outline, fill->w, fill->h};
+    SDL_SetSurfaceBlendMode(fill, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(fill, nullptr, outline, &at);
+    SDL_FreeSurface(fill);
+    return outline;
+}
+
+Texture2D* toTexture(SDL_Surface* s) {
+    std::vector<uint8_t> pixels(size_t(s->w) * size_t(s->h) * 4);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(pixels.data() + size_t(y) * size_t(s->w) * 4, static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                    size_t(s->w) * 4);
+    SDL_UnlockSurface(s);
+    return Texture2D::createWithPixels(s->w, s->h, pixels.data());
+}
+
+SDL_Color sdlColor(const Color4B& c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- [SECTION] the label
+
+Label* Label::createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
+                                   const Size& dimensions, TextHAlignment h, TextVAlignment v) {
+    auto* l = new Label();
+    if (!l->init()) {
+        delete l;
+        return nullptr;
+    }
+    l->autorelease();
+    l->m_fontName = font;
+    l->m_fontSize = fontSize;
+    l->m_dimensions = dimensions;
+    l->m_hAlign = h;
+    l->m_vAlign = v;
+    l->setString(text);
+    return l;
+}
+
+Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize) {
+    Label* l = createWithSystemFont("", "", fontSize);
+    if (!l) return nullptr;
+    l->m_fontFile = fontFile;
+    l->setString(text);
+    return l;
+}
+
+std::string Label::systemFontPath() { return resolveFont("").path; }
+
+void Label::setString(const std::string& text) {
+    m_text = text;
+    m_dirty = true;
+    updateTexture();
+    Size tex = m_texture ? m_texture->getContentSize() : Size(0, 0);
+    setContentSize(Size(m_dimensions.width > 0 ? m_dimensions.width : tex.width,
+                        m_dimensions.height > 0 ? m_dimensions.height : tex.height));
+}
+
+void Label::setSystemFontSize(float size) {
+    m_fontSize = size;
+    setString(m_text);
+}
+
+void Label::setSystemFontName(const std::string& name) {
+    m_fontName = name;
+    m_fontFile.clear();
+    setString(m_text);
+}
+
+void Label::setTextColor(const Color4B& color) {
+    m_textColor = color;
+    m_dirty = true;
+}
+
+void Label::enableOutline(const Color4B& color, int width) {
+    m_outlineColor = color;
+    m_outline = width > 0 ? width : 0;
+    setString(m_text);
+}
+
+void Label::disableEffect() {
+    m_outline = 0;
+    m_bold = false;
+    setString(m_text);
+}
+
+void Label::enableBold() {
+    m_bold = true;
+    setString(m_text);
+}
+
+void Label::setDimensions(float width, float height) {
+    m_dimensions = Size(width, height);
+    setString(m_text);
+}
+
+void Label::updateTexture() const {
+    if (!m_dirty) return;
+    m_dirty = false;
+    m_texture.reset();
+    if (m_text.empty()) return;
+    FontFile file = m_fontFile.empty() ? resolveFont(m_fontName) : resolveFont(m_fontFile);
+    if (file.path.empty() && !m_fontFile.empty()) file = resolveFont(m_fontName);
+    TTF_Font* font = openFont(file, int(std::lround(m_fontSize)));
+    if (!font) return;
+    TextStyle style;
+    style.wrapWidth = m_dimensions.width > 0 ? int(m_dimensions.width) : 0;
+    style.align = m_hAlign;
+    style.color = sdlColor(m_textColor);
+    style.outlineColor = sdlColor(m_outlineColor);
+    style.outline = m_outline;
+    style.bold = m_bold;
+    SDL_Surface* s = renderText(font, m_text, style);
+    if (!s) {
+        eng::log("Label: cannot render \"%s\" (%s)", m_text.c_str(), TTF_GetError());
+        return;
+    }
+    m_texture = toTexture(s);
+    SDL_FreeSurface(s);
+}
+
+void Label::draw(Renderer* renderer, const DrawState& state) {
+    updateTexture();
+    if (!m_texture) return;
+    Size tex = m_texture->getContentSize();
+    // Inside a box wider or taller than the text, the alignment places the text.
+    float x = 0, y = m_contentSize.height - tex.height;
+    if (m_dimensions.width > 0) {
+        if (m_hAlign == TextHAlignment::CENTER) x = (m_contentSize.width - tex.width) / 2;
+        else if (m_hAlign == TextHAlignment::RIGHT) x = m_contentSize.width - tex.width;
+    }
+    if (m_dimensions.height > 0) {
+        if (m_vAlign == TextVAlignment::CENTER) y = (m_contentSize.height - tex.height) / 2;
+        else if (m_vAlign == TextVAlignment::BOTTOM) y = 0;
+    }
+    drawTexturedQuad(renderer, m_texture.get(), Rect(0, 0, tex.width, tex.height), false, state.toWorld,
+                     Rect(x, y, tex.width, tex.height), false, false, Color4B(state.color, state.opacity),
+                     BlendMode::NORMAL);
+}
+
+}  // namespace eng
