@@ -1,0 +1,15 @@
+// The point file of an altered copy: one "X,Y,W,H" line per difference, Y from the top edge,
+// W and H the full sizes. Lines with another number of fields are skipped.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/DifPointData.h"
+
+namespace DifPointFile {
+
+// pictureHeight turns the file's top-down Y into the picture's bottom-up y.
+std::vector<DifPointData> parse(const std::string& text, int pictureHeight);
+
+}  // namespace DifPointFile
