@@ -1,0 +1,108 @@
+// End-to-end runs of the desktop program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    std::string output;  // stdout and stderr
+};
+
+RunResult runShell(const std::string& command) {
+    RunResult result;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) result.output.append(buffer.data(), n);
+    int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+bool isPng(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    return in.gcount() == 8 && std::string(magic, 8) == "\x89PNG\r\n\x1a\n";
+}
+
+class QuibbetRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("quibbet-run-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // The program with a private data dir, so no run touches a real player's saves.
+    std::string quibbet(const std::string& args) const {
+        return std::string("'") + QB_QUIBBET_EXE + "' --data-dir '" + (m_dir / "data").string() + "' " + args;
+    }
+    std::string file(const char* name) const { return (m_dir / name).string(); }
+    fs::path m_dir;
+};
+
+TEST_F(QuibbetRunTest, HeadlessFramesWriteAScreenshotAndExitZero) {
+    RunResult r = runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --frames 64 --screenshot '" +
+                                                               file("out.png") + "'"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(isPng(file("out.png"))) << r.output;
+    EXPECT_TRUE(fs::is_directory(m_dir / "data"));
+}
+
+TEST_F(QuibbetRunTest, AMalformedInputLineStopsBeforeStartingAndNamesTheLine) {
+    std::ofstream(file("input.txt")) << "1 down 10 10\n2 up 10 10\n3 sideways 1 2\n";
+    RunResult r = runShell(quibbet("--headless --frames 8 --screenshot '" + file("out.png") + "' --input '" +
+                                   file("input.txt") + "'"));
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
+    EXPECT_FALSE(fs::exists(file("out.png")));
+}
+
+TEST_F(QuibbetRunTest, AWellFormedInputScriptRuns) {
+    std::ofstream(file("input.txt")) << "1 down 667 375\n2 move 670 380\n3 up 670 380\n";
+    RunResult r = runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --frames 8 --input '" + file("input.txt") +
+                                                               "'"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+}
+
+TEST_F(QuibbetRunTest, UnknownFlagsAndBadValuesExitTwo) {
+    for (const char* args : {"--bogus", "--frames nope", "--window 12", "--start 1"}) {
+        RunResult r = runShell(quibbet(args));
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_NE(r.output.find("quibbet:"), std::string::npos) << r.output;
+    }
+}
+
+TEST_F(QuibbetRunTest, HelpAndVersionExitZero) {
+    RunResult help = runShell(quibbet("--help"));
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.output.find("--input FILE"), std::string::npos);
+    RunResult version = runShell(quibbet("--version"));
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("quibbet ", 0), 0u) << version.output;
+}
+
+TEST_F(QuibbetRunTest, AWindowUnderXvfbDrawsAndWritesAScreenshot) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a " +
+                           quibbet("--frames 16 --screenshot '" + file("window.png") + "'"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(isPng(file("window.png"))) << r.output;
+    EXPECT_EQ(r.output.find("headless"), std::string::npos) << "fell back to headless:\n" << r.output;
+}
+
+}  // namespace
