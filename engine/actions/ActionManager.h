@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -29,6 +30,9 @@ private:
         std::vector<Action*> actions;
         bool paused;
     };
+    static void clearEntry(Entry& e);
+    void compact();
+
     std::vector<Entry> m_entries;
     bool m_updating = false;
 };

@@ -4,6 +4,7 @@
 // end of the frame unless something retained it (a parent, a RefPtr, a cache).
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 

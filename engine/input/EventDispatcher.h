@@ -22,6 +22,8 @@ protected:
     bool m_enabled = true;
     Node* m_node = nullptr;  // observed; the listener is removed when the node dies
     int m_fixedPriority = 0;
+    bool m_sceneGraph = false;  // ordered by its node's place in the drawn tree
+    bool m_paused = false;      // its node is paused
     bool m_registered = false;
 };
 
@@ -67,6 +69,11 @@ public:
     void dispatchTouchCancelled(int id, const Vec2& location);
 
 private:
+    using Phase = EventTouch::EventCode;
+    std::vector<RefPtr<EventListener>> orderedListeners() const;
+    void dispatch(Phase phase, int id, const Vec2& location);
+    bool isAskable(const EventListener* l) const;
+
     std::vector<EventListener*> m_listeners;  // retained
     std::map<int, RefPtr<Touch>> m_touches;
     int m_dispatching = 0;

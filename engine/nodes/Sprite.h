@@ -45,12 +45,20 @@ public:
     void setGray(bool gray) { m_gray = gray; }
     bool isGray() const { return m_gray; }
 
+    // Where the texture rectangle is drawn, in node space (trimmed frames sit inside).
+    Rect quadInNode() const;
+
     void draw(Renderer* renderer, const DrawState& state) override;
 
 protected:
     Sprite() = default;
+    template <class F>
+    static Sprite* build(F&& initialise);  // allocate, initialise, autorelease
+    void setTextureRectKeepingOffset(const Rect& rect, bool rotated, const Size& untrimmedSize);
+
     RefPtr<Texture2D> m_texture;
     Rect m_rect;
+    Vec2 m_frameOffset;  // trimmed frames: centre offset inside the untrimmed size
     bool m_rectRotated = false;
     bool m_flipX = false, m_flipY = false;
     bool m_gray = false;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -49,6 +50,8 @@ public:
     // Window events: input goes to the director's dispatcher as touches in design space.
     // Returns false once the window has been closed.
     bool pollEvents();
+    // Like pollEvents, but first sleeps until an event arrives or timeoutMs has passed.
+    bool waitEvents(int timeoutMs);
     bool isMinimized() const { return m_minimized; }
     // Turns a window pixel into a design point (bars accounted for).
     Vec2 windowToDesign(int x, int y) const;
@@ -58,6 +61,9 @@ public:
     void endFrame();    // presents
     // PNG of the last frame drawn.
     bool saveScreenshot(const std::string& path) const;
+    // The last frame drawn, RGBA8 rows top to bottom, in frame pixels (headless views keep
+    // it; a window redraws the running scene to read it back). False when there is none.
+    bool readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const;
 
     struct Impl;
 

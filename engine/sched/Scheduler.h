@@ -35,6 +35,9 @@ private:
         unsigned repeat, timesFired;
         bool paused, removed, useDelay;
     };
+    static bool readyToFire(Timer& t, float& fireDt);
+    void compact();
+
     std::vector<Timer> m_timers;
     std::vector<void*> m_pausedTargets;
     bool m_updating = false;

@@ -1,0 +1,73 @@
+#include "engine/nodes/Layer.h"
+
+#include <new>
+
+#include "engine/nodes/Renderer.h"
+#include "engine/platform/Director.h"
+
+namespace eng {
+
+Layer::Layer() {
+    m_ignoreAnchor = true;
+    m_anchor = Vec2::ANCHOR_MIDDLE;
+}
+
+Layer* Layer::create() {
+    auto* l = new (std::nothrow) Layer();
+    if (l && l->init()) {
+        l->autorelease();
+        return l;
+    }
+    delete l;
+    return nullptr;
+}
+
+bool Layer::init() {
+    setContentSize(Director::getInstance()->getWinSize());
+    return true;
+}
+
+bool Layer::onTouchBegan(Touch*, Event*) { return false; }
+void Layer::onTouchMoved(Touch*, Event*) {}
+void Layer::onTouchEnded(Touch*, Event*) {}
+void Layer::onTouchCancelled(Touch*, Event*) {}
+
+LayerColor* LayerColor::create() {
+    Size s = Director::getInstance()->getWinSize();
+    return create(Color4B(0, 0, 0, 0), s.width, s.height);
+}
+
+LayerColor* LayerColor::create(const Color4B& color) {
+    Size s = Director::getInstance()->getWinSize();
+    return create(color, s.width, s.height);
+}
+
+LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
+    auto* l = new (std::nothrow) LayerColor();
+    if (l && l->initWithColor(color, width, height)) {
+        l->autorelease();
+        return l;
+    }
+    delete l;
+    return nullptr;
+}
+
+bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
+    if (!Layer::init()) return false;
+    setColor(Color3B(color.r, color.g, color.b));
+    setOpacity(color.a);
+    setContentSize(Size(width, height));
+    return true;
+}
+
+void LayerColor::draw(Renderer* renderer, const DrawState& state) {
+    const float w = m_contentSize.width, h = m_contentSize.height;
+    const Color4B c(state.color, state.opacity);
+    Vertex v[4];
+    const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    for (int i = 0; i < 4; ++i) v[i] = Vertex{state.toWorld.apply(corners[i]), c, Vec2::ZERO};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    renderer->drawTriangles(nullptr, v, 4, indices, 6, BlendMode::NORMAL);
+}
+
+}  // namespace eng

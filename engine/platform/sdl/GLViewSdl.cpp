@@ -1,0 +1,333 @@
+// The GLView on SDL: a resizable window with a renderer, or (headless) SDL's software
+// renderer drawing into an offscreen surface.
+//
+// [SECTION] options
+// [SECTION] creation
+// [SECTION] design resolution and frames
+// [SECTION] events
+// [SECTION] read-back and screenshots
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/GLView.h"
+#include "engine/platform/sdl/SdlRenderer.h"
+
+namespace eng {
+
+struct GLView::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Surface* offscreen = nullptr;  // headless target
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<SdlRenderer> renderer;
+    bool videoStarted = false;
+    bool closed = false;
+    bool mouseDown = false;
+    std::map<SDL_FingerID, int> fingers;  // SDL finger -> touch id (mouse is 0)
+    int nextFingerId = 1;
+    int logicalW = 0, logicalH = 0;
+    // A window's back buffer is gone after presenting; a requested capture is taken before.
+    bool captureNextFrame = false;
+    std::vector<uint8_t> captured;
+    int capturedW = 0, capturedH = 0;
+
+    ~Impl() {
+        renderer.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (window) SDL_DestroyWindow(window);
+        if (offscreen) SDL_FreeSurface(offscreen);
+        if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+// ---------------------------------------------------------------------------------------
+// [SECTION] options
+
+namespace {
+GLContextAttrs s_attrs;
+GLViewOptions s_options;
+}  // namespace
+
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { s_attrs = attrs; }
+GLContextAttrs GLView::getGLContextAttrs() { return s_attrs; }
+void GLView::setDefaultOptions(const GLViewOptions& options) { s_options = options; }
+const GLViewOptions& GLView::getDefaultOptions() { return s_options; }
+
+// ---------------------------------------------------------------------------------------
+// [SECTION] creation
+
+namespace {
+bool startVideo(const char* driverHint) {
+    if (driverHint) SDL_SetHint(SDL_HINT_VIDEODRIVER, driverHint);
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+bool openWindow(GLView::Impl& impl, const std::string& name, int w, int h, bool fullscreen) {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && std::strcmp(driver, "dummy") == 0) return false;  // asked for no display
+    if (!startVideo(nullptr)) return false;
+    impl.videoStarted = true;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl.window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (!impl.window) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    impl.sdl = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl.sdl) impl.sdl = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
+    return impl.sdl != nullptr;
+}
+
+void closeWindow(GLView::Impl& impl) {
+    if (impl.sdl) SDL_DestroyRenderer(impl.sdl);
+    if (impl.window) SDL_DestroyWindow(impl.window);
+    if (impl.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    impl.sdl = nullptr;
+    impl.window = nullptr;
+    impl.videoStarted = false;
+}
+
+bool openOffscreen(GLView::Impl& impl, int w, int h) {
+    // The dummy driver gives the event queue; drawing needs no video at all.
+    if (startVideo("dummy")) impl.videoStarted = true;
+    else SDL_InitSubSystem(SDL_INIT_EVENTS);
+    impl.offscreen = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!impl.offscreen) return false;
+    impl.sdl = SDL_CreateSoftwareRenderer(impl.offscreen);
+    return impl.sdl != nullptr;
+}
+}  // namespace
+
+GLView* GLView::create(const std::string& name) {
+    return createWithRect(name, Rect(0, 0, float(s_options.frameWidth), float(s_options.frameHeight)));
+}
+
+GLView* GLView::createWithRect(const std::string& name, const Rect& rect) {
+    const int w = std::max(1, int(std::lround(rect.size.width)));
+    const int h = std::max(1, int(std::lround(rect.size.height)));
+    auto* view = new GLView();
+    view->m_name = name;
+    view->m_impl = std::make_unique<Impl>();
+    Impl& impl = *view->m_impl;
+    bool ok = false;
+    if (!s_options.headless) {
+        ok = openWindow(impl, name, w, h, s_options.fullscreen);
+        if (!ok) {
+            std::printf("%s: no display could be opened (%s); running headless\n", name.c_str(), SDL_GetError());
+            std::fflush(stdout);
+            closeWindow(impl);
+        }
+    }
+    if (!ok) {
+        view->m_headless = true;
+        ok = openOffscreen(impl, w, h);
+    }
+    if (!ok) {
+        log("GLView: cannot create a view: %s", SDL_GetError());
+        delete view;
+        return nullptr;
+    }
+    int outW = w, outH = h;
+    if (impl.window) SDL_GetWindowSize(impl.window, &outW, &outH);
+    view->m_frameSize = Size(float(outW), float(outH));
+    impl.renderer = std::make_unique<SdlRenderer>(impl.sdl);
+    view->setDesignResolutionSize(float(outW), float(outH), ResolutionPolicy::SHOW_ALL);
+    view->autorelease();
+    return view;
+}
+
+GLView::~GLView() = default;
+
+// ---------------------------------------------------------------------------------------
+// [SECTION] design resolution and frames
+
+// Every policy letterboxes: the design area keeps its aspect inside the frame.
+void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+    if (width <= 0 || height <= 0) {
+        log("GLView: ignoring design size %gx%g", double(width), double(height));
+        return;
+    }
+    m_designSize = Size(width, height);
+    m_impl->logicalW = std::max(1, int(std::lround(width)));
+    m_impl->logicalH = std::max(1, int(std::lround(height)));
+    SDL_RenderSetLogicalSize(m_impl->sdl, m_impl->logicalW, m_impl->logicalH);
+    m_impl->renderer->setDesignHeight(float(m_impl->logicalH));
+}
+
+Renderer* GLView::getRenderer() const { return m_impl->renderer.get(); }
+
+void GLView::beginFrame() {
+    m_impl->renderer->resetClip();
+    SDL_SetRenderDrawColor(m_impl->sdl, 0, 0, 0, 255);
+    SDL_RenderClear(m_impl->sdl);
+}
+
+namespace {
+bool readRenderer(SDL_Renderer* sdl, std::vector<uint8_t>& rgba, int& w, int& h) {
+    if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    rgba.assign(size_t(w) * size_t(h) * 4, 0);
+    // Read the whole output, bars included, not just the logical viewport.
+    int lw = 0, lh = 0;
+    SDL_RenderGetLogicalSize(sdl, &lw, &lh);
+    SDL_RenderSetLogicalSize(sdl, 0, 0);
+    SDL_RenderSetViewport(sdl, nullptr);
+    SDL_RenderSetScale(sdl, 1, 1);
+    bool ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
+    if (lw > 0 && lh > 0) SDL_RenderSetLogicalSize(sdl, lw, lh);
+    if (!ok) log("GLView: cannot read the frame back: %s", SDL_GetError());
+    return ok;
+}
+}  // namespace
+
+void GLView::endFrame() {
+    if (m_impl->captureNextFrame && !m_headless) {
+        m_impl->captureNextFrame = false;
+        if (!readRenderer(m_impl->sdl, m_impl->captured, m_impl->capturedW, m_impl->capturedH))
+            m_impl->captured.clear();
+    }
+    SDL_RenderPresent(m_impl->sdl);
+}
+
+// ---------------------------------------------------------------------------------------
+// [SECTION] events
+
+Vec2 GLView::windowToDesign(int x, int y) const {
+    float lx = float(x), ly = float(y);
+    SDL_RenderWindowToLogical(m_impl->sdl, x, y, &lx, &ly);
+    return Vec2(lx, float(m_impl->logicalH) - ly);
+}
+
+namespace {
+void handleEvent(GLView& view, GLView::Impl& impl, const SDL_Event& e, bool& minimized) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    switch (e.type) {
+        case SDL_QUIT: impl.closed = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+                impl.closed = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                if (!minimized) {
+                    minimized = true;
+                    if (Application* app = Application::getInstance()) app->enterBackground();
+                }
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+                if (minimized) {
+                    minimized = false;
+                    if (Application* app = Application::getInstance()) app->enterForeground();
+                }
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            impl.mouseDown = true;
+            dispatcher->dispatchTouchBegan(0, view.windowToDesign(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !impl.mouseDown) break;
+            dispatcher->dispatchTouchMoved(0, view.windowToDesign(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !impl.mouseDown) break;
+            impl.mouseDown = false;
+            dispatcher->dispatchTouchEnded(0, view.windowToDesign(e.button.x, e.button.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int ww = 1, wh = 1;
+            if (impl.window) SDL_GetWindowSize(impl.window, &ww, &wh);
+            const Vec2 p = view.windowToDesign(int(e.tfinger.x * float(ww)), int(e.tfinger.y * float(wh)));
+            if (e.type == SDL_FINGERDOWN) {
+                const int id = impl.nextFingerId++;
+                impl.fingers[e.tfinger.fingerId] = id;
+                dispatcher->dispatchTouchBegan(id, p);
+                break;
+            }
+            auto it = impl.fingers.find(e.tfinger.fingerId);
+            if (it == impl.fingers.end()) break;
+            if (e.type == SDL_FINGERMOTION) {
+                dispatcher->dispatchTouchMoved(it->second, p);
+            } else {
+                const int id = it->second;
+                impl.fingers.erase(it);
+                dispatcher->dispatchTouchEnded(id, p);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+}  // namespace
+
+bool GLView::pollEvents() {
+    RefPtr<GLView> keep(this);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        handleEvent(*this, *m_impl, e, m_minimized);
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            m_frameSize = Size(float(e.window.data1), float(e.window.data2));
+    }
+    return !m_impl->closed;
+}
+
+bool GLView::waitEvents(int timeoutMs) {
+    if (timeoutMs > 0) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, timeoutMs) == 1) {
+            handleEvent(*this, *m_impl, e, m_minimized);
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                m_frameSize = Size(float(e.window.data1), float(e.window.data2));
+        }
+    }
+    return pollEvents();
+}
+
+// ---------------------------------------------------------------------------------------
+// [SECTION] read-back and screenshots
+
+bool GLView::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
+    if (m_headless) {
+        // The surface still holds the last frame drawn.
+        SDL_Surface* s = m_impl->offscreen;
+        width = s->w;
+        height = s->h;
+        rgba.resize(size_t(width) * size_t(height) * 4);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(&rgba[size_t(y) * size_t(width) * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
+                        size_t(width) * 4);
+        return true;
+    }
+    m_impl->captureNextFrame = true;
+    Director::getInstance()->drawScene();
+    if (m_impl->captured.empty()) return false;
+    rgba = m_impl->captured;
+    width = m_impl->capturedW;
+    height = m_impl->capturedH;
+    return true;
+}
+
+bool GLView::saveScreenshot(const std::string& path) const {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!readPixels(rgba, w, h)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        log("GLView: cannot make the screenshot surface: %s", SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) log("GLView: cannot write screenshot '%s': %s", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,96 @@
+#include "engine/platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/nodes/Texture2D.h"
+
+namespace eng {
+
+namespace {
+// The uploaded copy of a texture for one renderer, kept in the texture's back-end slot.
+struct UploadedTexture : Texture2D::BackendSlot {
+    SDL_Renderer* owner = nullptr;
+    SDL_Texture* texture = nullptr;
+    std::weak_ptr<int> rendererAlive;  // SDL frees a renderer's textures with the renderer
+    ~UploadedTexture() override {
+        if (texture && !rendererAlive.expired()) SDL_DestroyTexture(texture);
+    }
+};
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : m_sdl(sdl), m_alive(std::make_shared<int>(0)) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
+    auto* slot = dynamic_cast<UploadedTexture*>(texture->getBackendSlot());
+    if (slot && slot->owner == m_sdl && !slot->rendererAlive.expired()) return slot->texture;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, texture->getSurface());
+    if (!t) {
+        log("Renderer: cannot upload '%s': %s", texture->getPath().c_str(), SDL_GetError());
+        return nullptr;
+    }
+    auto fresh = std::make_unique<UploadedTexture>();
+    fresh->owner = m_sdl;
+    fresh->texture = t;
+    fresh->rendererAlive = m_alive;
+    texture->setBackendSlot(std::move(fresh));
+    return t;
+}
+
+void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, BlendMode blend) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    const SDL_BlendMode mode = blend == BlendMode::ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    SDL_Texture* sdlTexture = nullptr;
+    if (texture) {
+        if (!texture->getSurface()) return;
+        sdlTexture = uploaded(texture);
+        if (!sdlTexture) return;
+        SDL_SetTextureBlendMode(sdlTexture, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(m_sdl, mode);
+    }
+    m_scratch.resize(size_t(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        m_scratch[size_t(i)] = SDL_Vertex{{v.position.x, m_designHeight - v.position.y},
+                                          {v.color.r, v.color.g, v.color.b, v.color.a},
+                                          {v.texCoord.x, v.texCoord.y}};
+    }
+    if (SDL_RenderGeometry(m_sdl, sdlTexture, m_scratch.data(), vertexCount, indices, indexCount) != 0)
+        log("Renderer: drawing failed: %s", SDL_GetError());
+}
+
+void SdlRenderer::pushClip(const Rect& designRect) {
+    SDL_Rect r{int(std::floor(designRect.getMinX())), int(std::floor(m_designHeight - designRect.getMaxY())),
+               int(std::ceil(designRect.size.width)), int(std::ceil(designRect.size.height))};
+    if (!m_clips.empty()) {
+        SDL_Rect both{};
+        if (!SDL_IntersectRect(&r, &m_clips.back(), &both)) both = SDL_Rect{0, 0, 0, 0};
+        r = both;
+    }
+    m_clips.push_back(r);
+    // An empty clip rectangle would mean "no clip" to SDL; a 0x0 one far away draws nothing.
+    SDL_Rect use = r.w > 0 && r.h > 0 ? r : SDL_Rect{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(m_sdl, &use);
+}
+
+void SdlRenderer::popClip() {
+    if (!m_clips.empty()) m_clips.pop_back();
+    if (m_clips.empty()) {
+        SDL_RenderSetClipRect(m_sdl, nullptr);
+        return;
+    }
+    SDL_Rect use = m_clips.back().w > 0 && m_clips.back().h > 0 ? m_clips.back() : SDL_Rect{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(m_sdl, &use);
+}
+
+void SdlRenderer::resetClip() {
+    m_clips.clear();
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+}
+
+}  // namespace eng

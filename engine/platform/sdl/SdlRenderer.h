@@ -1,0 +1,39 @@
+// The drawing back end on SDL's renderer: design-space triangles (y up) become
+// SDL_RenderGeometry calls in the renderer's logical space (y down).
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/nodes/Renderer.h"
+
+namespace eng {
+
+class SdlRenderer : public Renderer {
+public:
+    // `sdl` stays owned by the caller; destroy this object before it.
+    explicit SdlRenderer(SDL_Renderer* sdl);
+    ~SdlRenderer() override;
+
+    void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendMode blend) override;
+    void pushClip(const Rect& designRect) override;
+    void popClip() override;
+
+    // The logical height, for turning y up into y down.
+    void setDesignHeight(float h) { m_designHeight = h; }
+    void resetClip();
+
+private:
+    SDL_Texture* uploaded(const Texture2D* texture);
+
+    SDL_Renderer* m_sdl;                 // not owned
+    std::shared_ptr<int> m_alive;        // uploaded copies check it before they destroy themselves
+    float m_designHeight = 0;
+    std::vector<SDL_Rect> m_clips;
+    std::vector<SDL_Vertex> m_scratch;
+};
+
+}  // namespace eng

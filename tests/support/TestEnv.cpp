@@ -1,0 +1,130 @@
+#include "support/TestEnv.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/GLView.h"
+
+namespace qbtest {
+
+using namespace eng;
+
+namespace {
+Director* director() { return Director::getInstance(); }
+}  // namespace
+
+std::string sourceDir() { return std::string(QB_SOURCE_DIR) + "/"; }
+
+std::string scratchDir() {
+    static const std::string dir = [] {
+        std::string d = std::string(QB_BINARY_DIR) + "/test-scratch/" + std::to_string(::getpid()) + "/";
+        std::string cmd = "rm -rf '" + d + "' && mkdir -p '" + d + "'";
+        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot make " << d;
+        return d;
+    }();
+    return dir;
+}
+
+void ensureView(float width, float height) {
+    GLView* view = director()->getOpenGLView();
+    if (view && view->isHeadless() && view->getFrameSize() == Size(width, height)) return;
+    GLViewOptions options = GLView::getDefaultOptions();
+    options.headless = true;
+    options.frameWidth = int(width);
+    options.frameHeight = int(height);
+    GLView::setDefaultOptions(options);
+    GLView* fresh = GLView::createWithRect("quibbet-test", Rect(0, 0, width, height));
+    ASSERT_NE(fresh, nullptr) << "no headless view";
+    fresh->setDesignResolutionSize(width, height, ResolutionPolicy::SHOW_ALL);
+    director()->setOpenGLView(fresh);
+}
+
+void resetDirector() {
+    setLogSink({});
+    director()->reset();
+    director()->setAnimationInterval(kFrameDt);
+    FileUtils* fu = FileUtils::getInstance();
+    fu->setDefaultResourceRootPath(sourceDir());
+    fu->setSearchPaths({"res"});
+    fu->setWritablePath(scratchDir() + "writable/");
+}
+
+void runScene(Scene* scene) {
+    if (director()->getRunningScene()) director()->replaceScene(scene);
+    else director()->runWithScene(scene);
+    director()->stepFrame(0);
+}
+
+void stepFrames(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) director()->stepFrame(dt);
+}
+
+void touchDown(const Vec2& p, int id) { director()->getEventDispatcher()->dispatchTouchBegan(id, p); }
+void touchMove(const Vec2& p, int id) { director()->getEventDispatcher()->dispatchTouchMoved(id, p); }
+void touchUp(const Vec2& p, int id) { director()->getEventDispatcher()->dispatchTouchEnded(id, p); }
+void tap(const Vec2& p, int id) {
+    touchDown(p, id);
+    touchUp(p, id);
+}
+
+namespace {
+Color4B pixelOfFrame(const Vec2& designPoint) {
+    GLView* view = director()->getOpenGLView();
+    if (!view) {
+        ADD_FAILURE() << "no view: call ensureView first";
+        return Color4B(0, 0, 0, 0);
+    }
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!view->readPixels(rgba, w, h)) {
+        ADD_FAILURE() << "no frame to read";
+        return Color4B(0, 0, 0, 0);
+    }
+    // One design point per pixel in the test view; y up in design space.
+    const Size design = view->getDesignResolutionSize();
+    const int x = int(std::floor(designPoint.x * float(w) / design.width));
+    const int y = h - 1 - int(std::floor(designPoint.y * float(h) / design.height));
+    if (x < 0 || y < 0 || x >= w || y >= h) {
+        ADD_FAILURE() << "point outside the frame";
+        return Color4B(0, 0, 0, 0);
+    }
+    const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+    return Color4B(p[0], p[1], p[2], p[3]);
+}
+}  // namespace
+
+Color4B pixelAt(const Vec2& designPoint) {
+    director()->drawScene();
+    return pixelOfFrame(designPoint);
+}
+
+Color4B lastFramePixel(const Vec2& designPoint) { return pixelOfFrame(designPoint); }
+
+LogCapture::LogCapture() {
+    setLogSink([this](const std::string& line) { m_lines.push_back(line); });
+}
+
+LogCapture::~LogCapture() { setLogSink({}); }
+
+bool LogCapture::contains(const std::string& part) const {
+    for (const std::string& l : m_lines)
+        if (l.find(part) != std::string::npos) return true;
+    return false;
+}
+
+void SceneTest::SetUp() {
+    ensureView();
+    resetDirector();
+}
+
+void SceneTest::TearDown() { resetDirector(); }
+
+}  // namespace qbtest

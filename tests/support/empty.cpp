@@ -1,1 +1,0 @@
-// Keeps test_support a valid library before any helper exists.
