@@ -108,6 +108,7 @@ protected:
     static void append(std::vector<MenuItem*>& v, MenuItem* item) { if (item) v.push_back(item); }
     static void append(std::vector<MenuItem*>&, std::nullptr_t) {}
     MenuItem* itemForTouch(Touch* touch) const;
+    void dropRemovedSelection();
     MenuItem* m_selectedItem = nullptr;
     bool m_enabled = true;
     RefPtr<EventListenerTouchOneByOne> m_listener;

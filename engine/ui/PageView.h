@@ -33,6 +33,12 @@ public:
     void onTouchEnded(Touch* touch, Event* event) override;
     void onTouchCancelled(Touch* touch, Event* event) override;
 
+    // Widgets on the pages hand their touches on here, so a drag that starts on a button
+    // still turns the page.
+    void interceptTouchEvent(Widget::TouchEventType type, Touch* touch);
+    // True once a touch has moved far enough to drag the pages (it then clicks nothing).
+    bool isDraggingPages() const { return m_dragging && m_pagesMoved; }
+
 protected:
     PageView() = default;
     void layoutPages();
@@ -43,6 +49,8 @@ protected:
     float m_target = 0;
     bool m_scrolling = false, m_dragging = false;
     float m_dragStartOffset = 0;
+    double m_dragStartTime = 0;  // game time, to tell a flick from a slow drag
+    bool m_pagesMoved = false;
     ccPageViewCallback m_callback;
 };
 

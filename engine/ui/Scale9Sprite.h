@@ -33,6 +33,7 @@ public:
 
 protected:
     Scale9Sprite() = default;
+    static Scale9Sprite* make(Texture2D* texture, const Rect& rect, bool rotated, const Rect& capInsets);
     RefPtr<Texture2D> m_texture;
     Rect m_rect, m_capInsets;
     bool m_rotated = false, m_scale9 = true, m_gray = false;

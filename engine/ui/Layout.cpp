@@ -1,0 +1,60 @@
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+
+#include "engine/nodes/Renderer.h"
+
+namespace eng::ui {
+
+Layout* Layout::create() {
+    auto* l = new Layout();
+    if (!l->init()) {
+        delete l;
+        return nullptr;
+    }
+    l->setAnchorPoint(Vec2::ZERO);
+    l->autorelease();
+    return l;
+}
+
+void Layout::setBackGroundColor(const Color3B& color, uint8_t opacity) {
+    m_hasBackground = true;
+    m_bgColor = color;
+    m_bgOpacity = opacity;
+}
+
+void Layout::visit(Renderer* renderer, const DrawState& parentState) {
+    if (!m_clip || !m_visible) {
+        Widget::visit(renderer, parentState);
+        return;
+    }
+    // The clip is the box's bounding rectangle in design space.
+    AffineTransform t = childState(parentState).toWorld;
+    Vec2 c[4] = {t.apply(Vec2(0, 0)), t.apply(Vec2(m_contentSize.width, 0)),
+                 t.apply(Vec2(m_contentSize.width, m_contentSize.height)), t.apply(Vec2(0, m_contentSize.height))};
+    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+    for (const Vec2& p : c) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    renderer->pushClip(Rect(minX, minY, maxX - minX, maxY - minY));
+    Widget::visit(renderer, parentState);
+    renderer->popClip();
+}
+
+void Layout::draw(Renderer* renderer, const DrawState& state) {
+    if (!m_hasBackground) return;
+    Color4B color(m_bgColor.r * state.color.r / 255, m_bgColor.g * state.color.g / 255,
+                  m_bgColor.b * state.color.b / 255, uint8_t(m_bgOpacity * state.opacity / 255));
+    const Size& s = m_contentSize;
+    Vertex v[4] = {{state.toWorld.apply(Vec2(0, 0)), color, Vec2(0, 1)},
+                   {state.toWorld.apply(Vec2(s.width, 0)), color, Vec2(1, 1)},
+                   {state.toWorld.apply(Vec2(s.width, s.height)), color, Vec2(1, 0)},
+                   {state.toWorld.apply(Vec2(0, s.height)), color, Vec2(0, 0)}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    renderer->drawTriangles(nullptr, v, 4, indices, 6, BlendMode::NORMAL);
+}
+
+}  // namespace eng::ui

@@ -1,0 +1,88 @@
+#include "engine/ui/WebView.h"
+
+#include <SDL.h>
+
+#include <cctype>
+
+#include "engine/base/Log.h"
+#include "engine/nodes/Renderer.h"
+
+namespace eng::ui {
+
+namespace {
+
+bool openWithSystemBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+std::function<bool(const std::string&)>& opener() {
+    static std::function<bool(const std::string&)> o = openWithSystemBrowser;
+    return o;
+}
+
+// Only web pages go to the system's URL handler: other schemes (file:, javascript:, custom
+// handlers) could open local files or start programs.
+bool isWebAddress(const std::string& url) {
+    std::string lower;
+    for (char c : url.substr(0, 8)) lower += char(std::tolower(static_cast<unsigned char>(c)));
+    bool scheme = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+    bool clean = url.find_first_of(std::string("\0\r\n", 3)) == std::string::npos;
+    return scheme && clean && url.size() > 8;
+}
+
+}  // namespace
+
+WebView* WebView::create() {
+    auto* w = new WebView();
+    if (!w->init()) {
+        delete w;
+        return nullptr;
+    }
+    w->autorelease();
+    return w;
+}
+
+void WebView::setUrlOpener(const std::function<bool(const std::string&)>& o) {
+    opener() = o ? o : std::function<bool(const std::string&)>(openWithSystemBrowser);
+}
+
+void WebView::loadURL(const std::string& url) {
+    RefPtr<WebView> keep(this);  // a hook may close the panel
+    if (m_shouldStart && !m_shouldStart(this, url)) return;
+    bool opened = false;
+    if (!isWebAddress(url)) eng::log("WebView: refusing to open \"%s\" (not an http or https address)", url.c_str());
+    else opened = opener()(url);
+    if (!opened) {
+        if (m_didFail) m_didFail(this, url);
+        return;
+    }
+    m_history.push_back(url);
+    if (m_didFinish) m_didFinish(this, url);
+}
+
+// The page is already open in the browser: going back only moves through the history.
+void WebView::goBack() {
+    if (!canGoBack()) return;
+    RefPtr<WebView> keep(this);
+    m_history.pop_back();
+    const std::string url = m_history.back();
+    if (m_shouldStart && !m_shouldStart(this, url)) return;
+    if (m_didFinish) m_didFinish(this, url);
+}
+
+const std::string& WebView::getCurrentURL() const {
+    static const std::string none;
+    return m_history.empty() ? none : m_history.back();
+}
+
+// A plain white page stands where an embedded browser would draw.
+void WebView::draw(Renderer* renderer, const DrawState& state) {
+    Color4B color(state.color, state.opacity);
+    const Size& s = m_contentSize;
+    Vertex v[4] = {{state.toWorld.apply(Vec2(0, 0)), color, Vec2(0, 1)},
+                   {state.toWorld.apply(Vec2(s.width, 0)), color, Vec2(1, 1)},
+                   {state.toWorld.apply(Vec2(s.width, s.height)), color, Vec2(1, 0)},
+                   {state.toWorld.apply(Vec2(0, s.height)), color, Vec2(0, 0)}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    renderer->drawTriangles(nullptr, v, 4, indices, 6, BlendMode::NORMAL);
+}
+
+}  // namespace eng::ui
