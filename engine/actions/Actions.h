@@ -36,8 +36,8 @@ private:
 class Sequence : public ActionInterval {
 public:
     static Sequence* createWithVector(const std::vector<FiniteTimeAction*>& actions);
-    template <class... A>
-    static Sequence* create(A*... actions) {
+    template <class... A>  // A: action pointers, or nullptr_t for the trailing nullptr
+    static Sequence* create(A... actions) {
         return createWithVector(collect({static_cast<FiniteTimeAction*>(actions)...}));
     }
     void startWithTarget(Node* target) override;
@@ -56,8 +56,8 @@ private:
 class Spawn : public ActionInterval {
 public:
     static Spawn* createWithVector(const std::vector<FiniteTimeAction*>& actions);
-    template <class... A>
-    static Spawn* create(A*... actions) {
+    template <class... A>  // A: action pointers, or nullptr_t for the trailing nullptr
+    static Spawn* create(A... actions) {
         return createWithVector(collect({static_cast<FiniteTimeAction*>(actions)...}));
     }
     void startWithTarget(Node* target) override;
