@@ -18,8 +18,8 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Scale9Sprite.h"
+#include "ui/MButton.h"
 
-class MButton;
 
 // Of a font configuration only the name ("" = the system's default font) and size are used.
 struct FontConfig {
