@@ -13,21 +13,25 @@ XmlCache::~XmlCache() {
 }
 
 void XmlCache::loadAllData() {
+    // One load per process: a second thread would add every record again.
+    if (m_loadStarted) return;
+    m_loadStarted = true;
     // The save data's first getInstance happens on the load thread; make it here first so
     // the two threads never race to create it.
     DataManager::getInstance();
-    if (pthread_create(&thread, nullptr, &XmlCache::loadXmlPthread1, nullptr) != 0) {
+    if (pthread_create(&thread, nullptr, &XmlCache::loadXmlPthread1, this) != 0) {
         eng::log("content load thread did not start; loading on the main thread");
-        loadXmlPthread1(nullptr);
+        loadXmlPthread1(this);
         return;
     }
     m_hasThread = true;
 }
 
-void* XmlCache::loadXmlPthread1(void*) {
-    XmlCache* cache = Singleton<XmlCache>::instance();
+void* XmlCache::loadXmlPthread1(void* arg) {
+    XmlCache* cache = arg ? static_cast<XmlCache*>(arg) : Singleton<XmlCache>::instance();
     cache->loadTables();
-    DataManager::getInstance()->laodSaveFile();
+    // Last: the check of each progress record needs the chapter-set table.
+    DataManager::getInstance()->laodSaveFile(cache->sunModelMap);
     DataManager::getInstance()->loadRecordFile();
     return nullptr;
 }

@@ -27,7 +27,8 @@ public:
 
     // Starts the load thread; called once, by the splash screen.
     void loadAllData();
-    static void* loadXmlPthread1(void*);
+    // The thread's body; its argument is the cache to fill (null: the game's instance).
+    static void* loadXmlPthread1(void* cache);
     // Waits for the load thread when one was started and not yet joined; else returns at once.
     void joinThread();
 
@@ -62,6 +63,7 @@ private:
 
     pthread_t thread{};
     bool m_hasThread = false;  // pthread_t has no portable null value
+    bool m_loadStarted = false;
 };
 
 template <class Fn>

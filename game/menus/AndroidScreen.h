@@ -1,4 +1,5 @@
-// The splash screen (scene 6). Placeholder layer until the splash is built.
+// The splash screen (scene 6): a full-screen picture for about 1.55 s, the game's
+// background services started after 0.05 s, then the main menu with its music.
 #pragma once
 
 #include "shell/GameLayer.h"
@@ -10,6 +11,14 @@ public:
     static AndroidScreen* create();
     ~AndroidScreen() override;
     bool init() override;
+
+    // In this order: the content load thread, the share configuration, the random seed,
+    // the 180 s online countdown, the daily login check.
+    void addData();
+    void goChangeScene();
+
+    static constexpr float kServicesDelay = 0.05f;
+    static constexpr float kMenuDelay = 1.5f;  // after the services
 
 protected:
     AndroidScreen() = default;

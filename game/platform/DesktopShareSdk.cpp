@@ -1,0 +1,42 @@
+#include "platform/DesktopShareSdk.h"
+
+#include "engine/base/Types.h"
+#include "platform/Clipboard.h"
+#include "ui/NodeAction.h"
+
+namespace {
+
+constexpr int kClipboardPlatform = 0;  // not one of the share SDK's platform numbers
+constexpr const char* kCopiedTip = "分享内容已复制，粘贴即可分享";  // copied; paste it to share
+constexpr const char* kNotCopiedTip = "无法复制分享内容";           // could not copy
+
+std::string stringOf(const eng::ValueMap& map, const char* key) {
+    auto it = map.find(key);
+    return it == map.end() ? std::string() : it->second.asString();
+}
+
+}  // namespace
+
+void DesktopShareSdk::registerApp(const std::string& /*appKey*/, const eng::ValueMap& /*platformConfig*/) {
+    m_registered = true;
+}
+
+std::string DesktopShareSdk::clipboardText(const eng::ValueMap& content) {
+    std::string text = stringOf(content, "text");
+    const std::string url = stringOf(content, "url");
+    if (!url.empty()) text += (text.empty() ? "" : "\n") + url;
+    return text;
+}
+
+void DesktopShareSdk::showShareMenu(const eng::ValueMap& content, float /*x*/, float /*y*/,
+                                    ShareResultHandler handler) {
+    const int request = m_nextRequest++;
+    const bool copied = copyToClipboard(clipboardText(content));
+    NodeAction::createAutoMissString(copied ? kCopiedTip : kNotCopiedTip, eng::Color3B(255, 255, 255));
+    if (!handler) return;
+    if (copied) {
+        handler(request, SHARE_SUCCESS, kClipboardPlatform, eng::ValueMap{});
+    } else {
+        handler(request, SHARE_FAIL, kClipboardPlatform, eng::ValueMap{{"error", "clipboard unavailable"}});
+    }
+}

@@ -1,0 +1,4 @@
+// The Java host's bridge class, in JNI form (slashes).
+#pragma once
+
+inline constexpr const char* kJniCallClass = "org/quibbet/JniCall";

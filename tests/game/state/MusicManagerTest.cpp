@@ -1,0 +1,118 @@
+#include "state/MusicManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "engine/audio/AudioEngine.h"
+#include "game/state/SaveDirFixture.h"
+
+namespace {
+
+using eng::AudioEngine;
+
+// A one-second 8 kHz mono 8-bit WAV: enough for the audio engine to know its length.
+std::vector<uint8_t> oneSecondWav() {
+    const uint32_t rate = 8000, samples = 8000;
+    std::vector<uint8_t> b;
+    auto put = [&b](uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
+    tag("RIFF"), put(36 + samples, 4), tag("WAVE");
+    tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate, 4), put(1, 2), put(8, 2);
+    tag("data"), put(samples, 4);
+    b.insert(b.end(), samples, 128);
+    return b;
+}
+
+class MusicManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AudioEngine::setBackend(AudioEngine::Backend::SILENT);
+        AudioEngine::stopAll();
+        for (const char* name : {"music/welcom_bg.mp3", "music/battle_bg_1.mp3", "music/find.mp3"}) {
+            dir.writeText(name, "");
+            dir.writeBytes(name, oneSecondWav());
+        }
+    }
+    void TearDown() override { AudioEngine::stopAll(); }
+
+    SaveDir dir;
+};
+
+TEST_F(MusicManagerTest, SoundIsOnAtFirstStartAndTheSwitchFileAppearsOnlyWhenUsed) {
+    MusicManager music;
+    EXPECT_TRUE(music.getIsPlay());
+    EXPECT_EQ(music.getBgAudioId(), -1);
+    EXPECT_FALSE(dir.exists("test.dat"));
+
+    music.setIsPlay(false);
+    EXPECT_EQ(dir.readBytes("test.dat"), SaveDir::le({0}));
+    EXPECT_FALSE(MusicManager().getIsPlay());
+
+    music.setIsPlay(true);
+    EXPECT_EQ(dir.readBytes("test.dat"), SaveDir::le({1}));
+    EXPECT_TRUE(MusicManager().getIsPlay());
+}
+
+TEST_F(MusicManagerTest, AShortSwitchFileKeepsSoundOn) {
+    dir.writeBytes("test.dat", {});
+    EXPECT_TRUE(MusicManager().getIsPlay());
+    dir.writeBytes("test.dat", {0x00, 0x00});  // clears only the low bytes of 1
+    EXPECT_FALSE(MusicManager().getIsPlay());
+}
+
+TEST_F(MusicManagerTest, TheBackgroundTrackLoopsAndReplacesTheLastOne) {
+    MusicManager music;
+    music.playBackGround("music/welcom_bg.mp3");
+    const int first = music.getBgAudioId();
+    ASSERT_GE(first, 0);
+    EXPECT_TRUE(AudioEngine::isLoop(first));
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(first), 0.7f);
+
+    music.playBackGround("music/battle_bg_1.mp3");
+    EXPECT_NE(music.getBgAudioId(), first);
+    EXPECT_EQ(AudioEngine::getState(first), AudioEngine::AudioState::ERROR);  // stopped
+    EXPECT_EQ(AudioEngine::getFile(music.getBgAudioId()), "music/battle_bg_1.mp3");
+    EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 1);
+}
+
+TEST_F(MusicManagerTest, SwitchingOffCutsEffectsAndSilencesLaterRequests) {
+    MusicManager music;
+    music.playBackGround("music/welcom_bg.mp3");
+    music.playEffect("music/find.mp3");
+    EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 2);
+
+    music.setIsPlay(false);
+    EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0);
+    EXPECT_EQ(music.getBgAudioId(), -1);
+    music.playBackGround("music/welcom_bg.mp3");
+    music.playEffect("music/find.mp3");
+    music.playEffectPausBg("music/find.mp3");
+    EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0);
+}
+
+TEST_F(MusicManagerTest, AnEffectThatPausesTheBackgroundResumesItWhenItEnds) {
+    MusicManager music;
+    music.playBackGround("music/welcom_bg.mp3");
+    const int bg = music.getBgAudioId();
+    music.playEffectPausBg("music/find.mp3");
+    EXPECT_EQ(AudioEngine::getState(bg), AudioEngine::AudioState::PAUSED);
+    for (int frame = 0; frame < 40; ++frame) AudioEngine::update(1.0f / 32);  // past the 1 s effect
+    EXPECT_EQ(AudioEngine::getState(bg), AudioEngine::AudioState::PLAYING);
+}
+
+TEST_F(MusicManagerTest, BattleScenesDrawOneOfTheFourBattleTracksAndOthersTakeTheMenuTrack) {
+    srand48(7);
+    std::set<std::string> battle;
+    for (int i = 0; i < 200; ++i) {
+        for (int scene : {3, 4, 5}) battle.insert(MusicManager::trackForScene(scene));
+    }
+    EXPECT_EQ(battle, (std::set<std::string>{"music/battle_bg_1.mp3", "music/battle_bg_2.mp3",
+                                             "music/battle_bg_3.mp3", "music/battle_bg_4.mp3"}));
+    for (int scene : {-1, 1, 2, 6}) EXPECT_STREQ(MusicManager::trackForScene(scene), "music/welcom_bg.mp3");
+}
+
+}  // namespace

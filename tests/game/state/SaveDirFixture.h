@@ -1,0 +1,74 @@
+// A fresh temporary directory that serves as the writable directory and the asset root
+// for one test, with small helpers to write and read the raw bytes of files in it.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/base/Clock.h"
+#include "engine/platform/FileUtils.h"
+
+class SaveDir {
+public:
+    SaveDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quibbet-g2-XXXXXX").string();
+        m_path = mkdtemp(pattern.data());
+        m_oldWritable = eng::FileUtils::getInstance()->getWritablePath();
+        m_oldSearch = eng::FileUtils::getInstance()->getSearchPaths();
+        eng::FileUtils::getInstance()->setWritablePath(m_path + "/");
+        eng::FileUtils::getInstance()->setSearchPaths({m_path + "/"});
+    }
+    ~SaveDir() {
+        eng::FileUtils::getInstance()->setWritablePath(m_oldWritable);
+        eng::FileUtils::getInstance()->setSearchPaths(m_oldSearch);
+        eng::sys::unpinClock();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    SaveDir(const SaveDir&) = delete;
+    SaveDir& operator=(const SaveDir&) = delete;
+
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+    bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
+
+    void writeText(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(std::filesystem::path(file(name)).parent_path());
+        std::ofstream(file(name), std::ios::binary) << text;
+    }
+    void writeBytes(const std::string& name, const std::vector<uint8_t>& bytes) const {
+        std::ofstream out(file(name), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    void writeInts(const std::string& name, std::initializer_list<int32_t> values) const {
+        writeBytes(name, le(values));
+    }
+    std::vector<uint8_t> readBytes(const std::string& name) const {
+        std::ifstream in(file(name), std::ios::binary);
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::vector<std::string> listFiles() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path)) names.push_back(entry.path().filename());
+        return names;
+    }
+
+    // The little-endian bytes of 32-bit values, written out by hand as the files hold them.
+    static std::vector<uint8_t> le(std::initializer_list<int32_t> values) {
+        std::vector<uint8_t> bytes;
+        for (int32_t v : values) {
+            const auto u = static_cast<uint32_t>(v);
+            bytes.insert(bytes.end(), {uint8_t(u), uint8_t(u >> 8), uint8_t(u >> 16), uint8_t(u >> 24)});
+        }
+        return bytes;
+    }
+
+private:
+    std::string m_path;
+    std::string m_oldWritable;
+    std::vector<std::string> m_oldSearch;
+};

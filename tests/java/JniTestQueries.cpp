@@ -1,0 +1,54 @@
+// Test-only natives of org.quibbet.JniCall: set the game up in a temporary data directory
+// and read its state back. Built into a library of its own that uses the game library's
+// symbols, so both see the same game state; never part of the game.
+#include <jni.h>
+
+#include "engine/base/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/JniHelper.h"
+#include "platform/AAdManager.h"
+#include "rewards/World.h"
+#include "state/DataManager.h"
+
+extern "C" {
+
+JNIEXPORT void JNICALL Java_org_quibbet_JniCall_testUseDataDir(JNIEnv* env, jclass, jstring dir, jlong clock) {
+    eng::FileUtils::getInstance()->setWritablePath(eng::JniHelper::jstringToString(env, dir));
+    eng::sys::pinClock(static_cast<time_t>(clock));
+}
+
+JNIEXPORT jboolean JNICALL Java_org_quibbet_JniCall_testIsVideoClaimable(JNIEnv*, jclass) {
+    return Singleton<World>::instance()->getIsCanVideo() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jint JNICALL Java_org_quibbet_JniCall_testClaimVideo(JNIEnv*, jclass) {
+    int amount = 0;
+    return Singleton<World>::instance()->adVideo(amount);
+}
+
+JNIEXPORT jint JNICALL Java_org_quibbet_JniCall_testAdClaimsToday(JNIEnv*, jclass) {
+    return Singleton<World>::instance()->getAdData().count;
+}
+
+JNIEXPORT jint JNICALL Java_org_quibbet_JniCall_testPropsTotal(JNIEnv*, jclass) {
+    return DataManager::getInstance()->getTimeProps() + DataManager::getInstance()->getMaProps();
+}
+
+JNIEXPORT void JNICALL Java_org_quibbet_JniCall_testShowInss(JNIEnv*, jclass, jint n) {
+    AAdManager::getInstance()->showInss(n);
+}
+
+JNIEXPORT void JNICALL Java_org_quibbet_JniCall_testShowAndHideAds(JNIEnv*, jclass) {
+    AAdManager* ads = AAdManager::getInstance();
+    ads->showAds();
+    ads->hideAds();
+    ads->showHalfAds();
+    ads->hideHalfAds();
+    ads->showVieos();
+}
+
+JNIEXPORT jboolean JNICALL Java_org_quibbet_JniCall_testHasHalfBanner(JNIEnv*, jclass) {
+    return AAdManager::getInstance()->getIsHaveHalfBanner() ? JNI_TRUE : JNI_FALSE;
+}
+
+}  // extern "C"
