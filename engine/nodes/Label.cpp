@@ -150,6 +150,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
         return nullptr;
     }
     l->autorelease();
+    l->setAnchorPoint(Vec2(0.5f, 0.5f));
     l->m_fontName = font;
     l->m_fontSize = fontSize;
     l->m_dimensions = dimensions;
