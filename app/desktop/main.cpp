@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "DesktopClipboard.h"
 #include "DesktopOptions.h"
 #include "DesktopPaths.h"
 #include "InputScript.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "data/XmlCache.h"
 #include "shell/AppDelegate.h"
 #include "shell/LaunchOptions.h"
 
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     applyViewOptions(options);
     if (options.clockPinned) eng::sys::pinClock(options.clockSeconds);
     applyLaunchOptions(options);
+    installDesktopClipboard();
 
     eng::RunOptions run;
     run.frames = int(options.frames);
@@ -84,5 +87,8 @@ int main(int argc, char** argv) {
         };
     }
     AppDelegate app;
-    return app.run(run);
+    int code = app.run(run);
+    // The content load thread also writes the save files: let it finish, however short the run.
+    Singleton<XmlCache>::instance()->joinThread();
+    return code;
 }
