@@ -1,21 +1,155 @@
-// The single-player battle (scene 3), base of the other two battles. Placeholder layer until the battle is built.
+// The single-player battle (scene 3) and the base of the challenge and two-player battles:
+// two pictures behind curtains, the countdown bar between them, the props, the hit test,
+// and the flow from the "ready"/"go" opening to the win or fail dialog.
+//
+// [SECTION] level data and point files   BattleLevel.cpp
+// [SECTION] finding and missing          BattleTouch.cpp
+// [SECTION] props                        BattleProps.cpp
+// [SECTION] set-up, opening, outcome     BattleLayer.cpp
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "battle/DifPointData.h"
+#include "battle/TimerBar.h"
+#include "engine/Engine.h"
 #include "shell/GameLayer.h"
 #include "shell/GameScene.h"
 
+class Chapter;
+class SunModel;
+
 class BattleLayer : public GameLayer {
 public:
+    // Tags of nodes and dialogs.
+    static constexpr int kTagBack = 0;
+    static constexpr int kTagTimeProps = 1;
+    static constexpr int kTagMagnifier = 2;
+    static constexpr int kTagPause = 3;
+    static constexpr int kTagSign = 1001;  // "ready", then "go", on the opening backdrop
+    static constexpr int kTagTouchBlocker = 1001223;
+    static constexpr int kTagWinDialog = 10000101;
+    static constexpr int kTagPauseDialog = 12825;
+    static constexpr int kTagMagnifierRing = 10021;
+    static constexpr float kBaseTime = 180;  // the bar's total, and the base of "time used"
+
     static GameScene* createScene(SceneId id);
     static BattleLayer* create();
     ~BattleLayer() override;
     bool init() override;
 
+    bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
+    void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+    void onTouchCancelled(eng::Touch* touch, eng::Event* event) override;
+
+    // --- the game's virtual operations, in their slot order
+    virtual void chooseSucc(DifPointData point, bool isRight);
+    virtual void clickBack();
+    virtual void addMaster();
+    virtual void addProps();
+    virtual void openBarAction();
+    virtual void shcOpenBarAction(float dt, float step);
+    virtual void loadChapterData();
+    virtual void chooseFaied(bool isRight, eng::Vec2 pos);
+    virtual void checkIsFinish();
+    virtual void nextBattle();
+    virtual void replayBattle();
+    virtual void pauseGame();
+    virtual void createBar();
+    virtual void closeMsterActionFinish();
+    virtual void downBarEnd();
+
+    // --- level data
+    void setSunData(SunModel* model, int index);
+    void setIndex(int index);
+    void setCurIndexBattle(int index);
+    void loadFile(const char* path);
+
+    // --- finding and missing
+    void addTouch();
+    void updateProgress(float dt, float step);
+    void showErrorEffect(eng::Vec2 pos, bool onLeft, bool onRight);
+    void createErroBack(eng::Sprite* tint);
+    void erroShowBack(eng::Sprite* tint);
+    void createErroSpr(eng::Sprite* picture, eng::Vec2 pos);
+    void erroShow(eng::Node* cross);
+
+    // --- props
+    void addPropsTime();
+    void useTimeProps();
+    void useMagnifier();
+    void faiedUseTimeProps();
     void updatePropsLable();
+
+    // --- flow
+    void buttonClic(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    void addImg();
+    void createGo();
+    void createGoDele(eng::Node* backdrop);
+    void goShowfinish(eng::Node* backdrop);
+    void showOpenAction();
+    void openActionSche(float dt, double step);
+    void downTime(float dt);
+    void stopBattle();
+    void showFaiedDialog();
+    void resetMaster();
+    void resetMasterWithAction();
+    void closeActionSche(float dt, double step);
+    void continueBattle();
+    void clickButtonBack(int code);
     void updatePause(bool visible);
 
+    // --- read-only views for the autoplay bot and tests
+    const std::vector<DifPointData>& getPoints() const { return m_points; }
+    bool isBattleRunning() const { return m_isRunning; }
+    eng::Sprite* getLeftImg() const { return m_leftImg; }
+    eng::Sprite* getRightImg() const { return m_rightImg; }
+    eng::Sprite* getLeftMaster() const { return m_leftMaster; }
+    eng::Sprite* getRightMaster() const { return m_rightMaster; }
+    TimerBar* getTimerBar() const { return m_timerBar; }
+    int getFindNum() const { return m_findNum; }
+    int getIndex() const { return m_index; }
+    int getVariant() const { return m_variant; }
+    float getTargetTime() const { return m_targetTime; }
+    Chapter* getChapter() const { return m_chapter; }
+    SunModel* getSunModel() const { return m_sunModel; }
+    size_t getSuccMarkCount() const { return m_succMarks.size(); }
+
 protected:
-    BattleLayer() = default;
+    BattleLayer();
     template <class T>
     friend T* createGameNode();
+
+    // The dialogs' callback, bound to clickButtonBack.
+    std::function<void(int)> dialogCallback();
+    void setLabelNumber(eng::Label* label, int n);
+    void removePictures();
+    eng::Node* touchBlocker() const { return getChildByTag(kTagTouchBlocker); }
+
+    // Node members are observed; all belong to the scene graph (the layer or its frames).
+    Chapter* m_chapter = nullptr;  // not owned; belongs to the content cache
+    eng::Sprite* m_leftFrame = nullptr;
+    eng::Sprite* m_rightFrame = nullptr;
+    eng::Sprite* m_leftImg = nullptr;
+    eng::Sprite* m_rightImg = nullptr;
+    TimerBar* m_timerBar = nullptr;
+    eng::Label* m_findNumLabel = nullptr;
+    eng::Label* m_allNumLabel = nullptr;
+    std::vector<DifPointData> m_points;  // not yet found, in file order
+    float m_targetTime = 0;
+    bool m_isRunning = false;
+    std::vector<eng::ProgressTimer*> m_succMarks;  // rings being drawn; owned by the pictures
+    eng::Size m_masterSize;
+    eng::Sprite* m_leftMaster = nullptr;
+    eng::Sprite* m_rightMaster = nullptr;
+    SunModel* m_sunModel = nullptr;  // not owned; belongs to the content cache
+    int m_index = 0;
+    int m_findNum = 0;
+    eng::Sprite* m_leftErrorBack = nullptr;
+    eng::Sprite* m_rightErrorBack = nullptr;
+    eng::Label* m_timePropsLabel = nullptr;
+    eng::Label* m_maPropsLabel = nullptr;
+    int m_variant = 0;  // 0 not chosen yet, else the altered copy 1 or 2
 };

@@ -1,0 +1,90 @@
+// Level data: which level is played, which altered copy on which side, and its points.
+#include <cstdio>   // Required for: snprintf()
+#include <cstdlib>  // Required for: srand48(), lrand48()
+
+#include "battle/BattleLayer.h"
+#include "battle/DifPointFile.h"
+#include "data/XmlCache.h"
+
+void BattleLayer::setSunData(SunModel* model, int index) {
+    if (!model) return;
+    m_sunModel = model;
+    setIndex(index);
+}
+
+void BattleLayer::setIndex(int index) {
+    m_index = index;
+    if (!m_sunModel || static_cast<unsigned>(index) >= m_sunModel->chapterIds.size()) return;
+    XmlCache* cache = XmlCache::instance();
+    m_chapter = cache->getDataById<Chapter>(m_sunModel->chapterIds[index], cache->chapterMap);
+    m_variant = 0;
+}
+
+void BattleLayer::setCurIndexBattle(int index) {
+    const size_t levels = m_sunModel ? m_sunModel->chapterIds.size() : 0;
+    if (static_cast<unsigned>(index) >= levels) index = 0;
+    if (m_timerBar) m_timerBar->setTime(0, false);
+    // The rings belong to the pictures that go now: forget them and stop drawing them.
+    m_succMarks.clear();
+    unschedule("battle_succ");
+    removePictures();
+    setIndex(index);
+    m_findNum = 0;
+    setLabelNumber(m_findNumLabel, 0);
+    createGo();
+}
+
+void BattleLayer::removePictures() {
+    if (m_leftImg) m_leftImg->removeFromParent();
+    if (m_rightImg) m_rightImg->removeFromParent();
+    m_leftImg = nullptr;
+    m_rightImg = nullptr;
+}
+
+void BattleLayer::loadChapterData() {
+    if (!m_sunModel || !m_chapter) return;
+    srand48(static_cast<long>(eng::sys::now()));
+    if (m_variant == 0) {
+        m_variant = static_cast<int>(lrand48() % 2 + 1);
+    } else {
+        m_variant = m_variant == 1 ? 2 : 1;
+    }
+    removePictures();
+    m_points.clear();
+    if (!m_leftFrame || !m_rightFrame) return;
+
+    const std::string icon = m_chapter->getIcon();
+    char path[128];
+    std::snprintf(path, sizeof path, "res/chapterimg/%s_00.jpg", icon.c_str());
+    const eng::Size frameSize = m_leftFrame->getContentSize();
+    const eng::Vec2 centre(frameSize.width / 2, frameSize.height / 2);
+    eng::RefPtr<eng::Sprite> base = eng::Sprite::create(path);
+    if (!base) return;
+    base->setPosition(centre);
+    // The sprite keeps its texture; the file is read again next time.
+    eng::TextureCache::getInstance()->removeTextureForKey(path);
+
+    std::snprintf(path, sizeof path, "res/chapterimg/%s_%02d.jpg", icon.c_str(), m_variant);
+    eng::RefPtr<eng::Sprite> altered = eng::Sprite::create(path);
+    // A copy that cannot be loaded counts like a missing base picture: nothing to play.
+    if (!altered) return;
+    altered->setPosition(centre);
+
+    const bool baseOnLeft = lrand48() % 2 == 0;
+    m_leftImg = baseOnLeft ? base.get() : altered.get();
+    m_rightImg = baseOnLeft ? altered.get() : base.get();
+    m_leftFrame->addChild(m_leftImg, 9);
+    m_rightFrame->addChild(m_rightImg, 9);
+
+    std::snprintf(path, sizeof path, "res/chapterimg/%s_%d.txt", icon.c_str(), m_variant);
+    loadFile(path);
+}
+
+void BattleLayer::loadFile(const char* path) {
+    m_points.clear();
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    const std::string fullPath = files->fullPathForFilename(path);
+    const std::string text = fullPath.empty() ? std::string() : files->getStringFromFile(fullPath);
+    const int pictureHeight = m_rightImg ? static_cast<int>(m_rightImg->getContentSize().height) : 0;
+    m_points = DifPointFile::parse(text, pictureHeight);
+}

@@ -1,0 +1,37 @@
+// The pause dialog of every battle: a black screen with continue (1006), retry (1005), home
+// (1002) and a music switch that acts inside the dialog. With no half-screen advert to show,
+// a placeholder picture (tag 1233) hangs at the left edge.
+#pragma once
+
+#include <functional>
+
+#include "engine/Engine.h"
+#include "shell/GameLayer.h"
+
+class BattlePause : public GameLayer {
+public:
+    static constexpr int kTagLogo = 1233;
+    static constexpr int kCodeHome = 1002;
+    static constexpr int kCodeRetry = 1005;
+    static constexpr int kCodeContinue = 1006;
+
+    static BattlePause* create(const std::function<void(int)>& callback);
+    ~BattlePause() override;
+    bool init() override;
+    void onEnter() override;
+
+    void updateLogo();
+    void setLogoHide(bool visible);  // true shows the placeholder
+    void buttonClic(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    void clickMusic(eng::Ref* sender);
+
+    eng::MenuItemSprite* getMusicItem() const { return m_musicItem; }
+
+protected:
+    explicit BattlePause(const std::function<void(int)>& callback);
+    eng::ui::Button* addCaptionButton(eng::Node* panel, const eng::Vec2& pos, const char* caption, int tag);
+    void showMusicState(bool on);
+
+    std::function<void(int)> m_callback;
+    eng::MenuItemSprite* m_musicItem = nullptr;  // observed; owned by the dialog's menu
+};

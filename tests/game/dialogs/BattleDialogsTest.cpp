@@ -1,0 +1,234 @@
+// The pause, win and fail dialogs on their own: codes, closing rule, looks.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "dialogs/BattleFaied.h"
+#include "dialogs/BattlePause.h"
+#include "dialogs/BattleWin.h"
+#include "game/battle/BattleFixture.h"
+#include "state/DataManager.h"
+#include "state/MusicManager.h"
+#include "support/TestEnv.h"
+#include "ui/MButton.h"
+
+namespace {
+
+class BattleDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        battle_fixture::setUpView(1334, 750);
+        battle_fixture::install();
+        scene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(scene);
+        battle_fixture::step(1);
+    }
+    void TearDown() override { eng::Director::getInstance()->reset(); }
+
+    std::function<void(int)> recorder() {
+        return [this](int code) { codes.push_back(code); };
+    }
+    static eng::Vec2 centre(eng::Node* n) {
+        const eng::Size s = n->getContentSize();
+        return n->convertToWorldSpace(eng::Vec2(s.width / 2, s.height / 2));
+    }
+    eng::Node* findByTag(eng::Node* root, int tag) {
+        if (root->getTag() == tag) return root;
+        for (eng::Node* c : root->getChildren()) {
+            if (eng::Node* n = findByTag(c, tag)) return n;
+        }
+        return nullptr;
+    }
+
+    eng::Scene* scene = nullptr;
+    std::vector<int> codes;
+};
+
+// ---------------------------------------------------------------------------------------
+// pause
+
+TEST_F(BattleDialogTest, PauseButtonsReportTheirCodeAndCloseTheDialog) {
+    for (int code : {BattlePause::kCodeContinue, BattlePause::kCodeRetry, BattlePause::kCodeHome}) {
+        SCOPED_TRACE(code);
+        codes.clear();
+        BattlePause* pause = BattlePause::create(recorder());
+        ASSERT_NE(pause, nullptr);
+        scene->addChild(pause);
+        eng::Node* button = findByTag(pause, code);
+        ASSERT_NE(button, nullptr);
+        battle_fixture::press(centre(button));
+        EXPECT_TRUE(codes.empty());  // the press alone does nothing
+        battle_fixture::release(centre(button));
+        EXPECT_EQ(codes, std::vector<int>{code});
+        EXPECT_EQ(pause->getParent(), nullptr);
+        battle_fixture::step(1);
+    }
+}
+
+TEST_F(BattleDialogTest, PauseMusicSwitchTogglesWithoutClosing) {
+    MusicManager* music = MusicManager::getInstance();
+    music->setIsPlay(true);
+    BattlePause* pause = BattlePause::create(recorder());
+    scene->addChild(pause);
+    eng::MenuItemSprite* item = pause->getMusicItem();
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isSelected());  // showing "music_2.png": music on
+    battle_fixture::tap(centre(item));
+    EXPECT_FALSE(music->getIsPlay());
+    EXPECT_TRUE(item->isSelected());
+    battle_fixture::tap(centre(item));
+    EXPECT_TRUE(music->getIsPlay());
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_TRUE(codes.empty());
+    EXPECT_EQ(pause->getParent(), scene);
+}
+
+TEST_F(BattleDialogTest, PausePlaceholderHangsAtTheLeftEdge) {
+    BattlePause* pause = BattlePause::create(recorder());
+    scene->addChild(pause);
+    eng::Node* logo = pause->getChildByTag(BattlePause::kTagLogo);
+    ASSERT_NE(logo, nullptr);  // no advert host on the desktop: no half banner
+    EXPECT_EQ(logo->getAnchorPoint(), eng::Vec2(0, 0.5f));
+    EXPECT_EQ(logo->getPosition(), eng::Vec2(0, 375));
+    pause->setLogoHide(false);
+    EXPECT_FALSE(logo->isVisible());
+    pause->setLogoHide(true);
+    EXPECT_TRUE(logo->isVisible());
+}
+
+TEST_F(BattleDialogTest, PauseSwallowsTouchesOutsideItsControls) {
+    int below = 0;
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [&below](eng::Touch*, eng::Event*) { ++below; return true; };
+    auto* under = eng::Layer::create();
+    scene->addChild(under);
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, under);
+    scene->addChild(BattlePause::create(recorder()));
+    battle_fixture::tap(eng::Vec2(300, 300));
+    EXPECT_EQ(below, 0);
+    EXPECT_TRUE(codes.empty());
+}
+
+// ---------------------------------------------------------------------------------------
+// win
+
+int filledStars(BattleWin* win) {
+    int n = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (win->getStar(i) && win->getStar(i)->getTexture()->getPath().find("star_02") != std::string::npos) ++n;
+    }
+    return n;
+}
+
+TEST_F(BattleDialogTest, WinFillsTheEarnedStarsAndWritesTimeAndProps) {
+    const struct {
+        int stars;
+        float used;
+        int clocks;
+        int filled;
+        const char* usedText;
+        const char* clockText;
+    } cases[] = {{3, 12.5f, 0, 3, "12.50\u2018", "+0"},
+                 {7, 0, 2, 5, "0.00\u2018", "+2"},
+                 {0, 170, 0, 0, "170.00\u2018", "+0"},
+                 {-2, 1, 1, 0, "1.00\u2018", "+1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stars);
+        BattleWin* win = BattleWin::create(recorder(), c.stars, c.used, c.clocks);
+        ASSERT_NE(win, nullptr);
+        scene->addChild(win);
+        EXPECT_EQ(filledStars(win), c.filled);
+        if (c.filled > 0 && c.filled < 5) {
+            EXPECT_NE(win->getStar(c.filled)->getTexture()->getPath().find("star_01"), std::string::npos);
+        }
+        eng::Node* panel = win->getLayoutRoot()->getChildByName("battle_win_back_1");
+        EXPECT_EQ(dynamic_cast<eng::ui::Text*>(panel->getChildByName("Text_use_time"))->getString(), c.usedText);
+        EXPECT_EQ(dynamic_cast<eng::ui::Text*>(panel->getChildByName("Text_get_time_prop_num"))->getString(),
+                  c.clockText);
+        win->removeFromParent();
+    }
+}
+
+TEST_F(BattleDialogTest, WinShareKeepsTheDialogAndNextClosesIt) {
+    BattleWin* win = BattleWin::create(recorder(), 4, 20, 1);
+    scene->addChild(win);
+    eng::Node* root = win->getLayoutRoot();
+    const eng::Vec2 share = centre(root->getChildByName("Button_1"));
+    battle_fixture::tap(share);
+    battle_fixture::tap(share);
+    EXPECT_EQ(codes, (std::vector<int>{1001, 1001}));
+    EXPECT_EQ(win->getParent(), scene);
+
+    // A touch that begins on a button and ends elsewhere calls nothing; nor does one outside.
+    const eng::Vec2 next = centre(root->getChildByName("Button_3"));
+    battle_fixture::press(next);
+    qbtest::touchMove(eng::Vec2(40, 700), 5);
+    battle_fixture::release(eng::Vec2(40, 700));
+    battle_fixture::tap(eng::Vec2(40, 700));
+    EXPECT_EQ(codes.size(), 2u);
+
+    battle_fixture::tap(next);
+    EXPECT_EQ(codes, (std::vector<int>{1001, 1001, 1003}));
+    EXPECT_EQ(win->getParent(), nullptr);
+}
+
+TEST_F(BattleDialogTest, WinMainMenuSendsTheHomeCodeAndCloses) {
+    BattleWin* win = BattleWin::create(recorder(), 1, 150, 0);
+    scene->addChild(win);
+    battle_fixture::tap(centre(win->getLayoutRoot()->getChildByName("Button_2")));
+    EXPECT_EQ(codes, std::vector<int>{1002});
+    EXPECT_EQ(win->getParent(), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------
+// fail
+
+TEST_F(BattleDialogTest, FailWithClockPropsContinuesAndZoomsWhileHeld) {
+    DataManager::getInstance()->setTimeProps(2);
+    BattleFaied* fail = BattleFaied::create(recorder());
+    scene->addChild(fail);
+    MButton* cont = fail->getContinueButton();
+    ASSERT_NE(cont, nullptr);
+    EXPECT_TRUE(cont->isEnabled());
+    const eng::Vec2 at = centre(cont);
+    battle_fixture::press(at);
+    EXPECT_FLOAT_EQ(cont->getScale(), 1.1f);
+    battle_fixture::release(at);
+    EXPECT_EQ(codes, std::vector<int>{1004});
+    EXPECT_EQ(fail->getParent(), nullptr);
+}
+
+TEST_F(BattleDialogTest, FailWithoutClockPropsHasAGrayDeadContinue) {
+    DataManager::getInstance()->setTimeProps(0);
+    BattleFaied* fail = BattleFaied::create(recorder());
+    scene->addChild(fail);
+    MButton* cont = fail->getContinueButton();
+    ASSERT_NE(cont, nullptr);
+    EXPECT_FALSE(cont->isEnabled());
+    eng::ui::Button* clock = nullptr;
+    for (eng::Node* c : cont->getChildren()) {
+        if (auto* b = dynamic_cast<eng::ui::Button*>(c)) clock = b;
+    }
+    ASSERT_NE(clock, nullptr);
+    EXPECT_FALSE(clock->isEnabled());
+    EXPECT_TRUE(cont->getRendererNormal()->isGray());
+    EXPECT_TRUE(clock->getRendererNormal()->isGray());
+    battle_fixture::tap(centre(cont));
+    EXPECT_TRUE(codes.empty());
+    EXPECT_EQ(fail->getParent(), scene);
+
+    battle_fixture::tap(centre(fail->getLayoutRoot()->getChildByName("Button_2")));
+    EXPECT_EQ(codes, std::vector<int>{1005});
+    EXPECT_EQ(fail->getParent(), nullptr);
+    DataManager::getInstance()->setTimeProps(5);
+}
+
+TEST_F(BattleDialogTest, FailMainMenuSendsTheHomeCode) {
+    BattleFaied* fail = BattleFaied::create(recorder());
+    scene->addChild(fail);
+    battle_fixture::tap(centre(fail->getLayoutRoot()->getChildByName("Button_1")));
+    EXPECT_EQ(codes, std::vector<int>{1002});
+    EXPECT_EQ(fail->getParent(), nullptr);
+}
+
+}  // namespace
