@@ -87,8 +87,9 @@ class Menu : public Layer {
 public:
     static Menu* create();
     static Menu* createWithArray(const std::vector<MenuItem*>& items);
+    // Items, optionally ending with nullptr.
     template <class... I>
-    static Menu* create(I*... items) {
+    static Menu* create(I... items) {
         std::vector<MenuItem*> v;
         (append(v, items), ...);
         return createWithArray(v);
