@@ -1,0 +1,128 @@
+#include "engine/nodes/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/nodes/Sprite.h"
+#include "engine/nodes/TextureCache.h"
+#include "engine/platform/FileUtils.h"
+#include "support/TestEnv.h"
+
+using namespace eng;
+
+namespace {
+
+// Writes a w x h PNG of one colour under the given path.
+void writePng(const std::string& path, int w, int h, const Color4B& c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+    SDL_FreeSurface(s);
+}
+
+void writeText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class TextureTest : public qbtest::SceneTest {
+protected:
+    std::string dir = qbtest::scratchDir();
+};
+
+TEST_F(TextureTest, DecodesByContentNotByName) {
+    writePng(dir + "sheet.pvr.ccz", 6, 3, Color4B(10, 20, 30, 255));
+    Texture2D* t = Texture2D::createWithFile(dir + "sheet.pvr.ccz");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getPixelsWide(), 6);
+    EXPECT_EQ(t->getPixelsHigh(), 3);
+    const uint8_t* p = static_cast<const uint8_t*>(t->getSurface()->pixels);
+    EXPECT_EQ(p[0], 10);
+    EXPECT_EQ(p[1], 20);
+    EXPECT_EQ(p[2], 30);
+    EXPECT_EQ(p[3], 255);
+}
+
+struct BadPicture {
+    const char* name;
+    const char* content;  // null: no file at all
+};
+
+class BadPictureTest : public TextureTest, public ::testing::WithParamInterface<BadPicture> {};
+
+TEST_P(BadPictureTest, FailsQuietlyWithNullAndALogLine) {
+    const BadPicture& c = GetParam();
+    if (c.content) writeText(dir + c.name, c.content);
+    qbtest::LogCapture log;
+    EXPECT_EQ(Texture2D::createWithFile(dir + c.name), nullptr);
+    EXPECT_EQ(TextureCache::getInstance()->addImage(dir + c.name), nullptr);
+    EXPECT_EQ(Sprite::create(dir + c.name), nullptr);
+    EXPECT_TRUE(log.contains(c.name)) << "the log names the file";
+    EXPECT_EQ(TextureCache::getInstance()->size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, BadPictureTest,
+                         ::testing::Values(BadPicture{"missing.png", nullptr}, BadPicture{"empty.png", ""},
+                                           BadPicture{"garbage.jpg", "this is not a picture at all"},
+                                           BadPicture{"cut.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"}));
+
+TEST_F(TextureTest, GrayVersionKeepsLuminanceAndAlpha) {
+    const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 128};
+    Texture2D* t = Texture2D::createWithPixels(2, 1, px);
+    const Texture2D* gray = t->getGrayVersion();
+    ASSERT_NE(gray, t);
+    EXPECT_EQ(t->getGrayVersion(), gray);  // made once
+    const uint8_t* g = static_cast<const uint8_t*>(gray->getSurface()->pixels);
+    EXPECT_EQ(g[0], 76);
+    EXPECT_EQ(g[1], 76);
+    EXPECT_EQ(g[2], 76);
+    EXPECT_EQ(g[3], 255);
+    EXPECT_EQ(g[4], 150);
+    EXPECT_EQ(g[7], 128);
+}
+
+TEST_F(TextureTest, CacheLoadsOnceAndDropsOnlyUnusedTextures) {
+    writePng(dir + "a.png", 2, 2, Color4B(1, 2, 3, 255));
+    writePng(dir + "b.png", 2, 2, Color4B(4, 5, 6, 255));
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* a = cache->addImage(dir + "a.png");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(cache->addImage(dir + "a.png"), a);
+    ASSERT_NE(cache->addImage(dir + "b.png"), nullptr);
+    RefPtr<Sprite> user(Sprite::create(dir + "a.png"));
+    qbtest::stepFrames(1);  // the pool lets go of the new objects
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey(dir + "a.png"), a);
+    EXPECT_EQ(cache->getTextureForKey(dir + "b.png"), nullptr);
+    cache->removeTextureForKey(dir + "a.png");
+    EXPECT_EQ(cache->size(), 0u);
+    EXPECT_EQ(user->getTexture(), a);  // the sprite still holds it
+}
+
+TEST_F(TextureTest, NamesResolveThroughTheSearchPaths) {
+    // The fixture's search path is the source tree's "res" folder.
+    const std::string name = "e1-texture-probe.png";
+    writePng(dir + name, 2, 2, Color4B(9, 9, 9, 255));
+    EXPECT_EQ(TextureCache::getInstance()->addImage(name), nullptr);
+    FileUtils* fu = FileUtils::getInstance();
+    fu->addSearchPath(dir);
+    EXPECT_NE(TextureCache::getInstance()->addImage(name), nullptr);
+}
+
+TEST_F(TextureTest, SetTextureKeepsTheOldPictureOnFailure) {
+    writePng(dir + "c.png", 3, 2, Color4B(1, 1, 1, 255));
+    Sprite* s = Sprite::create(dir + "c.png");
+    ASSERT_NE(s, nullptr);
+    Texture2D* before = s->getTexture();
+    qbtest::LogCapture log;
+    s->setTexture(dir + "nope.png");
+    EXPECT_EQ(s->getTexture(), before);
+    EXPECT_EQ(s->getContentSize(), Size(3, 2));
+    EXPECT_FALSE(log.lines().empty());
+}
+
+}  // namespace
