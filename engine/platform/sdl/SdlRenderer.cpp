@@ -60,8 +60,35 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
                                           {v.color.r, v.color.g, v.color.b, v.color.a},
                                           {v.texCoord.x, v.texCoord.y}};
     }
-    if (SDL_RenderGeometry(m_sdl, sdlTexture, m_scratch.data(), vertexCount, indices, indexCount) != 0)
+    if (sdlTexture && vertexCount == 4 && indexCount == 6 && isTransposed(m_scratch.data())) {
+        // SDL's software renderer copies a quad that is a screen rectangle as a plain
+        // rectangle and so loses a texture stored turned by 90 degrees; four triangles about
+        // the centre are drawn as triangles.
+        const SDL_Vertex* q = m_scratch.data();
+        SDL_Vertex centre = q[0];
+        centre.position = {(q[0].position.x + q[2].position.x) / 2, (q[0].position.y + q[2].position.y) / 2};
+        centre.tex_coord = {(q[0].tex_coord.x + q[2].tex_coord.x) / 2, (q[0].tex_coord.y + q[2].tex_coord.y) / 2};
+        m_scratch.push_back(centre);
+        const int fan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
+        submit(sdlTexture, 5, fan, 12);
+        return;
+    }
+    submit(sdlTexture, vertexCount, indices, indexCount);
+}
+
+void SdlRenderer::submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
+    if (SDL_RenderGeometry(m_sdl, texture, m_scratch.data(), vertexCount, indices, indexCount) != 0)
         log("Renderer: drawing failed: %s", SDL_GetError());
+}
+
+// True when the texture's u runs along the screen's y for a quad given corner by corner
+// (a picture turned a quarter, by the node or by its sheet).
+bool SdlRenderer::isTransposed(const SDL_Vertex* q) {
+    const float dx = q[1].position.x - q[0].position.x, dy = q[1].position.y - q[0].position.y;
+    const float du = q[1].tex_coord.x - q[0].tex_coord.x, dv = q[1].tex_coord.y - q[0].tex_coord.y;
+    const bool edgeAlongX = std::fabs(dx) > std::fabs(dy);
+    const bool texAlongU = std::fabs(du) > std::fabs(dv);
+    return edgeAlongX != texAlongU;
 }
 
 void SdlRenderer::pushClip(const Rect& designRect) {

@@ -28,6 +28,8 @@ public:
 
 private:
     SDL_Texture* uploaded(const Texture2D* texture);
+    void submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
+    static bool isTransposed(const SDL_Vertex* quad);
 
     SDL_Renderer* m_sdl;                 // not owned
     std::shared_ptr<int> m_alive;        // uploaded copies check it before they destroy themselves
