@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/state/SaveDirFixture.h"
+#include "menus/WelcomLayer.h"
+#include "rewards/Gift.h"
 #include "rewards/RewardDay.h"
 #include "state/DataManager.h"
 
@@ -13,12 +15,13 @@ constexpr int kToday = 20440;                          // a day number in 2025
 constexpr time_t kNoon = kToday * kDay + kDay / 2;     // 12:00:00 UTC of that day
 constexpr time_t kLastSecond = kToday * kDay + kDay - 1;  // 23:59:59 UTC
 
-class WorldTest : public ::testing::Test {
+class WorldTest : public StateSceneTest {
 protected:
-    void SetUp() override { eng::sys::pinClock(kNoon); }
+    void SetUp() override {
+        StateSceneTest::SetUp();
+        eng::sys::pinClock(kNoon);
+    }
     std::vector<uint8_t> moneyFile() const { return dir.readBytes("testGetMoney.dat"); }
-
-    SaveDir dir;
 };
 
 TEST(RewardDayTest, DaysChangeAtMidnightUtc) {
@@ -181,6 +184,34 @@ TEST_F(WorldTest, WithoutTheFileClaimsStillGrantButWriteNothing) {
     int amount = 0;
     EXPECT_GT(world.loginSucce(amount), 0);
     EXPECT_FALSE(dir.exists("testGetMoney.dat"));  // writes never create it
+}
+
+TEST_F(WorldTest, ACompletedVideoRaisesTheDotOnTheMenuAndRefreshesAnOpenDialogInstead) {
+    World world;
+    // Any other scene (the splash): only the flag.
+    world.showVideoBack();
+    EXPECT_TRUE(world.getIsRedShow());
+    world.setRedHidWithoutUi();
+
+    MainControl::getInstance()->changeScene(SCENE_WELCOM);
+    qbtest::stepFrames(1);
+    auto* menu = dynamic_cast<WelcomLayer*>(MainControl::getInstance()->getCurScene()->getLayer());
+    ASSERT_NE(menu, nullptr);
+    world.showVideoBack();
+    EXPECT_TRUE(world.getIsRedShow());  // the dialog is closed: the menu shows the dot
+
+    Gift* gift = Gift::create();
+    ASSERT_NE(gift, nullptr);
+    menu->addChild(gift, 10, 100231);
+    world.showVideoBack();
+    EXPECT_FALSE(world.getIsRedShow());  // the open dialog refreshes its row instead
+    world.setRedShow();
+    EXPECT_FALSE(world.getIsRedShow());
+    gift->removeFromParent();
+    world.setRedShow();
+    EXPECT_TRUE(world.getIsRedShow());
+    world.setRedHid();
+    EXPECT_FALSE(world.getIsRedShow());
 }
 
 }  // namespace

@@ -19,18 +19,19 @@ SunModel* makeSet(int id, int version) {
     return set;
 }
 
-class DataManagerTest : public ::testing::Test {
+class DataManagerTest : public StateSceneTest {
 protected:
     void SetUp() override {
+        StateSceneTest::SetUp();
         sets[101] = makeSet(101, 2);
         sets[102] = makeSet(102, 1);
         sets[103] = makeSet(103, 5);
     }
     void TearDown() override {
         for (auto& entry : sets) delete entry.second;
+        StateSceneTest::TearDown();
     }
 
-    SaveDir dir;
     std::map<int, SunModel*> sets;
 };
 

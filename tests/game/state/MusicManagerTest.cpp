@@ -12,34 +12,18 @@ namespace {
 
 using eng::AudioEngine;
 
-// A one-second 8 kHz mono 8-bit WAV: enough for the audio engine to know its length.
-std::vector<uint8_t> oneSecondWav() {
-    const uint32_t rate = 8000, samples = 8000;
-    std::vector<uint8_t> b;
-    auto put = [&b](uint32_t v, int n) {
-        for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-    };
-    auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
-    tag("RIFF"), put(36 + samples, 4), tag("WAVE");
-    tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate, 4), put(1, 2), put(8, 2);
-    tag("data"), put(samples, 4);
-    b.insert(b.end(), samples, 128);
-    return b;
-}
-
-class MusicManagerTest : public ::testing::Test {
+class MusicManagerTest : public StateSceneTest {
 protected:
     void SetUp() override {
+        StateSceneTest::SetUp();
         AudioEngine::setBackend(AudioEngine::Backend::SILENT);
         AudioEngine::stopAll();
-        for (const char* name : {"music/welcom_bg.mp3", "music/battle_bg_1.mp3", "music/find.mp3"}) {
-            dir.writeText(name, "");
-            dir.writeBytes(name, oneSecondWav());
-        }
+        for (const char* name : {"music/welcom_bg.mp3", "music/battle_bg_1.mp3", "music/find.mp3"}) dir.writeSound(name);
     }
-    void TearDown() override { AudioEngine::stopAll(); }
-
-    SaveDir dir;
+    void TearDown() override {
+        AudioEngine::stopAll();
+        StateSceneTest::TearDown();
+    }
 };
 
 TEST_F(MusicManagerTest, SoundIsOnAtFirstStartAndTheSwitchFileAppearsOnlyWhenUsed) {

@@ -12,6 +12,8 @@
 
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
+#include "shell/MainControl.h"
+#include "support/TestEnv.h"
 
 class SaveDir {
 public:
@@ -20,6 +22,10 @@ public:
         m_path = mkdtemp(pattern.data());
         m_oldWritable = eng::FileUtils::getInstance()->getWritablePath();
         m_oldSearch = eng::FileUtils::getInstance()->getSearchPaths();
+        apply();
+    }
+    // Makes the folder the writable directory and the only search path (again).
+    void apply() const {
         eng::FileUtils::getInstance()->setWritablePath(m_path + "/");
         eng::FileUtils::getInstance()->setSearchPaths({m_path + "/"});
     }
@@ -67,8 +73,41 @@ public:
         return bytes;
     }
 
+    // A one-second 8 kHz mono 8-bit WAV: enough for the audio engine to know its length.
+    static std::vector<uint8_t> oneSecondWav() {
+        const uint32_t rate = 8000, samples = 8000;
+        std::vector<uint8_t> b;
+        auto put = [&b](uint32_t v, int n) {
+            for (int i = 0; i < n; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        };
+        auto tag = [&b](const char* t) { b.insert(b.end(), t, t + 4); };
+        tag("RIFF"), put(36 + samples, 4), tag("WAVE");
+        tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate, 4), put(1, 2), put(8, 2);
+        tag("data"), put(samples, 4);
+        b.insert(b.end(), samples, 128);
+        return b;
+    }
+    // A sound file under name, with its folders.
+    void writeSound(const std::string& name) const {
+        writeText(name, "");
+        writeBytes(name, oneSecondWav());
+    }
+
 private:
     std::string m_path;
     std::string m_oldWritable;
     std::vector<std::string> m_oldSearch;
+};
+
+// For state that refreshes the running screen: a headless engine showing the splash, so
+// the current scene is a live one, and a fresh SaveDir as files and content.
+class StateSceneTest : public qbtest::SceneTest {
+protected:
+    void SetUp() override {
+        qbtest::SceneTest::SetUp();
+        MainControl::getInstance()->changeScene(SCENE_SPLASH);
+        dir.apply();
+    }
+
+    SaveDir dir;
 };
