@@ -192,10 +192,11 @@ void RepeatForever::step(float dt) {
     RefPtr<RepeatForever> keep(this);
     m_inner->step(dt);
     if (m_target == nullptr || !m_inner->isDone()) return;
-    // The time past the end starts the next round, so rounds do not drift.
+    // The time past the end starts the next round, so rounds do not drift; but one frame
+    // never finishes a second round (an instant inner action runs once per frame).
     float over = m_inner->getElapsed() - m_inner->getDuration();
     m_inner->startWithTarget(m_target);
-    if (over > 0) m_inner->step(over);
+    if (over > 0 && over < m_inner->getDuration()) m_inner->step(over);
 }
 
 // --- Repeat

@@ -59,17 +59,7 @@ Vec2 Director::getVisibleOrigin() const { return m_view ? m_view->getVisibleOrig
 TextureCache* Director::getTextureCache() const { return TextureCache::getInstance(); }
 
 void Director::stepFrame(float dt) {
-    if (m_next) {
-        RefPtr<Scene> old = m_running;
-        m_running = m_next;
-        m_next.reset();
-        if (old) {
-            old->onExit();
-            old->cleanup();
-        }
-        m_running->onEnter();
-        m_running->onEnterTransitionDidFinish();
-    }
+    if (m_next) applyNextScene();
     ++m_frames;
     m_gameTime += dt;
     sys::advanceClock(dt);
@@ -78,6 +68,22 @@ void Director::stepFrame(float dt) {
     AudioEngine::update(dt);
     drawScene();
     AutoreleasePool::getInstance()->clear();
+}
+
+// The old scene leaves and is let go before the new one enters, so what the old screen
+// loaded is released first.
+void Director::applyNextScene() {
+    RefPtr<Scene> next = m_next;
+    m_next.reset();
+    if (next.get() == m_running.get()) return;
+    if (m_running) {
+        m_running->onExit();
+        m_running->cleanup();
+    }
+    m_running = next;
+    next.reset();
+    m_running->onEnter();
+    m_running->onEnterTransitionDidFinish();
 }
 
 void Director::drawScene() {

@@ -66,6 +66,7 @@ public:
 
 private:
     Director();
+    void applyNextScene();
     RefPtr<GLView> m_view;
     RefPtr<Scene> m_running, m_next;
     std::unique_ptr<Scheduler> m_scheduler;

@@ -1,0 +1,108 @@
+#include "engine/platform/FileUtils.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "support/TestEnv.h"
+
+using eng::FileUtils;
+
+namespace {
+
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+bool isDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Restores the shared instance's paths after each test.
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = qbtest::scratchDir() + "fu/";
+        ASSERT_EQ(std::system(("rm -rf '" + root + "' && mkdir -p '" + root + "res/sub' '" + root + "extra'").c_str()),
+                  0);
+        savedRoot = fu->getDefaultResourceRootPath();
+        fu->setDefaultResourceRootPath(root);
+        fu->setSearchPaths({});
+    }
+    void TearDown() override {
+        fu->setDefaultResourceRootPath(savedRoot);
+        fu->setSearchPaths({"res"});
+        fu->setWritablePath(qbtest::scratchDir() + "writable/");
+    }
+    FileUtils* fu = FileUtils::getInstance();
+    std::string root, savedRoot;
+};
+
+TEST_F(FileUtilsTest, TheRootComesFirstThenTheSearchPathsInOrder) {
+    writeText(root + "both.txt", "root");
+    writeText(root + "res/both.txt", "res");
+    writeText(root + "res/only.txt", "res only");
+    writeText(root + "extra/only.txt", "extra only");
+    fu->addSearchPath("res");
+    fu->addSearchPath("extra");
+    EXPECT_EQ(fu->getStringFromFile("both.txt"), "root");
+    EXPECT_EQ(fu->getStringFromFile("only.txt"), "res only");
+    EXPECT_EQ(fu->fullPathForFilename("only.txt"), root + "res/only.txt");
+    EXPECT_EQ(fu->getSearchPaths(), (std::vector<std::string>{root, root + "res/", root + "extra/"}));
+    fu->addSearchPath("extra", true);  // already there: no change
+    EXPECT_EQ(fu->getSearchPaths().size(), 3u);
+}
+
+TEST_F(FileUtilsTest, ANewRootReResolvesTheSearchPaths) {
+    fu->addSearchPath("res");
+    const std::string other = qbtest::scratchDir() + "fu-other/";
+    ASSERT_EQ(std::system(("mkdir -p '" + other + "res'").c_str()), 0);
+    writeText(other + "res/moved.txt", "x");
+    fu->setDefaultResourceRootPath(other);
+    EXPECT_TRUE(fu->isFileExist("moved.txt"));
+}
+
+TEST_F(FileUtilsTest, MissingFilesAndFoldersGiveEmptyResults) {
+    fu->addSearchPath("res");
+    EXPECT_EQ(fu->fullPathForFilename("nothing.txt"), "");
+    EXPECT_EQ(fu->fullPathForFilename(""), "");
+    EXPECT_EQ(fu->fullPathForFilename("sub"), "");  // a folder is not a file
+    EXPECT_TRUE(fu->getDataFromFile("nothing.txt").empty());
+    EXPECT_EQ(fu->getStringFromFile("nothing.txt"), "");
+    EXPECT_FALSE(fu->isFileExist("nothing.txt"));
+}
+
+TEST_F(FileUtilsTest, AbsolutePathsAreTakenAsTheyAre) {
+    writeText(root + "extra/abs.bin", std::string("a\0b", 3));
+    EXPECT_EQ(fu->fullPathForFilename(root + "extra/abs.bin"), root + "extra/abs.bin");
+    EXPECT_EQ(fu->getDataFromFile(root + "extra/abs.bin"), (std::vector<uint8_t>{'a', 0, 'b'}));
+    EXPECT_EQ(fu->fullPathForFilename(root + "extra/none.bin"), "");
+}
+
+TEST_F(FileUtilsTest, TheWritableDirectoryIsCreatedOnFirstUse) {
+    const std::string dir = root + "saves/deep/er";
+    fu->setWritablePath(dir);
+    EXPECT_FALSE(isDirectory(dir));
+    EXPECT_EQ(fu->getWritablePath(), dir + "/");
+    EXPECT_TRUE(isDirectory(dir));
+}
+
+TEST_F(FileUtilsTest, WithoutAGivenDirectoryTheEnvironmentDecides) {
+    fu->setWritablePath("");
+    const char* oldData = std::getenv("QUIBBET_DATA_DIR");
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string keepData = oldData ? oldData : "", keepXdg = oldXdg ? oldXdg : "";
+    setenv("QUIBBET_DATA_DIR", (root + "env-data").c_str(), 1);
+    EXPECT_EQ(fu->getWritablePath(), root + "env-data/");
+    unsetenv("QUIBBET_DATA_DIR");
+    setenv("XDG_DATA_HOME", (root + "xdg").c_str(), 1);
+    EXPECT_EQ(fu->getWritablePath(), root + "xdg/quibbet/");
+    EXPECT_TRUE(isDirectory(root + "xdg/quibbet"));
+    if (oldData) setenv("QUIBBET_DATA_DIR", keepData.c_str(), 1);
+    if (oldXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+    else unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
