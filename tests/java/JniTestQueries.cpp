@@ -17,6 +17,10 @@ JNIEXPORT void JNICALL Java_org_quibbet_JniCall_testUseDataDir(JNIEnv* env, jcla
     eng::sys::pinClock(static_cast<time_t>(clock));
 }
 
+JNIEXPORT void JNICALL Java_org_quibbet_JniCall_testPinClock(JNIEnv*, jclass, jlong clock) {
+    eng::sys::pinClock(static_cast<time_t>(clock));
+}
+
 JNIEXPORT jboolean JNICALL Java_org_quibbet_JniCall_testIsVideoClaimable(JNIEnv*, jclass) {
     return Singleton<World>::instance()->getIsCanVideo() ? JNI_TRUE : JNI_FALSE;
 }

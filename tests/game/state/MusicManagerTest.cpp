@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "game/state/SaveDirFixture.h"
+#include "shell/MainControl.h"
 
 namespace {
 
@@ -97,6 +98,30 @@ TEST_F(MusicManagerTest, BattleScenesDrawOneOfTheFourBattleTracksAndOthersTakeTh
     EXPECT_EQ(battle, (std::set<std::string>{"music/battle_bg_1.mp3", "music/battle_bg_2.mp3",
                                              "music/battle_bg_3.mp3", "music/battle_bg_4.mp3"}));
     for (int scene : {-1, 1, 2, 6}) EXPECT_STREQ(MusicManager::trackForScene(scene), "music/welcom_bg.mp3");
+}
+
+TEST_F(MusicManagerTest, WithSoundOffABattlePlaysNothingAndSwitchingOnThereStartsABattleTrack) {
+    for (const char* name : {"music/battle_bg_2.mp3", "music/battle_bg_3.mp3", "music/battle_bg_4.mp3",
+                             "music/button.mp3", "music/open_master.mp3"}) {
+        dir.writeSound(name);
+    }
+    MusicManager* music = MusicManager::getInstance();  // the one the screens use
+    const bool wasOn = music->getIsPlay();
+    for (SceneId id : {SCENE_BATTLE, SCENE_CHALLEGE, SCENE_TWO_PLAYER}) {
+        music->setIsPlay(false);
+        MainControl::getInstance()->changeScene(id);
+        qbtest::stepFrames(2);
+        EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0) << id;
+        music->setIsPlay(true);
+        EXPECT_EQ(AudioEngine::getFile(music->getBgAudioId()).rfind("music/battle_bg_", 0), 0u) << id;
+    }
+    MainControl::getInstance()->changeScene(SCENE_WELCOM);
+    qbtest::stepFrames(1);
+    music->setIsPlay(false);
+    music->setIsPlay(true);
+    EXPECT_EQ(AudioEngine::getFile(music->getBgAudioId()), "music/welcom_bg.mp3");
+    EXPECT_EQ(dir.readBytes("test.dat"), SaveDir::le({1}));
+    music->setIsPlay(wasOn);
 }
 
 }  // namespace

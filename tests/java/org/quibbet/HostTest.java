@@ -70,6 +70,22 @@ public final class HostTest {
         JniCall.testShowInss(1);
         JniCall.testShowInss(0);
         check(JniCall.calls.equals(List.of("showIns", "showIns")), "showInss(1) and showInss(0) reach showIns: " + JniCall.calls);
+        // An interstitial one time in three, decided alike within one second.
+        int shown = 0;
+        boolean alike = true;
+        for (long second = noon; second < noon + 30; second++) {
+            JniCall.testPinClock(second);
+            JniCall.calls.clear();
+            JniCall.testShowInss(3);
+            int first = JniCall.calls.size();
+            JniCall.testShowInss(3);
+            alike &= JniCall.calls.size() == 2 * first;
+            shown += first;
+        }
+        check(alike, "two showInss(3) within one second both show or neither does");
+        check(shown > 0 && shown < 30, "showInss(3) shows some interstitials and not all: " + shown + " of 30");
+        JniCall.testPinClock(noon);
+
         JniCall.calls.clear();
         JniCall.testShowAndHideAds();
         check(JniCall.calls.equals(List.of("showAd", "hideAd", "showHalfAd", "hideHalfAd", "showVieo")),

@@ -32,6 +32,7 @@ public final class JniCall {
 
     // Test-only natives (tests/java/JniTestQueries.cpp).
     public static native void testUseDataDir(String dir, long clockSeconds);
+    public static native void testPinClock(long clockSeconds);
     public static native boolean testIsVideoClaimable();
     public static native int testClaimVideo();
     public static native int testAdClaimsToday();
