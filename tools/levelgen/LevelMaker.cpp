@@ -258,7 +258,7 @@ bool makeLevel(const Theme& theme, unsigned seed, int style, Level& out)
 {
     cairo_surface_t* baseImage = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight);
     bool done = false;
-    for (int attempt = 0; attempt < 6 && !done; ++attempt) {
+    for (int attempt = 0; attempt < 16 && !done; ++attempt) {
         unsigned sceneSeed = attempt == 0 ? seed : unsigned(mixSeed(seed, uint64_t(attempt)));
         Rng rng(mixSeed(sceneSeed, 7));
         out = Level();

@@ -816,13 +816,14 @@ Scene Pets::build(unsigned seed, int style) const
                      r.pick(kBright), r.pick(kBright)};
         double fx = s.layout % 2 ? 120 : 480;
         back.push_back(make(r, Frame, fx + r.uniform(-40, 40), 95, r.uniform(90, 105)));
+        back.push_back(make(r, r.chance(0.5) ? BirdCage : Frame, s.layout % 2 ? 290 : 330, 90, r.uniform(85, 100)));
         if (r.chance(0.6))
             back.push_back(make(r, s.layout % 2 ? Lamp : PlantPot, s.layout % 2 ? 250 : 300, s.horizon - 55,
                                 110));
         scatter(r, placer, {10, s.horizon + 5, 590, 535},
                 {Cat, Cat, Dog, Dog, Yarn, Ball, Bone, Mouse, PetBed, FoodBowl, PlantPot, FishBowl,
                  BirdCage, Cat, Dog},
-                13, 108, 5, front);
+                14, 100, 5, front);
     } else if (style == 1) {
         s.horizon = r.uniform(215, 245);
         s.colours = {r.pick(std::vector<Rgb>{hex(0x7EC3F0), hex(0x9AD0F5), hex(0xF5C09A)}),

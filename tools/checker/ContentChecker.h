@@ -1,0 +1,19 @@
+#pragma once
+// The whole content check over one content tree: tables, every level, the asset manifest.
+#include "LevelCheck.h"
+#include "Report.h"
+
+#include <string>
+
+struct CheckOptions {
+    std::string root;     // the asset root: the folder that holds res/
+    std::string manifest; // empty: no asset manifest is checked
+    int jobs = 2;         // levels are checked on this many threads
+};
+
+struct CheckSummary {
+    int sets = 0, chapters = 0;
+    LevelStats stats;
+};
+
+Report checkContent(const CheckOptions& options, CheckSummary& summary);
