@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -199,10 +200,19 @@ void GLView::endFrame() {
 // ---------------------------------------------------------------------------------------
 // [SECTION] events
 
+// Window points -> output pixels -> the letterboxed logical area (SDL's own conversion
+// needs a window, which a headless view does not have).
 Vec2 GLView::windowToDesign(int x, int y) const {
-    float lx = float(x), ly = float(y);
-    SDL_RenderWindowToLogical(m_impl->sdl, x, y, &lx, &ly);
-    return Vec2(lx, float(m_impl->logicalH) - ly);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(m_impl->sdl, &outW, &outH);
+    int winW = outW, winH = outH;
+    if (m_impl->window) SDL_GetWindowSize(m_impl->window, &winW, &winH);
+    if (outW <= 0 || outH <= 0 || winW <= 0 || winH <= 0) return Vec2(float(x), float(y));
+    const float px = float(x) * float(outW) / float(winW), py = float(y) * float(outH) / float(winH);
+    const float lw = float(m_impl->logicalW), lh = float(m_impl->logicalH);
+    const float scale = std::min(float(outW) / lw, float(outH) / lh);
+    const float offX = (float(outW) - lw * scale) / 2, offY = (float(outH) - lh * scale) / 2;
+    return Vec2((px - offX) / scale, lh - (py - offY) / scale);
 }
 
 namespace {
