@@ -10,6 +10,7 @@
 namespace {
 
 const char* const kHookKey = "battle_launch";
+const char* const kMenuSheet = "res/welcom/welcom_png.plist";
 
 struct LaunchHook {
     bool started = false;
@@ -54,6 +55,10 @@ bool openBattle(int setId, int level) {
         eng::log("--start: chapter set %d has no level %d; starting at 0", setId, level);
         level = 0;
     }
+    // The way through the main menu registers its sheet, whose badge and music frames the
+    // battle and its pause dialog show.
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    if (!frames->getSpriteFrameByName("music_1.png")) frames->addSpriteFramesWithFile(kMenuSheet);
     MainControl* control = MainControl::getInstance();
     control->changeScene(SCENE_BATTLE);
     GameScene* scene = control->getCurScene();

@@ -13,6 +13,7 @@
 #include "dialogs/BattleWin.h"
 #include "game/battle/BattleTestSupport.h"
 #include "shell/MainControl.h"
+#include "support/TestEnv.h"
 #include "ui/MButton.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST_F(BattleTest, OpeningShowsPicturesAtPoint8GoAt1AndOpensTheCurtainsIn16Ticks
     EXPECT_EQ(battle->getLeftImg(), nullptr);
     battle_fixture::step(1);  // 0.8125 s
     ASSERT_NE(battle->getLeftImg(), nullptr);
+    const eng::Vec2 middle = onPicture(battle->getLeftImg(), 300, 270);
     ASSERT_NE(battle->getRightImg(), nullptr);
     EXPECT_EQ(battle->getPoints().size(), 5u);
     EXPECT_TRUE(battle->getVariant() == 1 || battle->getVariant() == 2);
@@ -60,6 +62,7 @@ TEST_F(BattleTest, OpeningShowsPicturesAtPoint8GoAt1AndOpensTheCurtainsIn16Ticks
         ++frames;
     }
     EXPECT_NEAR(frames * 0.03125, 1.0, 0.07);  // "go" has played its 0.2 s
+    EXPECT_EQ(qbtest::pixelAt(middle), eng::Color4B(30, 120, 60, 255));  // still behind the curtain
     EXPECT_EQ(battle->getChildByTag(BattleLayer::kTagTouchBlocker)->isVisible(), false);
 
     int curtainTicks = 0;
@@ -69,6 +72,11 @@ TEST_F(BattleTest, OpeningShowsPicturesAtPoint8GoAt1AndOpensTheCurtainsIn16Ticks
     }
     EXPECT_EQ(curtainTicks, 16);
     EXPECT_FALSE(battle->getRightMaster()->isVisible());
+    const eng::Color4B seen = qbtest::pixelAt(middle);
+    EXPECT_TRUE(seen == eng::Color4B(200, 200, 200, 255) || seen == eng::Color4B(180, 200, 220, 255) ||
+                seen == eng::Color4B(220, 200, 180, 255))
+        << int(seen.r) << "," << int(seen.g) << "," << int(seen.b);
+    battle_fixture::screenshot("battle_open_1334x750");
 
     // The bar fills by 18 s a tick: 10 ticks to 180, one more to notice.
     int fillTicks = 0;
