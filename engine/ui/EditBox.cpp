@@ -29,6 +29,31 @@ bool accepts(EditBox::InputMode mode, char32_t first) {
 
 const Color3B kPlaceholderColor(160, 160, 160);
 
+// Keyboard input for the focused box, watched as the window's events are pumped (on the
+// main thread), so the window back end needs to know nothing of edit boxes.
+int SDLCALL watchKeyboard(void*, SDL_Event* e) {
+    EditBox* box = EditBox::getFocused();
+    if (!box) return 0;
+    if (e->type == SDL_TEXTINPUT) {
+        box->insertText(e->text.text);
+    } else if (e->type == SDL_KEYDOWN) {
+        SDL_Keycode key = e->key.keysym.sym;
+        if (key == SDLK_BACKSPACE) box->deleteBackward();
+        else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) box->finishEditing();
+    }
+    return 0;
+}
+
+void startKeyboard() {
+    SDL_AddEventWatch(watchKeyboard, nullptr);
+    SDL_StartTextInput();
+}
+
+void stopKeyboard() {
+    SDL_StopTextInput();
+    SDL_DelEventWatch(watchKeyboard, nullptr);
+}
+
 }  // namespace
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* normalBackground, Scale9Sprite* pressedBackground,
@@ -58,7 +83,7 @@ EditBox* EditBox::create(const Size& size, Scale9Sprite* normalBackground, Scale
 EditBox::~EditBox() {
     if (g_focused == this) {
         g_focused = nullptr;
-        SDL_StopTextInput();
+        stopKeyboard();
     }
 }
 
@@ -97,7 +122,7 @@ void EditBox::onTouchEnded(Touch* touch, Event* event) {
     if (g_focused && g_focused != this) g_focused->finishEditing();
     g_focused = this;
     m_editing = true;
-    SDL_StartTextInput();
+    startKeyboard();
     if (m_delegate) m_delegate->editBoxEditingDidBegin(this);
 }
 
@@ -134,7 +159,7 @@ void EditBox::finishEditing() {
     m_editing = false;
     if (g_focused == this) {
         g_focused = nullptr;
-        SDL_StopTextInput();
+        stopKeyboard();
     }
     RefPtr<EditBox> keep(this);
     if (m_delegate) m_delegate->editBoxReturn(this);
