@@ -84,7 +84,7 @@ void failPictures(Output& out) {
         Canvas c(660, 400);
         cairo_t* cr = c.cr();
         panel(cr, 4, 4, 652, 392, 40, Rgb::hex(0x8f86c9));
-        iconStopwatch(cr, 330, 160, 210);
+        iconStopwatch(cr, 330, 160, 210, kRed);
         roundRect(cr, 250, 270, 160, 56, 14);
         setColor(cr, kOutline);
         cairo_fill(cr);

@@ -149,6 +149,9 @@ void menuBackground(Output& out) {
     Random rnd(21);
     daySky(c.cr(), 1334, 750, rnd);
     hills(c.cr(), 1334, 750, 520, kGrass.lighter(0.1), Rgb::hex(0x9fd98a));
+    // The logo sits top left, where neither the menu nor the battle puts a control.
+    iconMagnifier(c.cr(), 70, 62, 76);
+    bigText(c.cr(), "quibbet", 250, 58, 64, kYellow, kOutline, 10);
     out.save(c, "res/welcom/welcom_back.jpg");
 }
 

@@ -471,14 +471,14 @@ void iconTrophy(cairo_t* cr, double cx, double cy, double s) {
     cairo_fill(cr);
 }
 
-void iconStopwatch(cairo_t* cr, double cx, double cy, double s) {
+void iconStopwatch(cairo_t* cr, double cx, double cy, double s, const Rgb& body) {
     const double r = s * 0.34;
     roundRect(cr, cx - s * 0.07, cy - r - s * 0.14, s * 0.14, s * 0.1, 3);
     setColor(cr, kOrange);
     cairo_fill_preserve(cr);
     ink(cr, 3);
     circle(cr, cx, cy + s * 0.04, r);
-    fillVertical(cr, kBlue.lighter(0.3), kBlue, cy - r, cy + r);
+    fillVertical(cr, body.lighter(0.3), body, cy - r, cy + r);
     ink(cr, 3.5);
     circle(cr, cx, cy + s * 0.04, r * 0.75);
     setColor(cr, kPaper);

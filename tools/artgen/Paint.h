@@ -81,7 +81,7 @@ void iconVideo(cairo_t* cr, double cx, double cy, double s);
 void iconCalendar(cairo_t* cr, double cx, double cy, double s);
 void iconHourglass(cairo_t* cr, double cx, double cy, double s);
 void iconTrophy(cairo_t* cr, double cx, double cy, double s);
-void iconStopwatch(cairo_t* cr, double cx, double cy, double s);
+void iconStopwatch(cairo_t* cr, double cx, double cy, double s, const Rgb& body = palette::kBlue);
 void iconCrown(cairo_t* cr, double cx, double cy, double s);
 void iconPerson(cairo_t* cr, double cx, double cy, double s, const Rgb& c);
 void iconGrid(cairo_t* cr, double cx, double cy, double s, const Rgb& c);

@@ -11,6 +11,7 @@ using namespace palette;
 namespace {
 
 constexpr double kAdditiveSrc = 770, kAdditiveDst = 1;  // GL_SRC_ALPHA, GL_ONE
+constexpr double kNormalSrc = 770, kNormalDst = 771;    // GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA
 
 void softDot(Output& out, const std::string& file) {
     Canvas c(32, 32);
@@ -43,19 +44,29 @@ void barSpark(Output& out) {
     out.writeText("res/battle/particle_texture.plist", p.plist());
 }
 
-// The magnifier ring: sparkles swirl out from the marked difference and brighten as they
-// reach a radius of about 50 points, so the middle stays clear.
+// A gold star with the game's ink line: it must show on any picture, light or dark, so
+// it is blended normally rather than added.
+void inkedStar(Output& out, const std::string& file) {
+    Canvas c(32, 32);
+    starPath(c.cr(), 16, 16, 14, 6, 5);
+    fillVertical(c.cr(), kYellow.lighter(0.4), kOrange, 2, 30);
+    ink(c.cr(), 2.5);
+    out.save(c, file);
+}
+
+// The magnifier ring: stars swirl out from the marked difference and only become opaque
+// as they reach a radius of about 55 points, so the middle stays clear.
 void magnifierRing(Output& out) {
-    sparkle(out, "res/battle/particle_quan.png");
+    inkedStar(out, "res/battle/particle_quan.png");
     ParticleFile p;
     p.set("maxParticles", 40).set("duration", -1);
     p.set("particleLifespan", 0.6).set("particleLifespanVariance", 0.05);
     p.set("angle", 0).set("angleVariance", 180).set("speed", 90).set("speedVariance", 4);
     p.set("tangentialAcceleration", 70);
-    p.set("startParticleSize", 6).set("finishParticleSize", 16).set("finishParticleSizeVariance", 4);
-    p.startColor(1, 0.95, 0.4, 0.05).finishColor(1, 0.75, 0.15, 1);
+    p.set("startParticleSize", 8).set("finishParticleSize", 22).set("finishParticleSizeVariance", 4);
+    p.startColor(1, 1, 1, 0).finishColor(1, 1, 1, 1);
     p.set("rotationStart", 0).set("rotationEnd", 180).set("rotationEndVariance", 90);
-    p.set("blendFuncSource", kAdditiveSrc).set("blendFuncDestination", kAdditiveDst);
+    p.set("blendFuncSource", kNormalSrc).set("blendFuncDestination", kNormalDst);
     p.texture("particle_quan.png");
     out.writeText("res/battle/particle_quanquan.plist", p.plist());
 }
