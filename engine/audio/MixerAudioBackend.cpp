@@ -9,6 +9,11 @@
 
 namespace eng::audio {
 
+namespace {
+// Loops longer than this (file size) stream as music rather than being decoded whole.
+constexpr size_t kStreamLoopsAbove = 256 * 1024;
+}  // namespace
+
 std::mutex MixerAudioBackend::s_mutex;
 MixerAudioBackend* MixerAudioBackend::s_active = nullptr;
 
@@ -46,6 +51,7 @@ MixerAudioBackend::~MixerAudioBackend() {
     }
     Mix_HaltChannel(-1);
     Mix_ChannelFinished(nullptr);
+    stopMusic();
     {
         std::lock_guard<std::mutex> lock(s_mutex);
         s_active = nullptr;
@@ -103,8 +109,40 @@ int MixerAudioBackend::channelOf(int id) const {
     return it == m_owner.end() ? -1 : int(it - m_owner.begin());
 }
 
+bool MixerAudioBackend::playMusic(int id, const std::vector<uint8_t>& bytes, float volume, float& duration) {
+    m_musicBytes = bytes;
+    SDL_RWops* rw = SDL_RWFromConstMem(m_musicBytes.data(), int(m_musicBytes.size()));
+    m_music = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (!m_music) {
+        m_musicBytes.clear();
+        return false;
+    }
+    Mix_VolumeMusic(int(volume * MIX_MAX_VOLUME));
+    if (Mix_PlayMusic(m_music, -1) != 0) {
+        stopMusic();
+        return false;
+    }
+    double length = Mix_MusicDuration(m_music);
+    if (length > 0) duration = float(length);
+    m_musicId = id;
+    return true;
+}
+
+void MixerAudioBackend::stopMusic() {
+    if (m_music) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(m_music);
+    }
+    m_music = nullptr;
+    m_musicBytes.clear();
+    m_musicId = -1;
+}
+
 bool MixerAudioBackend::play(int id, const std::string& path, const std::vector<uint8_t>& bytes, bool loop,
                              float volume, float& duration) {
+    // One long loop at a time streams; the rest play on channels.
+    if (loop && bytes.size() > kStreamLoopsAbove && m_musicId < 0 && playMusic(id, bytes, volume, duration))
+        return true;
     Mix_Chunk* chunk = chunkFor(path, bytes);
     if (!chunk) return false;
     if (m_bytesPerSecond > 0) duration = float(double(chunk->alen) / m_bytesPerSecond);
@@ -126,6 +164,7 @@ bool MixerAudioBackend::play(int id, const std::string& path, const std::vector<
 }
 
 void MixerAudioBackend::stop(int id) {
+    if (id == m_musicId) return stopMusic();
     int channel = channelOf(id);
     if (channel < 0) return;
     {
@@ -136,16 +175,22 @@ void MixerAudioBackend::stop(int id) {
 }
 
 void MixerAudioBackend::pause(int id) {
+    if (id == m_musicId) return Mix_PauseMusic();
     int channel = channelOf(id);
     if (channel >= 0) Mix_Pause(channel);
 }
 
 void MixerAudioBackend::resume(int id) {
+    if (id == m_musicId) return Mix_ResumeMusic();
     int channel = channelOf(id);
     if (channel >= 0) Mix_Resume(channel);
 }
 
 void MixerAudioBackend::setVolume(int id, float volume) {
+    if (id == m_musicId) {
+        Mix_VolumeMusic(int(volume * MIX_MAX_VOLUME));
+        return;
+    }
     int channel = channelOf(id);
     if (channel >= 0) Mix_Volume(channel, int(volume * MIX_MAX_VOLUME));
 }

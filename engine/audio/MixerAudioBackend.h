@@ -1,5 +1,6 @@
-// SDL_mixer: one channel per sound. The channel-finished hook runs on the audio thread; it
-// only queues the id, and update() hands the ids to the main thread.
+// SDL_mixer: one channel per sound, and the music stream for one long loop (decoded as it
+// plays instead of all at once). The channel-finished hook runs on the audio thread; it only
+// queues the id, and update() hands the ids to the main thread.
 #pragma once
 
 #include <map>
@@ -9,6 +10,7 @@
 #include "engine/audio/AudioBackend.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace eng::audio {
 
@@ -29,6 +31,8 @@ public:
 private:
     MixerAudioBackend() = default;
     Mix_Chunk* chunkFor(const std::string& path, const std::vector<uint8_t>& bytes);
+    bool playMusic(int id, const std::vector<uint8_t>& bytes, float volume, float& duration);
+    void stopMusic();
     int freeChannel();
     int channelOf(int id) const;
     static void onChannelFinished(int channel);
@@ -36,6 +40,9 @@ private:
     std::map<std::string, Mix_Chunk*> m_chunks;  // owned, decoded once per file
     std::vector<int> m_owner;                    // id playing on each channel, -1 when free
     int m_bytesPerSecond = 0;
+    int m_musicId = -1;               // the sound on the music stream, -1 when none
+    _Mix_Music* m_music = nullptr;    // owned
+    std::vector<uint8_t> m_musicBytes;  // read by the stream while it plays
 
     // Shared with the audio thread.
     static std::mutex s_mutex;

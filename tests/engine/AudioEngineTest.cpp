@@ -2,6 +2,8 @@
 // finish callbacks as frames of game time pass.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -203,4 +205,86 @@ TEST_F(AudioEngineTest, MissingEmptyOrUndecodableFilesGiveNoIdAndALogLine) {
     AudioEngine::stop(12345);
     AudioEngine::setFinishCallback(12345, [](int, const std::string&) {});
     EXPECT_EQ(AudioEngine::getDuration(12345), -1.0f);
+}
+
+namespace {
+
+// The SDL_mixer back end on SDL's dummy audio driver: the driver's thread consumes the
+// sound in real time, so finish reports cross from that thread to the main one.
+class AudioMixerThreadTest : public qbtest::SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        AudioEngine::end();
+        AudioEngine::setBackend(AudioEngine::Backend::MIXER);
+        if (AudioEngine::getActiveBackend() != AudioEngine::Backend::MIXER) GTEST_SKIP() << "no audio device";
+        m_short = writeFile("short.wav", wavBytes(0.1f, 22050));
+    }
+    void TearDown() override {
+        AudioEngine::end();
+        AudioEngine::setBackend(AudioEngine::Backend::AUTO);
+        SceneTest::TearDown();
+    }
+    // Delivers reports until `done` or a few seconds of real time have passed.
+    template <class F>
+    static void pumpUntil(F done) {
+        for (int i = 0; i < 300 && !done(); ++i) {
+            SDL_Delay(10);
+            AudioEngine::update(0.01f);
+        }
+    }
+    std::string m_short;
+};
+
+}  // namespace
+
+TEST_F(AudioMixerThreadTest, FinishReportArrivesOnTheMainThreadFromUpdate) {
+    int id = AudioEngine::play2d(m_short);
+    ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_NEAR(AudioEngine::getDuration(id), 0.1f, 0.01f);
+    int calls = 0;
+    AudioEngine::setFinishCallback(id, [&](int, const std::string&) { ++calls; });
+    pumpUntil([&] { return calls > 0; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::ERROR);
+}
+
+TEST_F(AudioMixerThreadTest, ManySoundsAtOnceEachReportOnceAndStoppedOnesNever) {
+    std::vector<int> ids;
+    int finished = 0, stoppedCalls = 0;
+    for (int i = 0; i < 40; ++i) {  // more than the first channels: the pool grows
+        int id = AudioEngine::play2d(m_short);
+        ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+        ids.push_back(id);
+    }
+    for (size_t i = 0; i < ids.size(); ++i) {
+        if (i % 4 == 0) {
+            AudioEngine::setFinishCallback(ids[i], [&](int, const std::string&) { ++stoppedCalls; });
+            AudioEngine::stop(ids[i]);
+        } else {
+            AudioEngine::setFinishCallback(ids[i], [&](int, const std::string&) { ++finished; });
+        }
+    }
+    pumpUntil([&] { return finished == 30; });
+    EXPECT_EQ(finished, 30);
+    EXPECT_EQ(stoppedCalls, 0);
+    EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0);
+}
+
+TEST_F(AudioMixerThreadTest, LongLoopStreamsUntilStopped) {
+    std::string music = writeFile("music.wav", wavBytes(4.0f, 44100));  // 350 KB
+    int id = AudioEngine::play2d(music, true, 0.5f);
+    ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_NEAR(AudioEngine::getDuration(id), 4.0f, 0.05f);
+    int effect = AudioEngine::play2d(m_short);  // effects still play beside it
+    bool effectDone = false;
+    AudioEngine::setFinishCallback(effect, [&](int, const std::string&) { effectDone = true; });
+    pumpUntil([&] { return effectDone; });
+    EXPECT_TRUE(effectDone);
+    AudioEngine::pause(id);
+    EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::PAUSED);
+    AudioEngine::resume(id);
+    EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::PLAYING);
+    AudioEngine::stop(id);
+    EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0);
 }
