@@ -77,6 +77,12 @@ bool openWindow(GLView::Impl& impl, const std::string& name, int w, int h, bool 
     if (driver && std::strcmp(driver, "dummy") == 0) return false;  // asked for no display
     if (!startVideo(nullptr)) return false;
     impl.videoStarted = true;
+    // Without a display SDL may pick a driver that shows nothing; that is headless too.
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (!current || std::strcmp(current, "offscreen") == 0 || std::strcmp(current, "dummy") == 0) {
+        SDL_SetError("no display");
+        return false;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl.window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
