@@ -292,3 +292,15 @@ TEST_F(CSLoaderTest, BadFilesGiveNullWithALogLine) {
     EXPECT_EQ(CSLoader::createNode("res/no_such_layout.csb"), nullptr);
     EXPECT_TRUE(log.contains("no_such_layout.csb"));
 }
+
+TEST_F(CSLoaderTest, EveryPackagedLayoutLoads) {
+    const char* layouts[] = {"res/battle_win.csb",        "res/battle_faied.csb", "res/challege_result.csb",
+                             "res/battle_two_player.csb", "res/reward.csb",       "res/animation/libao/libao.csb"};
+    for (const char* file : layouts) {
+        qbtest::LogCapture log;
+        eng::Node* root = CSLoader::createNode(file);
+        EXPECT_NE(root, nullptr) << file;
+        EXPECT_FALSE(log.contains("not found")) << file;  // every picture a layout names exists
+    }
+    EXPECT_NE(CSLoader::createTimeline("res/animation/libao/libao.csb"), nullptr);
+}

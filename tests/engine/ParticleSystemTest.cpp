@@ -209,3 +209,13 @@ TEST_F(ParticleSystemTest, MissingKeysReadAsZeroAndEmitNothing) {
     EXPECT_EQ(p->getParticleCount(), 0u);
     qbtest::pixelAt(Vec2(0, 0));  // drawing an empty system is fine
 }
+
+TEST_F(ParticleSystemTest, EveryPackagedParticleFileLoadsWithItsPicture) {
+    for (const char* file : {"res/welcom/particle_bx.plist", "res/battle/particle_quanquan.plist",
+                             "res/battle/particle_texture.plist"}) {
+        qbtest::LogCapture log;
+        ParticleSystem* p = ParticleSystem::create(file);
+        EXPECT_NE(p, nullptr) << file;
+        EXPECT_TRUE(log.lines().empty()) << file;
+    }
+}
