@@ -141,7 +141,8 @@ Buffer renderLoop(const Style& st, int bars) {
         addComp(b, st, c, start, beat);
     }
     addMelody(b, st, bars, beat);
-    b.finish(0.8, 0.004);
+    // Quieter than the effects, so a find or a miss is heard over the music.
+    b.finish(0.55, 0.004);
     return b;
 }
 
