@@ -109,11 +109,12 @@ void timerBar(Node* parent, const std::string& prefix, float x, float fraction, 
 }
 
 // The shared battle screen: background, frames with pictures (or curtains), top bar.
-eng::Scene* battleBase(bool twoPlayer, Sprite** left, Sprite** right) {
+eng::Scene* battleBase(bool twoPlayer, Sprite** left, Sprite** right, bool curtainsShut = false) {
     eng::Scene* scene = eng::Scene::create();
     Sprite* bg = put(scene, "res/welcom/welcom_back.jpg", kW / 2, kH / 2);
     (void)bg;
-    const std::string pic0 = firstLevelPicture("_00.jpg"), pic1 = firstLevelPicture("_01.jpg");
+    const std::string pic0 = curtainsShut ? "" : firstLevelPicture("_00.jpg");
+    const std::string pic1 = curtainsShut ? "" : firstLevelPicture("_01.jpg");
     Sprite* frames[2] = {put(scene, "res/battle/battle_img_background.png", 325, 330),
                          put(scene, "res/battle/battle_img_background.png", 1009, 330)};
     for (int i = 0; i < 2; ++i) {
@@ -232,6 +233,17 @@ eng::Scene* battle() {
     return scene;
 }
 
+// The opening: curtains shut, the backdrop band with the "ready" sign.
+eng::Scene* opening() {
+    Sprite *left = nullptr, *right = nullptr;
+    eng::Scene* scene = battleBase(false, &left, &right, true);
+    timerBar(scene, "res/battle/battle_time_", kW / 2, 0.0f, Vec2(0, 4), 1);
+    Sprite* band = put(scene, "res/battle/open_backgoround.png", kW / 2, kH / 2, kDialogZ);
+    put(band, "res/battle/open_ready.png", band->getContentSize().width / 2, band->getContentSize().height / 2);
+    put(scene, "res/battle/open_go.png", 1100, 150, kDialogZ);
+    return scene;
+}
+
 eng::Scene* win() {
     Sprite *left = nullptr, *right = nullptr;
     eng::Scene* scene = battleBase(false, &left, &right);
@@ -342,7 +354,8 @@ eng::Scene* reward() {
 std::vector<MockScreen> allScreens() {
     loadSheets();
     return {{"menu", menu, 40},           {"chooser", chooser, 4},
-            {"battle", battle, 40},       {"win", win, 4},
+            {"opening", opening, 4},      {"battle", battle, 40},
+            {"win", win, 4},
             {"fail", fail, 4},            {"pause", pause, 4},
             {"challenge_result", challengeResult, 4},
             {"two_player", twoPlayer, 40}, {"two_player_result", twoPlayerResult, 4},

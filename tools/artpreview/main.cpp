@@ -2,7 +2,7 @@
 // layouts, particles), so the art can be judged without playing. Headless.
 //
 //   artpreview <asset root> <output folder>
-// Writes menu.png, chooser.png, battle.png, win.png, fail.png, pause.png,
+// Writes menu.png, chooser.png, opening.png, battle.png, win.png, fail.png, pause.png,
 // challenge_result.png, two_player.png, two_player_result.png and reward.png.
 #include <cstdio>
 #include <string>
