@@ -1,0 +1,95 @@
+#include "battle/AutoPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/BattleLaunch.h"
+#include "dialogs/BattleFaied.h"
+#include "game/battle/BattleTestSupport.h"
+#include "shell/MainControl.h"
+
+namespace {
+
+class AutoPlayerTest : public BattleTest {
+protected:
+    // The bot looks before each frame, as the desktop program's hook does.
+    void play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            bot.update(1.0f / 32);
+            battle_fixture::step(1);
+        }
+    }
+    BattleFaied* failDialogOf() const {
+        for (eng::Node* child : battle->getChildren()) {
+            if (auto* d = dynamic_cast<BattleFaied*>(child)) return d;
+        }
+        return nullptr;
+    }
+    AutoPlayer bot;
+};
+
+TEST_F(AutoPlayerTest, WaitsForTheCountdownThenWinsAndPressesNextLevel) {
+    startBattle(0);
+    while (!battle->isBattleRunning()) {
+        play(1);
+        ASSERT_EQ(bot.getTapCount(), 0);  // nothing to tap during the opening
+    }
+    int frames = 0;
+    while (!battle->getChildByTag(BattleLayer::kTagWinDialog) && frames < 32 * 8) {
+        play(1);
+        ++frames;
+    }
+    ASSERT_NE(battle->getChildByTag(BattleLayer::kTagWinDialog), nullptr);
+    EXPECT_EQ(bot.getTapCount(), 5);  // one tap a second, each a find
+    EXPECT_NEAR(frames, 4 * 32 + 17, 2);
+    EXPECT_FLOAT_EQ(timeLeft(), 180 - 0.25f * (frames / 8));  // nothing lost to misses
+    while (battle->getChildByTag(BattleLayer::kTagWinDialog) && frames < 32 * 12) {
+        play(1);
+        ++frames;
+    }
+    EXPECT_EQ(battle->getChildByTag(BattleLayer::kTagWinDialog), nullptr);
+    EXPECT_EQ(battle->getIndex(), 1);
+    EXPECT_EQ(bot.getTapCount(), 6);
+}
+
+TEST_F(AutoPlayerTest, AnswersTheFailDialogWithReplay) {
+    startBattle(1);
+    runToCountdown();
+    battle->getTimerBar()->setTime(0.25f, false);
+    battle_fixture::step(8 + 20);
+    ASSERT_NE(failDialogOf(), nullptr);
+    const int variant = battle->getVariant();
+    play(48);
+    EXPECT_EQ(failDialogOf(), nullptr);
+    EXPECT_EQ(battle->getIndex(), 1);
+    runToCountdown();
+    EXPECT_EQ(battle->getVariant(), variant == 1 ? 2 : 1);
+}
+
+TEST_F(AutoPlayerTest, TapsTheCentreOfTheFirstDifferenceOnAlternatePictures) {
+    startBattle(0);
+    runToCountdown();
+    eng::Vec2 first, second;
+    ASSERT_TRUE(bot.nextTap(battle, first));
+    ASSERT_TRUE(bot.nextTap(battle, second));
+    const DifPointData& p = battle->getPoints().front();
+    EXPECT_EQ(first, centreOf(p, false));
+    EXPECT_EQ(second, centreOf(p, true));
+}
+
+
+// The direct start opens a level the way the chooser does.
+TEST_F(BattleTest, OpenBattleSwitchesToTheBattleAndHandsItTheSetAndLevel) {
+    ASSERT_TRUE(BattleLaunch::openBattle(battle_fixture::kSetId, 2));
+    GameScene* scene = MainControl::getInstance()->getCurScene();
+    auto* opened = dynamic_cast<BattleLayer*>(scene->getLayer());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getSunModel(), set());
+    EXPECT_EQ(opened->getIndex(), 2);
+
+    ASSERT_TRUE(BattleLaunch::openBattle(battle_fixture::kSetId, 99));
+    opened = dynamic_cast<BattleLayer*>(MainControl::getInstance()->getCurScene()->getLayer());
+    EXPECT_EQ(opened->getIndex(), 0);
+    EXPECT_FALSE(BattleLaunch::openBattle(-7, 0));
+}
+
+}  // namespace
