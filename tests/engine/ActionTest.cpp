@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/actions/ActionManager.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
@@ -151,6 +153,27 @@ TEST_F(ActionTest, ActionsOfANodeOffStageWaitUntilItEnters) {
     loose->release();
     qbtest::stepFrames(4);
     EXPECT_FLOAT_EQ(loose->getPositionX(), 8);
+}
+
+TEST_F(ActionTest, ACallAtTheEndOfALapMayStopEverythingAndStartTheNextLap) {
+    int laps = 0;
+    std::function<void()> lap = [&] {
+        node->setPosition(0, 0);
+        node->runAction(Sequence::create(MoveTo::create(0.25f, Vec2(80, 0)), CallFunc::create([&] {
+                                             ++laps;
+                                             node->stopAllActions();
+                                             lap();
+                                         })));
+    };
+    lap();
+    qbtest::stepFrames(8);
+    EXPECT_EQ(laps, 1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 0);  // the new lap starts over
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    qbtest::stepFrames(4);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 40);
+    qbtest::stepFrames(20);
+    EXPECT_EQ(laps, 4);  // one lap every 8 frames, none lost between laps
 }
 
 }  // namespace
