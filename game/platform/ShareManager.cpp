@@ -4,7 +4,6 @@
 
 #include "BuildSettings.h"
 #include "engine/base/Log.h"
-#include "platform/DesktopShareSdk.h"
 #include "platform/ShareSdk.h"
 #include "rewards/World.h"
 
@@ -14,11 +13,6 @@ namespace {
 constexpr int kPlatform997 = 997;
 constexpr int kPlatform10 = 10;
 constexpr int kContentType = 4;
-
-std::unique_ptr<ShareSdk>& installedSdk() {
-    static std::unique_ptr<ShareSdk> sdk = std::make_unique<DesktopShareSdk>();
-    return sdk;
-}
 
 std::string numberText(int n) {
     char text[16];
@@ -39,10 +33,6 @@ void logResultEntries(const eng::ValueMap& result) {
 }
 
 }  // namespace
-
-ShareSdk* shareSdk() { return installedSdk().get(); }
-
-void setShareSdk(std::unique_ptr<ShareSdk> sdk) { installedSdk() = std::move(sdk); }
 
 ShareManager* ShareManager::m_instance = nullptr;
 

@@ -16,7 +16,8 @@ namespace {
 
 double gameTime() { return eng::Director::getInstance()->getGameTime(); }
 
-class AndroidScreenTest : public StateSceneTest {
+// Named for the threads: the splash starts the content load and the online countdown.
+class AndroidScreenThreadTest : public StateSceneTest {
 protected:
     void SetUp() override {
         StateSceneTest::SetUp();
@@ -37,7 +38,7 @@ protected:
     }
 };
 
-TEST_F(AndroidScreenTest, ServicesStartAfterAFewHundredthsAndTheMenuFollows1Point5SecondsLater) {
+TEST_F(AndroidScreenThreadTest, ServicesStartAfterAFewHundredthsAndTheMenuFollows1Point5SecondsLater) {
     // The fixture handed the splash to the engine; its timed sequence starts with the next frame.
     const double start = gameTime();
     ASSERT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_SPLASH);

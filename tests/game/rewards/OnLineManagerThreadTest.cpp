@@ -21,6 +21,8 @@ bool waitFor(Cond cond) {
 class OnLineManagerThreadTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A countdown left by an earlier test (the splash starts one) ends at its next step.
+        online->setNum(0);
         ASSERT_TRUE(waitFor([] { return OnLineManager::getLiveThreads() == 0; }));
         OnLineManager::setTickMicros(10000);  // a "second" of 10 ms
         online->setNum(0);
