@@ -10,7 +10,9 @@ build="$root/build-content"
 cmake -S "$root" -B "$build" -DQB_BENCHMARKS=OFF >/dev/null
 
 # ---- levels, tables and set pictures (levelgen) ---------------------------------
-# (helper c1's section)
+# 180 levels on both cores; the same seed gives the same pictures and point files.
+cmake --build "$build" --target levelgen -j2
+"$build/tools/levelgen/levelgen" --root "$root" --seed 20261223 --jobs 2
 
 # ---- art, sheets, layouts, particles (artgen) -------------------------------------
 cmake --build "$build" --target artgen -j2
@@ -29,3 +31,7 @@ for effect in button find open_master battle_win fail challege_battle_win; do
     lame --silent --noreplaygain -m m -b 96 "$wav/$effect.wav" "$root/res/music/$effect.mp3"
 done
 cp "$wav/nofind.wav" "$root/res/music/nofind.wav"
+
+# ---- check the whole tree (content_checker) ---------------------------------------
+cmake --build "$build" --target content_checker -j2
+"$build/tools/checker/content_checker" --manifest "$root/tools/checker/required_assets.txt" "$root"
