@@ -164,13 +164,16 @@ int DataManager::drawGrant() {
 }
 
 int DataManager::grant(int threshold, int magnifiers, int& amount) {
+    // amount is what was really added: 0 when the refusal rule kept a count at its cap.
     if (drawGrant() > threshold) {
+        const int before = getTimeProps();
         addTimeProps(1);
-        amount = 1;
+        amount = getTimeProps() - before;
         return 1;
     }
-    setMaProps(getMaProps() + magnifiers);
-    amount = magnifiers;
+    const int before = getMaProps();
+    setMaProps(before + magnifiers);
+    amount = getMaProps() - before;
     return 2;
 }
 

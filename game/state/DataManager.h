@@ -46,7 +46,8 @@ public:
     void writeRecordFile();
 
     // Each grant returns the kind granted (1 clock prop, 2 magnifiers) and sets amount to
-    // the number of props of that kind; the odds come from srand48(now) then lrand48() % 100.
+    // the number of props of that kind really added (0 when a count at its cap refused
+    // them); the odds come from srand48(now) then lrand48() % 100.
     int onLineFinish(int& amount);
     int shareFinish(int& amount);
     int loginFinish(int& amount);

@@ -263,10 +263,22 @@ TEST_F(DataManagerGrantTest, TwoGrantsInOneSecondDrawAlikeAndTheRefusalRuleHolds
     int amount = 0;
     EXPECT_EQ(dm.shareFinish(amount), 2);
     EXPECT_EQ(dm.getMaProps(), 103);  // one step from 98 may pass 99
+    EXPECT_EQ(amount, 5);
     EXPECT_EQ(dm.shareFinish(amount), 2);
     EXPECT_EQ(dm.getMaProps(), 103);  // refused at 103
+    EXPECT_EQ(amount, 0);             // and not reported as granted
     dm.setMaProps(102);
     EXPECT_EQ(dm.getMaProps(), 102);
+
+    const time_t clockAt = secondWhereDraw(kBase, [](int r) { return r > 89; });
+    eng::sys::pinClock(clockAt);
+    dm.setTimeProps(98);
+    EXPECT_EQ(dm.adVideoFinish(amount), 1);
+    EXPECT_EQ(dm.getTimeProps(), 99);
+    EXPECT_EQ(amount, 1);
+    EXPECT_EQ(dm.adVideoFinish(amount), 1);
+    EXPECT_EQ(dm.getTimeProps(), 99);  // refused at 99
+    EXPECT_EQ(amount, 0);
 }
 
 TEST_F(DataManagerGrantTest, TheOnlineGrantCountsInWorld) {
