@@ -290,6 +290,135 @@ bool soundReadable(const std::string& bytes, std::string& error)
     return false;
 }
 
+namespace {
+
+struct Entry {
+    std::vector<std::string> words; // kind, path, and the name or node path when the kind takes one
+    std::string at;                 // manifest file and line, for messages
+};
+
+void checkFileEntry(Assets& assets, const Entry& e)
+{
+    const std::string& path = e.words[1];
+    std::string error;
+    Picture picture;
+    if (!assets.exists(path)) {
+        assets.m_report.problem(path, "missing (" + e.at + ")");
+    } else if (isPictureName(path)) {
+        if (!loadPicture(assets.m_root + "/" + path, picture, error))
+            assets.m_report.problem(path, error);
+    } else if (endsWith(path, ".csb")) {
+        if (!assets.layout(path, error))
+            assets.m_report.problem(path, error);
+        assets.checkLayoutReferences(path);
+    } else if (endsWith(path, ".plist")) {
+        TiXmlDocument doc;
+        if (!parseXmlFile(assets.m_root + "/" + path, doc, error)) {
+            assets.m_report.problem(path, error);
+            return;
+        }
+        const TiXmlElement* top = doc.RootElement()->FirstChildElement("dict");
+        if (!dictValue(top, "frames"))
+            assets.checkParticle(path, top);
+        else if (!assets.sheet(path).ok)
+            assets.m_report.problem(path, assets.sheet(path).error);
+    }
+}
+
+void checkFrameEntry(Assets& assets, const Entry& e)
+{
+    const std::string& path = e.words[1];
+    const std::string& name = e.words[2];
+    const Sheet& s = assets.sheet(path);
+    auto f = s.frames.find(name);
+    if (!s.ok) {
+        assets.m_report.problem(path, s.error);
+    } else if (f == s.frames.end()) {
+        assets.m_report.problem(path, "has no frame " + name);
+    } else {
+        const Sheet::Frame& r = f->second;
+        int w = r.rotated ? r.h : r.w, h = r.rotated ? r.w : r.h; // a rotated frame is stored turned
+        if (r.x < 0 || r.y < 0 || r.x + w > s.texWidth || r.y + h > s.texHeight)
+            assets.m_report.problem(path, "frame " + name + " lies outside its texture " + s.texture);
+    }
+}
+
+void checkNodePath(Assets& assets, const std::string& path, const TiXmlElement* node, const std::string& nodePath)
+{
+    std::string walked;
+    std::istringstream parts(nodePath);
+    for (std::string part; node && std::getline(parts, part, '/');) {
+        const TiXmlElement* next = nullptr;
+        for (const TiXmlElement* c = node->FirstChildElement("node"); c && !next; c = c->NextSiblingElement("node"))
+            if (c->Attribute("name") && part == c->Attribute("name"))
+                next = c;
+        if (!next)
+            assets.m_report.problem(path, "has no node " + nodePath + " (no " + part + " under " +
+                                              (walked.empty() ? "the root node" : walked) + ")");
+        walked += (walked.empty() ? "" : "/") + part;
+        node = next;
+    }
+}
+
+void checkTimeline(Assets& assets, const std::string& path, const TiXmlDocument& doc)
+{
+    const TiXmlElement* timeline = doc.RootElement()->FirstChildElement("timeline");
+    int duration = 0;
+    if (!timeline || timeline->QueryIntAttribute("duration", &duration) != TIXML_SUCCESS || duration <= 0 ||
+        !timeline->FirstChildElement("track")) {
+        assets.m_report.problem(path, "has no timeline with a duration and tracks");
+        return;
+    }
+    std::set<std::string> names;
+    collectNames(doc.RootElement()->FirstChildElement("node"), names);
+    for (const TiXmlElement* t = timeline->FirstChildElement("track"); t; t = t->NextSiblingElement("track"))
+        if (!t->Attribute("node") || !names.count(t->Attribute("node")))
+            assets.m_report.problem(path, std::string("timeline track names the node ") +
+                                              (t->Attribute("node") ? t->Attribute("node") : "(none)") +
+                                              ", which the layout lacks");
+}
+
+void checkLayoutEntry(Assets& assets, const Entry& e)
+{
+    const std::string& path = e.words[1];
+    std::string error;
+    const TiXmlDocument* doc = assets.layout(path, error);
+    if (!doc) {
+        assets.m_report.problem(path, error + " (" + e.at + ")");
+        return;
+    }
+    assets.checkLayoutReferences(path);
+    if (e.words[0] == "node")
+        checkNodePath(assets, path, doc->RootElement()->FirstChildElement("node"), e.words[2]);
+    else
+        checkTimeline(assets, path, *doc);
+}
+
+void checkSoundEntry(Assets& assets, const Entry& e)
+{
+    const std::string& path = e.words[1];
+    std::string bytes, error;
+    if (!readFile(assets.m_root + "/" + path, bytes))
+        assets.m_report.problem(path, "sound missing (" + e.at + ")");
+    else if (!soundReadable(bytes, error))
+        assets.m_report.problem(path, "sound " + error);
+}
+
+// Splits a manifest line into words; false for a line that is blank or a comment.
+bool readEntry(std::string line, Entry& e)
+{
+    size_t hash = line.find('#');
+    if (hash != std::string::npos)
+        line.erase(hash);
+    std::istringstream words(line);
+    e.words.clear();
+    for (std::string w; words >> w;)
+        e.words.push_back(w);
+    return !e.words.empty();
+}
+
+} // namespace
+
 void checkAssets(const std::string& root, const std::string& manifestPath, Report& report)
 {
     std::string text;
@@ -297,106 +426,22 @@ void checkAssets(const std::string& root, const std::string& manifestPath, Repor
         report.problem(manifestPath, "manifest missing");
         return;
     }
+    using Check = void (*)(Assets&, const Entry&);
+    const std::map<std::string, std::pair<size_t, Check>> kinds = {
+        {"file", {2, checkFileEntry}},      {"frame", {3, checkFrameEntry}}, {"node", {3, checkLayoutEntry}},
+        {"timeline", {2, checkLayoutEntry}}, {"sound", {2, checkSoundEntry}}};
     Assets assets(root, report);
     std::istringstream lines(text);
     std::string line;
-    int number = 0;
-    while (std::getline(lines, line)) {
-        ++number;
-        size_t hash = line.find('#');
-        if (hash != std::string::npos)
-            line.erase(hash);
-        std::istringstream words(line);
-        std::vector<std::string> w;
-        for (std::string s; words >> s;)
-            w.push_back(s);
-        if (w.empty())
+    Entry e;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!readEntry(line, e))
             continue;
-        std::string at = manifestPath.substr(manifestPath.rfind('/') + 1) + ":" + std::to_string(number);
-        std::string error;
-        size_t args = w[0] == "frame" || w[0] == "node" ? 2 : 1;
-        if ((w[0] != "file" && w[0] != "frame" && w[0] != "node" && w[0] != "timeline" && w[0] != "sound") ||
-            w.size() != args + 1) {
-            report.problem(at, "cannot read the entry \"" + line + "\"");
-            continue;
-        }
-        const std::string& path = w[1];
-        if (w[0] == "file") {
-            Picture picture;
-            if (!assets.exists(path))
-                report.problem(path, "missing (" + at + ")");
-            else if (isPictureName(path) && !loadPicture(root + "/" + path, picture, error))
-                report.problem(path, error);
-            else if (endsWith(path, ".csb")) {
-                if (!assets.layout(path, error))
-                    report.problem(path, error);
-                assets.checkLayoutReferences(path);
-            } else if (endsWith(path, ".plist")) {
-                TiXmlDocument doc;
-                if (!parseXmlFile(root + "/" + path, doc, error))
-                    report.problem(path, error);
-                else if (const TiXmlElement* top = doc.RootElement()->FirstChildElement("dict"); dictValue(top, "frames")) {
-                    const Sheet& s = assets.sheet(path);
-                    if (!s.ok)
-                        report.problem(path, s.error);
-                } else
-                    assets.checkParticle(path, top);
-            }
-        } else if (w[0] == "frame") {
-            const Sheet& s = assets.sheet(path);
-            auto f = s.frames.find(w[2]);
-            if (!s.ok)
-                report.problem(path, s.error);
-            else if (f == s.frames.end())
-                report.problem(path, "has no frame " + w[2]);
-            else {
-                int fw = f->second.rotated ? f->second.h : f->second.w, fh = f->second.rotated ? f->second.w : f->second.h;
-                if (f->second.x < 0 || f->second.y < 0 || f->second.x + fw > s.texWidth || f->second.y + fh > s.texHeight)
-                    report.problem(path, "frame " + w[2] + " lies outside its texture " + s.texture);
-            }
-        } else if (w[0] == "node" || w[0] == "timeline") {
-            const TiXmlDocument* doc = assets.layout(path, error);
-            if (!doc) {
-                report.problem(path, error + " (" + at + ")");
-                continue;
-            }
-            assets.checkLayoutReferences(path);
-            const TiXmlElement* node = doc->RootElement()->FirstChildElement("node");
-            if (w[0] == "node") {
-                std::string walked;
-                std::istringstream parts(w[2]);
-                for (std::string part; node && std::getline(parts, part, '/');) {
-                    const TiXmlElement* next = nullptr;
-                    for (const TiXmlElement* c = node->FirstChildElement("node"); c && !next; c = c->NextSiblingElement("node"))
-                        if (c->Attribute("name") && part == c->Attribute("name"))
-                            next = c;
-                    if (!next)
-                        report.problem(path, "has no node " + w[2] + " (no " + part + " under " +
-                                                 (walked.empty() ? "the root node" : walked) + ")");
-                    walked += (walked.empty() ? "" : "/") + part;
-                    node = next;
-                }
-            } else {
-                const TiXmlElement* timeline = doc->RootElement()->FirstChildElement("timeline");
-                int duration = 0;
-                std::set<std::string> names;
-                collectNames(node, names);
-                if (!timeline || timeline->QueryIntAttribute("duration", &duration) != TIXML_SUCCESS || duration <= 0 ||
-                    !timeline->FirstChildElement("track"))
-                    report.problem(path, "has no timeline with a duration and tracks");
-                for (const TiXmlElement* t = timeline ? timeline->FirstChildElement("track") : nullptr; t;
-                     t = t->NextSiblingElement("track"))
-                    if (!t->Attribute("node") || !names.count(t->Attribute("node")))
-                        report.problem(path, std::string("timeline track names the node ") +
-                                                 (t->Attribute("node") ? t->Attribute("node") : "(none)") +
-                                                 ", which the layout lacks");
-            }
-        } else {
-            std::string bytes;
-            if (!readFile(root + "/" + path, bytes))
-                report.problem(path, "sound missing (" + at + ")");
-            else if (!soundReadable(bytes, error))
-                report.problem(path, "sound " + error);
-        }
+        e.at = manifestPath.substr(manifestPath.rfind('/') + 1) + ":" + std::to_string(number);
+        auto kind = kinds.find(e.words[0]);
+        if (kind == kinds.end() || e.words.size() != kind->second.first)
+            report.problem(e.at, "cannot read the entry \"" + line + "\"");
+        else
+            kind->second.second(assets, e);
     }
 }
