@@ -33,15 +33,34 @@ if [ ! -e "$first/props.dat" ]; then ok "no props.dat before a count changes"; e
 leftovers=$(ls "$first" | grep -v -e '^history.dat$' -e '^testGetMoney.dat$' || true)
 if [ -z "$leftovers" ]; then ok "nothing else is written"; else fail "unexpected files: $leftovers"; fi
 
-# 2. A history holding a record of a chapter set the tables do not know (id 2147483000,
-#    version 1, index 3) is rewritten without it.
+# The four little-endian bytes of a non-negative 32-bit value.
+le32() {
+    v=$1
+    for _ in 1 2 3 4; do
+        printf "\\$(printf '%03o' $((v % 256)))"
+        v=$((v / 256))
+    done
+}
+
+# 2. A history holding a record of a chapter set the tables do not know (id 2147483000)
+#    and one of the first packaged set at its version is rewritten with the second only.
 stale="$scratch/stale"
 mkdir "$stale"
-printf '\170\375\377\177\001\000\000\000\003\000\000\000' >"$stale/history.dat"
-[ "$(hex "$stale/history.dat")" = "78fdff7f0100000003000000" ] || fail "the fixture record was not written as meant"
+sets="$(dirname "$0")/../../res/xml/sunmodel_c.xml"
+item=$(grep -o '<item>.*</item>' "$sets" | head -n 1)
+set_id=$(echo "$item" | sed -n 's|^<item><[^>]*>\([0-9]*\)<.*|\1|p')
+set_version=$(echo "$item" | sed -n 's|.*<[^>/]*>\([0-9]*\)</[^>]*></item>$|\1|p')
+if [ -z "$set_id" ] || [ -z "$set_version" ]; then
+    fail "cannot read the first chapter set of $sets"
+    set_id=1 set_version=1
+fi
+{ le32 2147483000; le32 1; le32 3; le32 "$set_id"; le32 "$set_version"; le32 7; } >"$stale/history.dat"
+kept=$({ le32 "$set_id"; le32 "$set_version"; le32 7; } | od -An -v -tx1 | tr -d ' \n')
+[ "$(hex "$stale/history.dat")" = "78fdff7f0100000003000000$kept" ] || fail "the fixture records were not written as meant"
 run "$stale"
-if [ -f "$stale/history.dat" ] && [ ! -s "$stale/history.dat" ]; then ok "the unknown set's record is removed"
-else fail "history.dat still holds $(hex "$stale/history.dat")"; fi
+if [ "$(hex "$stale/history.dat")" = "$kept" ]; then
+    ok "the unknown set's record is removed and set $set_id's record (version $set_version) kept"
+else fail "history.dat holds $(hex "$stale/history.dat"), not $kept"; fi
 
 [ "$failures" -eq 0 ] && echo "all state checks passed"
 exit "$failures"
