@@ -72,7 +72,7 @@ void addDrums(Buffer& b, const Style& st, double barStart, double beat, int bar)
         b.add({t, 0.05, 0, 0.25, Instrument::Hat});
     }
     if (bar % 4 == 3) b.add({barStart + 3.75 * beat, 0.05, 0, 0.35, Instrument::Snare});
-    for (int k = 0; k < 16; ++k) b.add({barStart + k * beat / 4, 0.05, 0, k % 4 == 2 ? 0.3 : 0.15, Instrument::Shaker});
+    for (int k = 0; k < 16; ++k) b.add({barStart + k * beat / 4, 0.05, 0, k % 4 == 2 ? 0.22 : 0.1, Instrument::Shaker});
 }
 
 void addBass(Buffer& b, const Style& st, const Chord& c, double barStart, double beat) {
@@ -123,8 +123,11 @@ void addMelody(Buffer& b, const Style& st, int bars, double beat) {
             const bool strong = std::fmod(pos, 1.0) == 0.0;
             int n = strong ? nearestChordTone(tones, note) : note;
             while (!inScale(st, n)) ++n;
-            b.add({barStart + pos * beat, (next - pos) * beat * 0.9, static_cast<double>(n),
-                   strong ? 0.6 : 0.45, st.lead});
+            const Note played{barStart + pos * beat, (next - pos) * beat * 0.9, static_cast<double>(n),
+                              strong ? 0.6 : 0.45, st.lead};
+            b.add(played);
+            // A soft dotted-eighth echo gives the lead some room.
+            b.add({played.start + 0.75 * beat, played.length, played.pitch, played.velocity * 0.25, st.lead});
             note = n;
         }
     }
