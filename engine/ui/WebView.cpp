@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/base/Log.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Renderer.h"
 
 namespace eng::ui {
@@ -26,6 +27,19 @@ bool isWebAddress(const std::string& url) {
     bool scheme = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
     bool clean = url.find_first_of(std::string("\0\r\n", 3)) == std::string::npos;
     return scheme && clean && url.size() > 8;
+}
+
+// The panel names the page the browser shows, so the player knows where it went.
+void showAddress(WebView* view, const std::string& url) {
+    static const char* kName = "web_view_address";
+    auto* label = dynamic_cast<Label*>(view->getChildByName(kName));
+    if (!label) {
+        label = Label::createWithSystemFont("", "", 28);
+        label->setTextColor(Color4B(90, 90, 90, 255));
+        view->addChild(label, 0, kName);
+    }
+    label->setString(url);
+    label->setPosition(Vec2(view->getContentSize().width / 2, view->getContentSize().height / 2));
 }
 
 }  // namespace
@@ -55,6 +69,7 @@ void WebView::loadURL(const std::string& url) {
         return;
     }
     m_history.push_back(url);
+    showAddress(this, url);
     if (m_didFinish) m_didFinish(this, url);
 }
 
@@ -65,6 +80,7 @@ void WebView::goBack() {
     m_history.pop_back();
     const std::string url = m_history.back();
     if (m_shouldStart && !m_shouldStart(this, url)) return;
+    showAddress(this, url);
     if (m_didFinish) m_didFinish(this, url);
 }
 

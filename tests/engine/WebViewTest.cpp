@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nodes/Label.h"
 #include "engine/ui/WebView.h"
 #include "support/TestEnv.h"
 
@@ -45,6 +46,13 @@ TEST_F(WebViewTest, LoadAsksTheHookOpensTheAddressAndReportsFinished) {
     EXPECT_EQ(m_events, (std::vector<std::string>{"start https://example.org/store", "finish https://example.org/store"}));
     EXPECT_EQ(m_view->getCurrentURL(), "https://example.org/store");
     EXPECT_FALSE(m_view->canGoBack());
+    // The panel names the page that the browser shows.
+    bool named = false;
+    for (eng::Node* child : m_view->getChildren()) {
+        auto* label = dynamic_cast<eng::Label*>(child);
+        named = named || (label && label->getString() == "https://example.org/store");
+    }
+    EXPECT_TRUE(named);
 }
 
 TEST_F(WebViewTest, FailedOpenReportsFailedAndKeepsNoHistory) {
