@@ -638,6 +638,23 @@ private:
         return it;
     }
 
+    // Some kinds stand taller than the rest of their row.
+    static double kindScale(int kind)
+    {
+        switch (kind) {
+        case Lighthouse: return 1.45;
+        case PalmTree: return 1.3;
+        case PineTree:
+        case RoundTree:
+        case Windmill: return 1.15;
+        case Starfish:
+        case Crab:
+        case BeachBall:
+        case Mushroom: return 0.8;
+        default: return 1.0;
+        }
+    }
+
     // Scatters objects whose bottoms stand between y0 and y1, farther ones smaller.
     void addGround(Rng& r, Scene& s, Placer& placer, double y0, double y1, const std::vector<int>& kinds,
                    int count, double size, int spares, std::vector<Item>& out) const
@@ -645,7 +662,7 @@ private:
         for (int i = 0; i < count + spares; ++i) {
             bool spare = i >= count;
             int kind = r.pick(kinds);
-            double sz = size * r.uniform(0.8, 1.15);
+            double sz = size * kindScale(kind) * r.uniform(0.85, 1.15);
             double x = 0, bottom = 0;
             if (!placer.place(r, {8, y0, 592, y1}, sz * 0.9, sz * 0.5, x, bottom, spare ? 0.02 : 0.12))
                 continue;
@@ -697,7 +714,7 @@ Scene Land::build(unsigned seed, int style) const
     std::vector<Item> skyItems, ground;
     if (style == 0) {
         s.horizon = r.uniform(200, 235);
-        addSky(r, skyPlacer, s.horizon - 60, {Cloud, Cloud, Birds, Balloon, Kite}, 5, 2, skyItems);
+        addSky(r, skyPlacer, s.horizon - 60, {Cloud, Cloud, Cloud, Birds, Balloon, Kite}, 5, 2, skyItems);
         addGround(r, s, placer, s.horizon + 5, s.horizon + 90, {House, House, Barn, Windmill, RoundTree,
                                                                  PineTree}, 5, 130, 1, ground);
         addGround(r, s, placer, s.horizon + 95, 535, {RoundTree, Fence, Flowers, Bush, Rock, Sheep, Sheep,
@@ -705,14 +722,14 @@ Scene Land::build(unsigned seed, int style) const
     } else if (style == 1) {
         s.horizon = r.uniform(210, 240);
         s.colours[3] = r.pick(std::vector<Rgb>{hex(0x8E9DB8), hex(0x7A8AA8), hex(0x9A8FB0), hex(0x8A9A9A)});
-        addSky(r, skyPlacer, s.horizon - 100, {Cloud, Cloud, Birds, Balloon}, 4, 2, skyItems);
+        addSky(r, skyPlacer, s.horizon - 100, {Cloud, Cloud, Cloud, Birds, Birds, Balloon}, 4, 2, skyItems);
         addGround(r, s, placer, s.horizon + 30, s.horizon + 110, {Sailboat, Duck, Duck, Sailboat}, 4, 90, 1, ground);
         addGround(r, s, placer, s.horizon + 140, 535, {PineTree, PineTree, Tent, Rock, Flowers, House, Bush,
                                                        Mushroom, RoundTree}, 11, 112, 3, ground);
     } else {
         s.horizon = r.uniform(190, 220);
         s.colours[3] = r.pick(std::vector<Rgb>{hex(0x2E8FD0), hex(0x3BA8C8), hex(0x2F7FB8)});
-        addSky(r, skyPlacer, s.horizon - 50, {Cloud, Cloud, Birds, Kite, Balloon}, 5, 2, skyItems);
+        addSky(r, skyPlacer, s.horizon - 50, {Cloud, Cloud, Cloud, Birds, Kite, Balloon}, 5, 2, skyItems);
         addGround(r, s, placer, s.horizon + 30, s.horizon + 105, {Sailboat, Sailboat, Duck}, 3, 85, 1, ground);
         addGround(r, s, placer, s.horizon + 130, 535, {PalmTree, Lighthouse, Umbrella, BeachBall, Sandcastle,
                                                        Starfish, Crab, Rock, Umbrella, PalmTree}, 11, 102, 3,

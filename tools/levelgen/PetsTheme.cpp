@@ -445,8 +445,6 @@ void drawSeaweed(cairo_t* cr, const Item& it)
             left.insert(left.end(), {x - w, y});
             right.insert(right.begin(), {x + w, y});
         }
-        for (size_t k = 0; k + 1 < right.size(); k += 2)
-            std::swap(right[k], right[k + 1]);
         left.insert(left.end(), right.begin(), right.end());
         polygonPath(cr, left);
         fillOutlined(cr, i % 2 ? lighter(it.color, 0.15) : it.color, 2);
