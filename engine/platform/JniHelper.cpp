@@ -38,7 +38,8 @@ void keepClassLoader(JNIEnv* env) {
     jmethodID getLoader = env->GetMethodID(threadClass, "getContextClassLoader", "()Ljava/lang/ClassLoader;");
     if (clearException(env) || !current || !getLoader) return;
     jobject thread = env->CallStaticObjectMethod(threadClass, current);
-    jobject loader = thread ? env->CallObjectMethod(thread, getLoader) : nullptr;
+    if (clearException(env) || !thread) return;
+    jobject loader = env->CallObjectMethod(thread, getLoader);
     if (clearException(env) || !loader) return;
     jclass loaderClass = env->FindClass("java/lang/ClassLoader");
     if (clearException(env) || !loaderClass) return;
