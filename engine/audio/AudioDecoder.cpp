@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDecoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace eng::audio {
@@ -101,7 +102,14 @@ float durationOfMp3(const std::vector<uint8_t>& bytes) {
             ++pos;
             continue;
         }
-        seconds += double(f.samples) / f.sampleRate;
+        // An encoder's "Xing"/"Info" header frame carries no sound.
+        bool infoFrame = false;
+        if (frames == 0) {
+            size_t end = std::min(next, pos + 64);
+            for (size_t k = pos + 4; k + 4 <= end && !infoFrame; ++k)
+                infoFrame = std::memcmp(&bytes[k], "Xing", 4) == 0 || std::memcmp(&bytes[k], "Info", 4) == 0;
+        }
+        if (!infoFrame) seconds += double(f.samples) / f.sampleRate;
         ++frames;
         pos = next;
     }

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -96,6 +97,9 @@ TEST(AudioDecoderTest, ReadsLengthsOfWavAndMp3AndRejectsOtherBytes) {
     EXPECT_NEAR(eng::audio::durationOfSound(wavBytes(2.0f, 22050)), 2.0f, 1e-4);
     EXPECT_NEAR(eng::audio::durationOfMp3(mp3Bytes(100, false)), 100 * 1152 / 44100.0f, 1e-4);
     EXPECT_NEAR(eng::audio::durationOfSound(mp3Bytes(10, true)), 10 * 1152 / 44100.0f, 1e-4);
+    std::vector<uint8_t> withInfo = mp3Bytes(10, false);
+    std::copy_n("Info", 4, withInfo.begin() + 36);  // the first frame is the encoder's header
+    EXPECT_NEAR(eng::audio::durationOfMp3(withInfo), 9 * 1152 / 44100.0f, 1e-4);
 
     std::vector<uint8_t> truncatedWav = wavBytes(1.0f);
     truncatedWav.resize(truncatedWav.size() / 2);
@@ -287,4 +291,14 @@ TEST_F(AudioMixerThreadTest, LongLoopStreamsUntilStopped) {
     EXPECT_EQ(AudioEngine::getState(id), AudioEngine::AudioState::PLAYING);
     AudioEngine::stop(id);
     EXPECT_EQ(AudioEngine::getPlayingAudioCount(), 0);
+}
+
+TEST_F(AudioEngineTest, EveryPackagedSoundHasALength) {
+    for (const char* file : {"music/button.mp3", "music/find.mp3", "music/nofind.wav", "music/fail.mp3",
+                             "music/battle_win.mp3", "music/welcom_bg.mp3", "music/battle_bg_1.mp3"}) {
+        int id = AudioEngine::play2d(file);
+        ASSERT_NE(id, AudioEngine::INVALID_AUDIO_ID) << file;
+        EXPECT_GT(AudioEngine::getDuration(id), 0.05f) << file;
+        EXPECT_LT(AudioEngine::getDuration(id), 300.0f) << file;
+    }
 }
