@@ -7,7 +7,15 @@
 #include "data/XmlCache.h"
 #include "game/battle/BattleFixture.h"
 #include "shell/GameScene.h"
+#include "shell/MainControl.h"
 #include "state/DataManager.h"
+
+// MainControl only observes the scene it switched to; a director reset would leave it
+// pointing at a freed scene for the tests that follow. Keep the last one alive instead.
+inline void keepCurrentScene() {
+    static eng::RefPtr<GameScene> kept;
+    kept = MainControl::getInstance()->getCurScene();
+}
 
 class BattleTest : public ::testing::Test {
 protected:
@@ -18,7 +26,11 @@ protected:
             battle_fixture::setPoints(level, battle_fixture::kFivePoints);
         }
     }
-    void TearDown() override { eng::Director::getInstance()->reset(); }
+    void TearDown() override {
+        keepCurrentScene();
+        eng::Director::getInstance()->reset();
+    }
+
 
     SunModel* set() const { return XmlCache::instance()->sunModelMap.at(battle_fixture::kSetId); }
 

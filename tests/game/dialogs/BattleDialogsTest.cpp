@@ -7,6 +7,7 @@
 #include "dialogs/BattlePause.h"
 #include "dialogs/BattleWin.h"
 #include "game/battle/BattleFixture.h"
+#include "game/battle/BattleTestSupport.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "support/TestEnv.h"
@@ -23,7 +24,10 @@ protected:
         eng::Director::getInstance()->runWithScene(scene);
         battle_fixture::step(1);
     }
-    void TearDown() override { eng::Director::getInstance()->reset(); }
+    void TearDown() override {
+        keepCurrentScene();
+        eng::Director::getInstance()->reset();
+    }
 
     std::function<void(int)> recorder() {
         return [this](int code) { codes.push_back(code); };
