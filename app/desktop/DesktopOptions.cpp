@@ -144,6 +144,9 @@ std::string usageText() {
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n"
            "\n"
+           "Without a display (and without --headless) the program says so, runs 160 frames\n"
+           "headless (or --frames N) and ends.\n"
+           "\n"
            "Exit status: 0 on a normal end, 2 for a bad option or input script, 1 when the\n"
            "game could not start.\n";
 }

@@ -22,6 +22,8 @@
 
 namespace {
 
+constexpr int kFallbackFrames = 160;  // 5 s of game time
+
 int usageError(const std::string& message) {
     std::fprintf(stderr, "quibbet: %s\nTry 'quibbet --help' for the options.\n", message.c_str());
     return kExitUsage;
@@ -35,6 +37,26 @@ void applyViewOptions(const DesktopOptions& options) {
     view.frameHeight = options.windowHeight;
     eng::GLView::setDefaultOptions(view);
     if (options.headless) eng::AudioEngine::setBackend(eng::AudioEngine::Backend::SILENT);
+}
+
+// Made here rather than by the start-up hooks so the program knows whether it got a window.
+// Without a display and without --frames, a short headless run stands in for the game.
+bool createView(const DesktopOptions& options, eng::RunOptions& run) {
+    eng::GLView* view = eng::GLView::create("quibbet");
+    if (!view) {
+        std::fprintf(stderr, "quibbet: cannot open a window or an offscreen view\n");
+        return false;
+    }
+    eng::Director::getInstance()->setOpenGLView(view);
+    if (view->isHeadless() && !options.headless) {
+        eng::AudioEngine::setBackend(eng::AudioEngine::Backend::SILENT);
+        run.fastSteps = true;
+        if (run.frames < 0) {
+            run.frames = kFallbackFrames;
+            std::printf("quibbet: no display, so %d frames run headless and the program ends\n", kFallbackFrames);
+        }
+    }
+    return true;
 }
 
 void applyLaunchOptions(const DesktopOptions& options) {
@@ -86,6 +108,7 @@ int main(int argc, char** argv) {
             script.feed(frame, *eng::Director::getInstance()->getEventDispatcher());
         };
     }
+    if (!createView(options, run)) return 1;
     AppDelegate app;
     int code = app.run(run);
     // The content load thread also writes the save files: let it finish, however short the run.

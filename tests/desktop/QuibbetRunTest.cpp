@@ -96,6 +96,14 @@ TEST_F(QuibbetRunTest, HelpAndVersionExitZero) {
     EXPECT_EQ(version.output.rfind("quibbet ", 0), 0u) << version.output;
 }
 
+TEST_F(QuibbetRunTest, WithoutADisplayAShortHeadlessRunSaysSoAndEnds) {
+    RunResult r = runShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " +
+                           quibbet("--screenshot '" + file("fallback.png") + "'"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+    EXPECT_TRUE(isPng(file("fallback.png")));
+}
+
 TEST_F(QuibbetRunTest, AWindowUnderXvfbDrawsAndWritesAScreenshot) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a " +
