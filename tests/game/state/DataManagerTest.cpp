@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "data/SunModel.h"
+#include "engine/nodes/Label.h"
+#include "engine/platform/FileUtils.h"
 #include "game/state/SaveDirFixture.h"
 #include "rewards/World.h"
 
@@ -288,6 +290,40 @@ TEST_F(DataManagerGrantTest, TheOnlineGrantCountsInWorld) {
     int amount = 0;
     dm.onLineFinish(amount);
     EXPECT_EQ(world->getOnLineNum(), before + 1);
+}
+
+// The texts of every label under node.
+void collectLabels(const eng::Node* node, std::vector<std::string>& texts) {
+    if (auto* label = dynamic_cast<const eng::Label*>(node)) texts.push_back(label->getString());
+    for (const eng::Node* child : node->getChildren()) collectLabels(child, texts);
+}
+
+bool showsText(const eng::Node* node, const std::string& text) {
+    std::vector<std::string> texts;
+    collectLabels(node, texts);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST_F(DataManagerGrantTest, AGrantDuringABattleShowsTheNewCountsOnItsPropButtonsAtOnce) {
+    eng::FileUtils::getInstance()->addSearchPath(qbtest::sourceDir() + "res/");  // the battle's pictures
+    DataManager* data = DataManager::getInstance();  // the one the screens read
+    data->setTimeProps(41);
+    data->setMaProps(52);
+    MainControl::getInstance()->changeScene(SCENE_BATTLE);
+    qbtest::stepFrames(1);
+    eng::Node* battle = MainControl::getInstance()->getCurScene()->getLayer();
+    ASSERT_NE(battle, nullptr);
+    ASSERT_TRUE(showsText(battle, "41"));
+    ASSERT_TRUE(showsText(battle, "52"));
+
+    eng::sys::pinClock(secondWhereDraw(kBase, [](int r) { return r <= 89; }));
+    int amount = 0;
+    data->shareFinish(amount);
+    EXPECT_TRUE(showsText(battle, "57"));
+    eng::sys::pinClock(secondWhereDraw(kBase, [](int r) { return r > 89; }));
+    data->adVideoFinish(amount);
+    EXPECT_TRUE(showsText(battle, "42"));
+    EXPECT_FALSE(showsText(battle, "41"));
 }
 
 }  // namespace
