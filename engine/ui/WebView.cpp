@@ -59,7 +59,18 @@ void WebView::setUrlOpener(const std::function<bool(const std::string&)>& o) {
 }
 
 void WebView::loadURL(const std::string& url) {
-    RefPtr<WebView> keep(this);  // a hook may close the panel
+    m_pending.push_back(url);
+    scheduleOnce(
+        [this](float) {
+            RefPtr<WebView> keep(this);  // a hook may close the panel
+            std::vector<std::string> pending;
+            pending.swap(m_pending);
+            for (const std::string& u : pending) navigate(u);
+        },
+        0, "web_view_navigation");
+}
+
+void WebView::navigate(const std::string& url) {
     if (m_shouldStart && !m_shouldStart(this, url)) return;
     bool opened = false;
     if (!isWebAddress(url)) eng::log("WebView: refusing to open \"%s\" (not an http or https address)", url.c_str());

@@ -10,7 +10,9 @@ namespace eng::ui {
 
 // A web page panel. The desktop has no embedded browser: loadURL asks the hooks first,
 // then opens the address in the system's browser (SDL_OpenURL) and reports the page as
-// finished, or as failed when it could not be opened. History is kept for goBack.
+// finished, or as failed when it could not be opened. Like a real page load this happens
+// in a later frame (while the view is on stage), so hooks set right after loadURL still
+// hear of it. History is kept for goBack.
 class WebView : public Widget {
 public:
     using ShouldStartLoading = std::function<bool(WebView*, const std::string&)>;
@@ -30,7 +32,9 @@ public:
 
 protected:
     WebView() = default;
+    void navigate(const std::string& url);
     std::vector<std::string> m_history;
+    std::vector<std::string> m_pending;  // addresses loadURL has queued for the next frame
     ShouldStartLoading m_shouldStart;
     LoadingCallback m_didFinish, m_didFail;
 };

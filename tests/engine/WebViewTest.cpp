@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/Director.h"
 #include "engine/ui/WebView.h"
 #include "support/TestEnv.h"
 
@@ -28,6 +30,14 @@ protected:
         });
         m_view->setOnDidFinishLoading([this](WebView*, const std::string& url) { m_events.push_back("finish " + url); });
         m_view->setOnDidFailLoading([this](WebView*, const std::string& url) { m_events.push_back("fail " + url); });
+        auto* scene = eng::Scene::create();
+        scene->addChild(m_view);
+        qbtest::runScene(scene);
+    }
+    // Loads happen in the next frame, as a real page load would.
+    void load(const std::string& url) {
+        m_view->loadURL(url);
+        qbtest::stepFrames(1);
     }
     void TearDown() override {
         WebView::setUrlOpener(nullptr);  // back to the system browser
@@ -41,7 +51,7 @@ protected:
 }  // namespace
 
 TEST_F(WebViewTest, LoadAsksTheHookOpensTheAddressAndReportsFinished) {
-    m_view->loadURL("https://example.org/store");
+    load("https://example.org/store");
     EXPECT_EQ(m_opened, std::vector<std::string>{"https://example.org/store"});
     EXPECT_EQ(m_events, (std::vector<std::string>{"start https://example.org/store", "finish https://example.org/store"}));
     EXPECT_EQ(m_view->getCurrentURL(), "https://example.org/store");
@@ -57,7 +67,7 @@ TEST_F(WebViewTest, LoadAsksTheHookOpensTheAddressAndReportsFinished) {
 
 TEST_F(WebViewTest, FailedOpenReportsFailedAndKeepsNoHistory) {
     m_openWorks = false;
-    m_view->loadURL("http://example.org/");
+    load("http://example.org/");
     EXPECT_EQ(m_events.back(), "fail http://example.org/");
     EXPECT_TRUE(m_view->getHistory().empty());
     EXPECT_EQ(m_view->getCurrentURL(), "");
@@ -65,7 +75,7 @@ TEST_F(WebViewTest, FailedOpenReportsFailedAndKeepsNoHistory) {
 
 TEST_F(WebViewTest, RefusedNavigationOpensNothing) {
     m_allow = false;
-    m_view->loadURL("https://example.org/");
+    load("https://example.org/");
     EXPECT_TRUE(m_opened.empty());
     EXPECT_EQ(m_events, std::vector<std::string>{"start https://example.org/"});
 }
@@ -75,18 +85,18 @@ TEST_F(WebViewTest, OnlyWebAddressesReachTheOpener) {
                             "https://", "https://example.org/\nsecond line"}) {
         m_events.clear();
         qbtest::LogCapture log;
-        m_view->loadURL(url);
+        load(url);
         EXPECT_EQ(m_events.back(), std::string("fail ") + url) << url;
         EXPECT_FALSE(log.lines().empty()) << url;
     }
     EXPECT_TRUE(m_opened.empty());
-    m_view->loadURL("HTTPS://Example.org/");
+    load("HTTPS://Example.org/");
     EXPECT_EQ(m_opened.size(), 1u);
 }
 
 TEST_F(WebViewTest, GoBackWalksTheHistoryWithoutReopening) {
-    m_view->loadURL("https://example.org/a");
-    m_view->loadURL("https://example.org/b");
+    load("https://example.org/a");
+    load("https://example.org/b");
     ASSERT_TRUE(m_view->canGoBack());
     m_events.clear();
     m_view->goBack();
@@ -96,4 +106,22 @@ TEST_F(WebViewTest, GoBackWalksTheHistoryWithoutReopening) {
     EXPECT_FALSE(m_view->canGoBack());
     m_view->goBack();  // nothing further back
     EXPECT_EQ(m_view->getCurrentURL(), "https://example.org/a");
+}
+
+TEST_F(WebViewTest, HooksSetRightAfterLoadingStillHearOfThePage) {
+    WebView* view = WebView::create();
+    view->loadURL("https://example.org/late");  // the panel loads before it sets its hooks
+    std::vector<std::string> events;
+    view->setOnShouldStartLoading([&](WebView*, const std::string& url) {
+        events.push_back("start " + url);
+        return true;
+    });
+    view->setOnDidFinishLoading([&](WebView*, const std::string& url) { events.push_back("finish " + url); });
+    EXPECT_TRUE(m_opened.empty());
+    eng::Director::getInstance()->getRunningScene()->addChild(view);
+    qbtest::stepFrames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"start https://example.org/late", "finish https://example.org/late"}));
+    EXPECT_EQ(m_opened, std::vector<std::string>{"https://example.org/late"});
+    qbtest::stepFrames(3);
+    EXPECT_EQ(m_opened.size(), 1u);
 }
