@@ -152,6 +152,14 @@ TEST_F(LevelCheckTest, CopyOfAnotherSizeIsCaught)
     EXPECT_TRUE(check().mentions("is 300x270, the base picture 600x540"));
 }
 
+TEST_F(LevelCheckTest, PictureLargerThanTheBattleFrameIsCaught)
+{
+    Report report;
+    LevelStats stats;
+    checkLevel(tree.root(), kIcon, report, stats, 640, 500);
+    EXPECT_TRUE(report.mentions("is 600x540, larger than the battle frame's 640x500")) << describe(report);
+}
+
 TEST_F(LevelCheckTest, CopiesThatShareTheirPlacesAreCaught)
 {
     tree.write(kDir + "_02.jpg", bytesOf(kDir + "_01.jpg"));

@@ -11,16 +11,22 @@
 
 namespace {
 
+// The frame picture the battle puts each level picture in.
+const char* const kBattleFrame = "res/battle/battle_img_background.png";
+
 // Each level gets its own report so the output keeps the table's order whatever the threads do.
 void checkLevels(const std::string& root, const std::vector<std::string>& icons, int jobs, Report& report,
                  LevelStats& stats)
 {
+    int frameWidth = 0, frameHeight = 0;
+    std::string error;
+    pictureSize(root + "/" + kBattleFrame, frameWidth, frameHeight, error); // stays 0x0 when absent
     std::vector<Report> reports(icons.size());
     std::vector<LevelStats> levelStats(icons.size());
     std::atomic<size_t> next{0};
     auto work = [&] {
         for (size_t i = next++; i < icons.size(); i = next++)
-            checkLevel(root, icons[i], reports[i], levelStats[i]);
+            checkLevel(root, icons[i], reports[i], levelStats[i], frameWidth, frameHeight);
     };
     std::vector<std::thread> pool;
     for (int t = 0; t < std::max(1, jobs); ++t)

@@ -164,7 +164,8 @@ bool readPointFile(const std::string& path, const std::string& where, std::vecto
     return true;
 }
 
-void checkLevel(const std::string& root, const std::string& icon, Report& report, LevelStats& stats)
+void checkLevel(const std::string& root, const std::string& icon, Report& report, LevelStats& stats,
+                int frameWidth, int frameHeight)
 {
     const std::string dir = "res/chapterimg/" + icon;
     Picture base;
@@ -172,6 +173,10 @@ void checkLevel(const std::string& root, const std::string& icon, Report& report
     bool haveBase = loadPicture(root + "/" + dir + "_00.jpg", base, error);
     if (!haveBase)
         report.problem(dir + "_00.jpg", "base picture " + error);
+    else if (frameWidth > 0 && (base.width > frameWidth || base.height > frameHeight))
+        report.problem(dir + "_00.jpg", "is " + std::to_string(base.width) + "x" + std::to_string(base.height) +
+                                            ", larger than the battle frame's " + std::to_string(frameWidth) + "x" +
+                                            std::to_string(frameHeight));
     std::vector<PointRect> rects[2];
     for (int v = 1; v <= 2; ++v) {
         char suffix[16];

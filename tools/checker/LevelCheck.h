@@ -35,5 +35,7 @@ struct LevelLimits {
     static constexpr int kMaxSharedPlaces = 2;    // copy 2 may repeat this many places of copy 1
 };
 
-// `icon` is the chapter's base name under root/res/chapterimg/.
-void checkLevel(const std::string& root, const std::string& icon, Report& report, LevelStats& stats);
+// `icon` is the chapter's base name under root/res/chapterimg/. A level picture larger than
+// `frameWidth` x `frameHeight` (the battle frame's picture; 0 when unknown) spills over it.
+void checkLevel(const std::string& root, const std::string& icon, Report& report, LevelStats& stats,
+                int frameWidth = 0, int frameHeight = 0);

@@ -6,16 +6,13 @@
 class Report {
 public:
     void problem(const std::string& where, const std::string& what) { m_problems.push_back(where + ": " + what); }
-    void note(const std::string& line) { m_notes.push_back(line); }
     void append(const Report& other)
     {
         m_problems.insert(m_problems.end(), other.m_problems.begin(), other.m_problems.end());
-        m_notes.insert(m_notes.end(), other.m_notes.begin(), other.m_notes.end());
     }
 
     bool ok() const { return m_problems.empty(); }
     const std::vector<std::string>& problems() const { return m_problems; }
-    const std::vector<std::string>& notes() const { return m_notes; }
     // True when some problem line contains the text (for tests and callers that filter).
     bool mentions(const std::string& text) const
     {
@@ -27,5 +24,4 @@ public:
 
 private:
     std::vector<std::string> m_problems;
-    std::vector<std::string> m_notes;
 };
