@@ -83,6 +83,58 @@ TEST_F(UiHelpTest, OnePictureItemsArePressedWithTheSamePictureDarkened) {
     EXPECT_NE(two->getDisabledImage(), two->getSelectedImage());
 }
 
+TEST_F(UiHelpTest, TitledItemsCarryACentredCaptionDarkenedWhenPressed) {
+    const std::string file = qbtest::writeTinyPng("titled.png");
+    eng::MenuItemSprite* item = UiHelp::createItemTitle(file, "go", {3, 4}, [](eng::Ref*) {}, 20, false);
+    ASSERT_NE(item, nullptr);
+    for (eng::Node* image : {item->getNormalImage(), item->getSelectedImage()}) {
+        ASSERT_NE(image, nullptr);
+        ASSERT_EQ(image->getChildrenCount(), 1u);
+        auto* caption = dynamic_cast<eng::Label*>(image->getChildren().front());
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getString(), "go");
+        EXPECT_FLOAT_EQ(caption->getSystemFontSize(), 20);
+        EXPECT_EQ(caption->getPosition(), eng::Vec2(1, 1));  // the middle of a 2 x 2 picture
+    }
+    EXPECT_EQ(item->getNormalImage()->getChildren().front()->getColor(), eng::Color3B::WHITE);
+    EXPECT_EQ(item->getSelectedImage()->getColor(), eng::Color3B(100, 100, 100));
+    EXPECT_EQ(item->getSelectedImage()->getChildren().front()->getColor(), eng::Color3B(100, 100, 100));
+}
+
+TEST_F(UiHelpTest, NineSliceHelpersTakeTheGivenSizeFromAFrameOrAFile) {
+    const std::string file = qbtest::writeTinyPng("nine.png");
+    addFrame("nine-frame");
+    auto* parent = eng::Node::create();
+    eng::ui::Scale9Sprite* fromFile = UiHelp::createSprite9(file, eng::Size(40, 30));
+    eng::ui::Scale9Sprite* fromFrame = UiHelp::createSprite9("nine-frame", eng::Size(50, 20), parent, {7, 8}, false, 4);
+    ASSERT_NE(fromFile, nullptr);
+    ASSERT_NE(fromFrame, nullptr);
+    EXPECT_EQ(fromFile->getContentSize(), eng::Size(40, 30));
+    EXPECT_EQ(fromFrame->getContentSize(), eng::Size(50, 20));
+    EXPECT_EQ(fromFrame->getTexture(), frames()->getSpriteFrameByName("nine-frame")->getTexture());
+    EXPECT_EQ(fromFrame->getParent(), parent);
+    EXPECT_EQ(fromFrame->getLocalZOrder(), 4);
+    eng::MenuItemSprite* scaled = UiHelp::createItemScale(file, {0, 0}, [](eng::Ref*) {}, eng::Size(60, 60), false);
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled->getSelectedImage()->getColor(), eng::Color3B(100, 100, 100));
+    EXPECT_EQ(UiHelp::createItemScale("no/such.png", {0, 0}, [](eng::Ref*) {}, eng::Size(1, 1), false), nullptr);
+}
+
+TEST_F(UiHelpTest, FontMenusSitInANewMenuAtThePositionUnadapted) {
+    auto* parent = eng::Node::create();
+    eng::MenuItemFont* item =
+        UiHelp::createFontMenu("more", parent, [](eng::Ref*) {}, eng::Color3B(1, 2, 3), 28, {50, 60}, 77, 9);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getTag(), 77);
+    EXPECT_EQ(item->getColor(), eng::Color3B(1, 2, 3));
+    EXPECT_FLOAT_EQ(item->getScale(), ScreenUtil::standardScale);
+    auto* menu = dynamic_cast<eng::Menu*>(item->getParent());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getParent(), parent);
+    EXPECT_EQ(menu->getPosition(), eng::Vec2(50, 60));
+    EXPECT_EQ(menu->getLocalZOrder(), 9);
+}
+
 TEST_F(UiHelpTest, LabelsOutlineOnlyWithAPositiveWidth) {
     auto* parent = eng::Node::create();
     FontConfig font{"", 30};
