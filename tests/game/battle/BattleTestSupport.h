@@ -11,7 +11,8 @@
 #include "state/DataManager.h"
 
 // MainControl only observes the scene it switched to; a director reset would leave it
-// pointing at a freed scene for the tests that follow. Keep the last one alive instead.
+// pointing at a freed scene for the tests that follow. Keep the last one alive instead
+// (each test here switches to a scene of its own first, so the pointer is valid).
 inline void keepCurrentScene() {
     static eng::RefPtr<GameScene> kept;
     kept = MainControl::getInstance()->getCurScene();
@@ -36,8 +37,8 @@ protected:
 
     // The scene switch the chooser makes, then its set and level.
     BattleLayer* startBattle(int level = 0) {
-        GameScene* scene = BattleLayer::createScene(SCENE_BATTLE);
-        eng::Director::getInstance()->runWithScene(scene);
+        MainControl::getInstance()->changeScene(SCENE_BATTLE);
+        GameScene* scene = MainControl::getInstance()->getCurScene();
         battle = dynamic_cast<BattleLayer*>(scene->getLayer());
         if (battle) battle->setSunData(set(), level);
         return battle;

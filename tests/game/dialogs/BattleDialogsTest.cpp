@@ -20,8 +20,9 @@ protected:
     void SetUp() override {
         battle_fixture::setUpView(1334, 750);
         battle_fixture::install();
-        scene = eng::Scene::create();
-        eng::Director::getInstance()->runWithScene(scene);
+        // A real screen under the dialogs: the sound switch asks for the running one.
+        MainControl::getInstance()->changeScene(SCENE_BATTLE);
+        scene = MainControl::getInstance()->getCurScene();
         battle_fixture::step(1);
     }
     void TearDown() override {
