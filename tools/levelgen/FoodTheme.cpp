@@ -834,6 +834,7 @@ void Food::addShelf(Rng& r, Scene& s, double shelfY, double x0, double x1, const
     while (x + size * 0.5 < x1) {
         double sz = size * r.uniform(0.85, 1.05);
         Item it = make(r, r.pick(kinds), x, shelfY - sz * 0.44, sz);
+        it.shadow = true;
         s.items.push_back(it);
         x += sz * r.uniform(1.05, 1.3);
     }
@@ -854,6 +855,7 @@ void Food::addSurface(Rng& r, Scene& s, Placer& placer, const Box& region, const
             --platesLeft;
             Item plate = make(r, Plate, x, y, ps);
             plate.fixed = true;
+            plate.shadow = true;
             Item food = make(r, r.pick(kinds), x, y - ps * 0.12, size * 0.8);
             groups.push_back({y, {plate, food}});
             continue;
@@ -865,6 +867,7 @@ void Food::addSurface(Rng& r, Scene& s, Placer& placer, const Box& region, const
         Item it = make(r, r.pick(kinds), x, y, sz * (0.88 + 0.24 * depth));
         it.spare = spare;
         it.hidden = spare;
+        it.shadow = true;
         groups.push_back({y, {it}});
     }
     std::stable_sort(groups.begin(), groups.end(),

@@ -671,6 +671,7 @@ private:
             Item it = make(r, kind, x, bottom + sz * 0.25 - sz * 0.45, sz);
             it.spare = spare;
             it.hidden = spare;
+            it.shadow = kind != Sailboat && kind != Duck; // those float
             out.push_back(it);
         }
         (void)s;

@@ -780,7 +780,7 @@ private:
     }
 
     void scatter(Rng& r, Placer& placer, const Box& region, const std::vector<int>& kinds, int count,
-                 double size, int spares, std::vector<Item>& out) const
+                 double size, int spares, std::vector<Item>& out, bool grounded) const
     {
         for (int i = 0; i < count + spares; ++i) {
             bool spare = i >= count;
@@ -791,6 +791,7 @@ private:
             Item it = make(r, r.pick(kinds), x, y, sz * (0.85 + 0.3 * depth));
             it.spare = spare;
             it.hidden = spare;
+            it.shadow = grounded && it.kind != Butterfly;
             out.push_back(it);
         }
     }
@@ -821,27 +822,27 @@ Scene Pets::build(unsigned seed, int style) const
         scatter(r, placer, {10, s.horizon + 5, 590, 535},
                 {Cat, Cat, Dog, Dog, Yarn, Ball, Bone, Mouse, PetBed, FoodBowl, PlantPot, FishBowl,
                  BirdCage, Cat, Dog},
-                14, 100, 5, front);
+                14, 100, 5, front, true);
     } else if (style == 1) {
         s.horizon = r.uniform(215, 245);
         s.colours = {r.pick(std::vector<Rgb>{hex(0x7EC3F0), hex(0x9AD0F5), hex(0xF5C09A)}),
                      r.pick(std::vector<Rgb>{hex(0x7CC05A), hex(0x8FCB5F), hex(0x6BAF4E)}),
                      r.pick(std::vector<Rgb>{hex(0xFFFFFF), hex(0xC58B4E), hex(0xE8D0A8)})};
-        scatter(r, placer, {10, 20, 590, s.horizon - 90}, {Butterfly, Bird}, 3, 70, 1, back);
+        scatter(r, placer, {10, 20, 590, s.horizon - 90}, {Butterfly, Bird}, 3, 70, 1, back, false);
         scatter(r, placer, {10, s.horizon - 30, 590, 535},
                 {Dog, Dog, Cat, Rabbit, Rabbit, Doghouse, Ball, Bone, FoodBowl, Flower, Flower, Snail,
                  Butterfly, Bird},
-                15, 95, 5, front);
+                15, 95, 5, front, true);
     } else {
         s.horizon = r.uniform(400, 430);
         s.colours = {r.pick(std::vector<Rgb>{hex(0x5AC8E0), hex(0x6AD0C8), hex(0x7AB8F0)}),
                      r.pick(std::vector<Rgb>{hex(0x1E5A9A), hex(0x1E6A7A), hex(0x2A4A8A)}),
                      r.pick(std::vector<Rgb>{hex(0xE8D49A), hex(0xD9C08A), hex(0xEEDDB8)})};
         scatter(r, placer, {10, 15, 590, s.horizon - 40}, {Fish, Fish, Fish, Turtle, Bubbles, Fish}, 9, 90,
-                3, back);
+                3, back, false);
         scatter(r, placer, {10, s.horizon - 70, 590, 535},
                 {Seaweed, Seaweed, Castle, Chest, Shell, Starfish, Snail, Pebble, Seaweed, Chest, Shell}, 10, 100,
-                3, front);
+                3, front, true);
     }
     std::stable_sort(front.begin(), front.end(), [](const Item& a, const Item& b) { return a.y < b.y; });
     for (auto& it : back)

@@ -17,6 +17,8 @@ void renderScene(const Theme& theme, const Scene& scene, cairo_surface_t* target
         cairo_translate(cr, item.x, item.y);
         double s = item.size / 100.0;
         cairo_scale(cr, item.flip ? -s : s, s);
+        if (item.shadow)
+            groundShadow(cr, 0, 45, 40, 7);
         theme.drawItem(cr, item);
         cairo_restore(cr);
     }

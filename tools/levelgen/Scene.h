@@ -18,6 +18,7 @@ struct Item {
     bool hidden = false;
     bool fixed = false; // other objects stand on it: it is never removed, moved or resized
     bool spare = false; // not in the base picture; an "add" edit shows it
+    bool shadow = false; // stands on a surface: a soft shadow under its foot (y = +45)
 };
 
 struct Scene {
