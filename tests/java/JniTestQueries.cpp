@@ -3,12 +3,31 @@
 // symbols, so both see the same game state; never part of the game.
 #include <jni.h>
 
+#include <string>
+
 #include "engine/base/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/JniHelper.h"
 #include "platform/AAdManager.h"
+#include "platform/PluginAgent.h"
 #include "rewards/World.h"
 #include "state/DataManager.h"
+
+namespace {
+
+// Stands in for the plugin framework: notes the two steps of its start.
+class PluginRecorder : public PluginSdk {
+public:
+    void startManager(const std::string&, const std::string&, const std::string&, const std::string&) override {
+        steps += "start;";
+    }
+    void loadPlugins() override { steps += "load;"; }
+    std::string steps;
+};
+
+PluginRecorder* g_plugins = nullptr;  // owned by the game's plugin seam once installed
+
+}  // namespace
 
 extern "C" {
 
@@ -53,6 +72,16 @@ JNIEXPORT void JNICALL Java_org_quibbet_JniCall_testShowAndHideAds(JNIEnv*, jcla
 
 JNIEXPORT jboolean JNICALL Java_org_quibbet_JniCall_testHasHalfBanner(JNIEnv*, jclass) {
     return AAdManager::getInstance()->getIsHaveHalfBanner() ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_org_quibbet_JniCall_testInstallPluginRecorder(JNIEnv*, jclass) {
+    auto recorder = std::make_unique<PluginRecorder>();
+    g_plugins = recorder.get();
+    setPluginSdk(std::move(recorder));
+}
+
+JNIEXPORT jstring JNICALL Java_org_quibbet_JniCall_testPluginSteps(JNIEnv* env, jclass) {
+    return env->NewStringUTF(g_plugins ? g_plugins->steps.c_str() : "");
 }
 
 }  // extern "C"

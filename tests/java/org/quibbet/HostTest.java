@@ -95,10 +95,15 @@ public final class HostTest {
         JniCall.halfBanner = 1;
         check(JniCall.testHasHalfBanner(), "a half-screen banner when the host answers 1");
 
-        // The activity's plugin start runs without a plugin framework installed.
+        // The activity's plugin start: harmless without a framework, in order with one.
         QuibbetActivity activity = new QuibbetActivity();
         activity.initAgent();
         activity.nativeInitPlugins();
+        JniCall.testInstallPluginRecorder();
+        activity.initAgent();
+        activity.nativeInitPlugins();
+        check(JniCall.testPluginSteps().equals("start;load;"),
+              "initAgent starts the plugin manager and nativeInitPlugins loads the plugins: " + JniCall.testPluginSteps());
 
         try (var files = Files.list(dir)) {
             for (Path p : (Iterable<Path>) files::iterator) Files.delete(p);

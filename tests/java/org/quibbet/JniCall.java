@@ -40,4 +40,6 @@ public final class JniCall {
     public static native void testShowInss(int n);
     public static native void testShowAndHideAds();
     public static native boolean testHasHalfBanner();
+    public static native void testInstallPluginRecorder();
+    public static native String testPluginSteps();
 }
