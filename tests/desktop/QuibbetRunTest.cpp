@@ -113,4 +113,19 @@ TEST_F(QuibbetRunTest, AWindowUnderXvfbDrawsAndWritesAScreenshot) {
     EXPECT_EQ(r.output.find("headless"), std::string::npos) << "fell back to headless:\n" << r.output;
 }
 
+// SDL turns SIGTERM into the same quit event as closing the window. The signal goes once
+// the game has started (its first scene logs the screen scales).
+TEST_F(QuibbetRunTest, ClosingTheWindowEndsTheProgramWithZero) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    const std::string log = file("close.log");
+    std::ofstream(file("close.sh")) << quibbet("") << " >'" << log << "' 2>&1 &\n"
+                                    << "pid=$!\n"
+                                    << "for i in $(seq 300); do grep -q ScreenUtil '" << log
+                                    << "' && break; sleep 0.1; done\n"
+                                    << "kill -TERM $pid\nwait $pid\necho \"exit=$?\"\n";
+    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a sh '" + file("close.sh") + "'");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
+}
+
 }  // namespace
