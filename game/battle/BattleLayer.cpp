@@ -294,6 +294,7 @@ void BattleLayer::checkIsFinish() {
     const int clocks = rating->getClockPropsNum(stars);
     DataManager* data = DataManager::getInstance();
     data->addTimeProps(clocks);
+    updatePropsLable();  // the won clocks show on the button at once, not after the next use
     if (getChildByTag(kTagWinDialog)) return;
 
     resetMasterWithAction();

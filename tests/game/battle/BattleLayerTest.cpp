@@ -244,6 +244,8 @@ TEST_P(BattleWinFlow, WinRatesTheTimeUsedAgainst180AndSavesTheNextLevel) {
     }
     EXPECT_EQ(filled, c.stars);
     EXPECT_EQ(data->getTimeProps(), 3 + expectedClocks);
+    ASSERT_NE(battle->getTimePropsLabel(), nullptr);
+    EXPECT_EQ(battle->getTimePropsLabel()->getString(), std::to_string(3 + expectedClocks));
     EXPECT_FALSE(battle->isBattleRunning());
 
     const std::vector<unsigned char> bytes = readFile(history);
@@ -389,8 +391,10 @@ TEST_F(BattleTest, MagnifierRingsTheFirstUnfoundDifferenceOnce) {
     data->setMaProps(4);
     startBattle();
     runToCountdown();
+    EXPECT_EQ(battle->getMaPropsLabel()->getString(), "4");
     battle_fixture::tap(kMagnifierButton);
     EXPECT_EQ(data->getMaProps(), 3);
+    EXPECT_EQ(battle->getMaPropsLabel()->getString(), "3");
     eng::Node* ring = battle->getLeftImg()->getChildByTag(BattleLayer::kTagMagnifierRing);
     ASSERT_NE(ring, nullptr);
     ASSERT_NE(battle->getRightImg()->getChildByTag(BattleLayer::kTagMagnifierRing), nullptr);
@@ -422,6 +426,7 @@ TEST_F(BattleTest, ClockPropAt175FillsTo180) {
     battle->getTimerBar()->setTime(175, false);
     battle_fixture::tap(kClockButton);
     EXPECT_EQ(data->getTimeProps(), 4);
+    EXPECT_EQ(battle->getTimePropsLabel()->getString(), "4");
     EXPECT_EQ(battle->getTargetTime(), 180);
     EXPECT_FLOAT_EQ(timeLeft(), 175.25f);
     battle_fixture::step(2);
@@ -484,6 +489,7 @@ TEST_F(BattleTest, TimeUpShowsTheFailDialogAfter0Point6AndAClockPropContinuesAt1
     battle_fixture::tap(buttonCentre(fail->getContinueButton()));
     EXPECT_EQ(failDialog(battle), nullptr);
     EXPECT_EQ(data->getTimeProps(), 1);
+    EXPECT_EQ(battle->getTimePropsLabel()->getString(), "1");
     runToCountdown();
     EXPECT_EQ(timeLeft(), 10);
     EXPECT_FALSE(battle->getLeftMaster()->isVisible());
