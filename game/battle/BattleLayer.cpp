@@ -16,8 +16,8 @@
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MaskLayer.h"
-#include "ui/ScreenUtil.h"
 #include "ui/MButton.h"
+#include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 
 namespace {

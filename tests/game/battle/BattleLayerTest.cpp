@@ -91,6 +91,23 @@ TEST_F(BattleTest, OpeningShowsPicturesAtPoint8GoAt1AndOpensTheCurtainsIn16Ticks
     EXPECT_TRUE(battle->isScheduled("battle_down_time"));
 }
 
+TEST_F(BattleTest, OnA2To1FrameThePicturesAndTheBarFollowTheWiderDesignArea) {
+    battle_fixture::setUpView(2160, 1080);  // design area 1500 x 750
+    battle_fixture::install();
+    startBattle();
+    runToCountdown();
+    const eng::Vec2 left = onPicture(battle->getLeftImg(), 300, 270);
+    const eng::Vec2 right = onPicture(battle->getRightImg(), 300, 270);
+    EXPECT_NEAR(left.x, 325 * 1500.0f / 1334, 0.01f);
+    EXPECT_NEAR(right.x, 1009 * 1500.0f / 1334, 0.01f);
+    EXPECT_NEAR(left.y, 330, 0.01f);
+    EXPECT_NEAR(battle->getTimerBar()->getPositionX(), 750, 0.01f);
+    battle_fixture::tap(centreOf(battle->getPoints().front(), true));
+    EXPECT_EQ(battle->getFindNum(), 1);
+    battle_fixture::screenshot("battle_found_2160x1080");
+    battle_fixture::setUpView(1334, 750);
+}
+
 TEST_F(BattleTest, TapsBeforeTheCountdownAreIgnored) {
     startBattle();
     battle_fixture::step(30);
