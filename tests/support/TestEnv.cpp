@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/input/EventDispatcher.h"
@@ -49,6 +51,9 @@ void ensureView(float width, float height) {
 
 void resetDirector() {
     setLogSink({});
+    // Sounds of the last test must not call back into its dead objects.
+    AudioEngine::stopAll();
+    sys::unpinClock();
     director()->reset();
     director()->setAnimationInterval(kFrameDt);
     FileUtils* fu = FileUtils::getInstance();

@@ -29,9 +29,9 @@ constexpr float kFrameDt = 1.0f / 32;
 // makes a new view.
 void ensureView(float width = 1334, float height = 750);
 
-// A fresh director: no scene, timers, actions, listeners or cached pictures; the log sink
-// removed; the resource root at the source tree with "res" as search path; a private
-// writable directory under the build tree.
+// A fresh director: no scene, timers, actions, listeners, sounds or cached pictures; the
+// log sink removed; the real clock; the resource root at the source tree with "res" as
+// search path; a private writable directory under the build tree.
 void resetDirector();
 
 // Makes `scene` the running one now (applied by one frame of dt 0).
