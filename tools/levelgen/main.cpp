@@ -11,6 +11,8 @@
 #include "LevelMaker.h"
 #include "Rng.h"
 
+#include <fontconfig/fontconfig.h> // Required for: FcFini()
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -230,5 +232,8 @@ int main(int argc, char** argv)
         ok = writeTables(sets, xmlDir.string()) && ok;
     ok = writeSheet(jobs, sets, opt.sheetScale, (root / "docs/levels.png").string()) && ok;
     std::printf("%s: %zu levels, seed %u\n", ok ? "done" : "FAILED", jobs.size(), opt.seed);
+    // The contact sheet's labels load fonts; free the caches so leak checkers see a clean exit.
+    cairo_debug_reset_static_data();
+    FcFini();
     return ok ? 0 : 1;
 }
