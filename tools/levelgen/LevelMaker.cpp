@@ -8,8 +8,8 @@
 
 namespace {
 
-// A pixel belongs to a change once a channel moves by more than this (anti-aliasing of an
-// unchanged edge never does: both pictures draw it identically).
+// A pixel belongs to a change once a channel moves by more than this. Unchanged objects
+// draw identically in both pictures, so only the edit's own soft edges fall below it.
 constexpr int kChangedLevel = 10;
 // A change must be this strong in many pixels to be seen on a phone.
 constexpr int kStrongLevel = 48;
