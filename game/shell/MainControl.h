@@ -14,7 +14,7 @@ public:
     // skipped); the same id keeps the running screen except for 4 and 5, which rebuild.
     void changeScene(SceneId id);
     // The scene last handed to the engine, already before the engine shows it.
-    GameScene* getCurScene() const { return m_curScene; }
+    GameScene* getCurScene() const { return m_curScene.get(); }
     SceneId getCurSceneId() const { return m_curSceneId; }
 
 private:
@@ -23,5 +23,7 @@ private:
 
     static MainControl* m_instance;
     SceneId m_curSceneId = SCENE_NONE;
-    GameScene* m_curScene = nullptr;  // observed; the director's running-scene reference keeps it
+    // The director keeps it too; this reference only spares callers a dangling pointer when
+    // the director drops its scene without a switch (tests reset it).
+    eng::RefPtr<GameScene> m_curScene;
 };
