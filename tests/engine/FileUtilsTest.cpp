@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "support/TestEnv.h"
@@ -25,8 +26,9 @@ class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = qbtest::scratchDir() + "fu/";
-        ASSERT_EQ(std::system(("rm -rf '" + root + "' && mkdir -p '" + root + "res/sub' '" + root + "extra'").c_str()),
-                  0);
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root + "res/sub");
+        std::filesystem::create_directories(root + "extra");
         savedRoot = fu->getDefaultResourceRootPath();
         fu->setDefaultResourceRootPath(root);
         fu->setSearchPaths({});
@@ -58,7 +60,7 @@ TEST_F(FileUtilsTest, TheRootComesFirstThenTheSearchPathsInOrder) {
 TEST_F(FileUtilsTest, ANewRootReResolvesTheSearchPaths) {
     fu->addSearchPath("res");
     const std::string other = qbtest::scratchDir() + "fu-other/";
-    ASSERT_EQ(std::system(("mkdir -p '" + other + "res'").c_str()), 0);
+    std::filesystem::create_directories(other + "res");
     writeText(other + "res/moved.txt", "x");
     fu->setDefaultResourceRootPath(other);
     EXPECT_TRUE(fu->isFileExist("moved.txt"));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
@@ -28,8 +29,16 @@ std::string sourceDir() { return std::string(QB_SOURCE_DIR) + "/"; }
 std::string scratchDir() {
     static const std::string dir = [] {
         std::string d = std::string(QB_BINARY_DIR) + "/test-scratch/" + std::to_string(::getpid()) + "/";
-        std::string cmd = "rm -rf '" + d + "' && mkdir -p '" + d + "'";
-        if (std::system(cmd.c_str()) != 0) ADD_FAILURE() << "cannot make " << d;
+        std::error_code error;
+        std::filesystem::remove_all(d, error);
+        std::filesystem::create_directories(d, error);
+        if (error) ADD_FAILURE() << "cannot make " << d << ": " << error.message();
+        // Gone with the process; kept on the heap so it outlives the static destructors.
+        static const std::string* doomed = new std::string(d);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*doomed, ignored);
+        });
         return d;
     }();
     return dir;
