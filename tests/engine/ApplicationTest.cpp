@@ -165,4 +165,15 @@ TEST_F(ApplicationTest, WritesAScreenshotOfTheLastFrameBeforeExit) {
     SDL_FreeSurface(shot);
 }
 
+TEST_F(ApplicationTest, TheDirectorsEndStopsTheLoopAfterThatFrame) {
+    RunOptions options;
+    options.frames = 1000;
+    options.fastSteps = true;
+    options.beforeFrame = [](long frame) {
+        if (frame == 3) Director::getInstance()->end();
+    };
+    EXPECT_EQ(app.run(options), 0);
+    EXPECT_EQ(app.timerDts.size(), 4u);
+}
+
 }  // namespace

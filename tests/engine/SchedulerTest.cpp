@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 using eng::Scheduler;
@@ -19,6 +20,7 @@ void run(Scheduler& s, int frames, int& frame) {
 }
 
 struct IntervalCase {
+    const char* name;
     float interval;
     float delay;
     unsigned repeat;
@@ -41,17 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
     Timers, SchedulerIntervalTest,
     ::testing::Values(
         // every frame
-        IntervalCase{0, 0, 4, {1, 2, 3, 4, 5}},
+        IntervalCase{"EveryFrame", 0, 0, 4, {1, 2, 3, 4, 5}},
         // one tick of 1/32 s fires every frame, as the ring and curtain timers expect
-        IntervalCase{kDt, 0, 2, {1, 2, 3}},
+        IntervalCase{"OneTickIntervalEveryFrame", kDt, 0, 2, {1, 2, 3}},
         // 0.25 s is 8 frames
-        IntervalCase{0.25f, 0, Scheduler::REPEAT_FOREVER, {8, 16, 24, 32, 40}},
+        IntervalCase{"QuarterSecondEveryEightFrames", 0.25f, 0, Scheduler::REPEAT_FOREVER, {8, 16, 24, 32, 40}},
         // 0.11 s: 4 frames gather 0.125, the 0.015 left over carries into the next round
-        IntervalCase{0.11f, 0, Scheduler::REPEAT_FOREVER, {4, 8, 11, 15, 18, 22, 25, 29, 32, 36, 39}},
+        IntervalCase{"RemainderCarriesOver", 0.11f, 0, Scheduler::REPEAT_FOREVER, {4, 8, 11, 15, 18, 22, 25, 29, 32, 36, 39}},
         // once after a delay of 0.5 s (16 frames)
-        IntervalCase{0, 0.5f, 0, {16}},
+        IntervalCase{"OnceAfterADelay", 0, 0.5f, 0, {16}},
         // after a delay, then every 0.25 s, three times in all
-        IntervalCase{0.25f, 0.5f, 2, {16, 24, 32}}));
+        IntervalCase{"DelayThenInterval", 0.25f, 0.5f, 2, {16, 24, 32}}),
+    [](const ::testing::TestParamInfo<IntervalCase>& info) { return std::string(info.param.name); });
 
 TEST(SchedulerTest, PassesTheGatheredTimeAsDt) {
     Scheduler s;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "engine/nodes/Scene.h"
@@ -125,6 +126,14 @@ TEST_F(SpriteFrameCacheTest, AnExplicitTextureFileWinsOverTheNamedOne) {
     EXPECT_NE(cache->getSpriteFrameByName("solo.png"), nullptr);
 }
 
+// Test names from the file names: letters and digits only.
+std::string caseName(const char* file) {
+    std::string out;
+    for (const char* c = file; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) out += *c;
+    return out;
+}
+
 struct BadSheet {
     const char* name;
     const char* content;  // null: no file
@@ -149,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSheet{"noframes.plist", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
                       BadSheet{"notexture.plist",
                                "<plist><dict><key>frames</key><dict/><key>metadata</key><dict>"
-                               "<key>textureFileName</key><string>nowhere.png</string></dict></dict></plist>"}));
+                               "<key>textureFileName</key><string>nowhere.png</string></dict></dict></plist>"}),
+    [](const ::testing::TestParamInfo<BadSheet>& info) { return caseName(info.param.name); });
 
 }  // namespace

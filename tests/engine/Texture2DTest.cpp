@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 
@@ -47,6 +48,14 @@ TEST_F(TextureTest, DecodesByContentNotByName) {
     EXPECT_EQ(p[3], 255);
 }
 
+// Test names from the file names: letters and digits only.
+std::string caseName(const char* file) {
+    std::string out;
+    for (const char* c = file; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) out += *c;
+    return out;
+}
+
 struct BadPicture {
     const char* name;
     const char* content;  // null: no file at all
@@ -68,7 +77,8 @@ TEST_P(BadPictureTest, FailsQuietlyWithNullAndALogLine) {
 INSTANTIATE_TEST_SUITE_P(Pictures, BadPictureTest,
                          ::testing::Values(BadPicture{"missing.png", nullptr}, BadPicture{"empty.png", ""},
                                            BadPicture{"garbage.jpg", "this is not a picture at all"},
-                                           BadPicture{"cut.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"}));
+                                           BadPicture{"cut.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"}),
+                         [](const ::testing::TestParamInfo<BadPicture>& info) { return caseName(info.param.name); });
 
 TEST_F(TextureTest, GrayVersionKeepsLuminanceAndAlpha) {
     const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 128};
