@@ -113,9 +113,8 @@ const Picture kPictures[] = {
 };
 
 Content makeContent() {
-    char pattern[] = "/tmp/quibbet-battle-XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    Content c{std::string(dir ? dir : "/tmp/quibbet-battle"), ""};
+    // The test binary's own scratch folder: private to the process and gone with it.
+    Content c{qbtest::scratchDir() + "battle", ""};
     c.dataDir = c.root + "/data";
     fs::create_directories(c.dataDir);
     for (const Picture& p : kPictures) writePicture(c.root, p.rel, p.w, p.h, p.color);

@@ -1,6 +1,6 @@
 // A tiny content tree for battle and dialog tests: solid-colour pictures of the sizes the
 // real content has, point files, the two dialog layouts, and one chapter set in the content
-// cache. Files go to a fresh temporary asset root that FileUtils searches first.
+// cache. Files go to an asset root in the test binary's scratch folder, searched first.
 #pragma once
 
 #include <string>
