@@ -23,6 +23,22 @@ namespace {
 
 // ---------------------------------------------------------------- [SECTION] finding fonts
 
+// Open fonts, kept for the whole run and closed at exit.
+struct OpenFonts {
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> byKey;
+    ~OpenFonts() {
+        for (auto& entry : byKey)
+            if (entry.second) TTF_CloseFont(entry.second);
+        if (TTF_WasInit()) TTF_Quit();
+        FcFini();
+    }
+};
+
+OpenFonts& fontSystem() {
+    static OpenFonts fonts;
+    return fonts;
+}
+
 struct FontFile {
     std::string path;
     int index = 0;  // face inside a .ttc collection
@@ -31,6 +47,7 @@ struct FontFile {
 // NOTE: lang "zh-cn", not "zh": fontconfig answers plain "zh" with a Latin font.
 FontFile matchFont(const std::string& family) {
     FontFile found;
+    fontSystem();  // so fontconfig is closed at exit
     if (!FcInit()) return found;
     FcPattern* pattern = FcPatternCreate();
     if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -73,7 +90,7 @@ FontFile resolveFont(const std::string& name) {
 }
 
 TTF_Font* openFont(const FontFile& file, int size) {
-    static std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;  // kept for the whole run
+    auto& fonts = fontSystem().byKey;
     if (file.path.empty() || size <= 0) return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         eng::log("Label: SDL_ttf does not start (%s)", TTF_GetError());
