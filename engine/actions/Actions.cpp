@@ -145,21 +145,30 @@ Spawn::~Spawn() {
 
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    m_finished.assign(m_actions.size(), false);
     for (FiniteTimeAction* a : m_actions) a->startWithTarget(target);
 }
 
 void Spawn::stop() {
-    for (FiniteTimeAction* a : m_actions) a->stop();
+    for (size_t i = 0; i < m_actions.size(); ++i)
+        if (i >= m_finished.size() || !m_finished[i]) m_actions[i]->stop();
     ActionInterval::stop();
 }
 
+// Children run side by side; a shorter one is finished (and not touched again) at its end.
 void Spawn::update(float t) {
     RefPtr<Spawn> keep(this);
     const float now = t * m_duration;
-    for (FiniteTimeAction* a : m_actions) {
+    for (size_t i = 0; i < m_actions.size(); ++i) {
         if (m_target == nullptr) return;
-        float length = a->getDuration();
-        a->update(t >= 1.0f || now >= length ? 1.0f : now / length);
+        if (m_finished[i]) continue;
+        FiniteTimeAction* a = m_actions[i];
+        const float length = a->getDuration();
+        const bool over = t >= 1.0f || now >= length;
+        a->update(over ? 1.0f : now / length);
+        if (!over || m_target == nullptr) continue;
+        m_finished[i] = true;
+        a->stop();
     }
 }
 

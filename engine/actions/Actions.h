@@ -68,6 +68,7 @@ public:
 private:
     static std::vector<FiniteTimeAction*> collect(std::initializer_list<FiniteTimeAction*> list);
     std::vector<FiniteTimeAction*> m_actions;  // retained
+    std::vector<bool> m_finished;              // each child ends once
 };
 
 class RepeatForever : public Action {

@@ -176,4 +176,17 @@ TEST_F(ActionTest, ACallAtTheEndOfALapMayStopEverythingAndStartTheNextLap) {
     EXPECT_EQ(laps, 4);  // one lap every 8 frames, none lost between laps
 }
 
+TEST_F(ActionTest, SpawnFinishesEachChildOnceAtItsOwnEnd) {
+    int calls = 0;
+    node->runAction(Spawn::create(CallFunc::create([&] { ++calls; }), MoveBy::create(0.25f, Vec2(8, 0)),
+                                  DelayTime::create(0.5f)));
+    qbtest::stepFrames(8);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 8);
+    node->setPositionX(100);  // the finished move does not pull it back
+    qbtest::stepFrames(8);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 100);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 }  // namespace
