@@ -117,8 +117,9 @@ void propIcons(Output& out) {
         out.save(c, "res/general/magnifier.png");
     }
     {
-        Canvas c(320, 110);
-        glossyRect(c.cr(), 4, 4, 312, 102, 44, kPurple);
+        // Holds a 96-px prop icon at x w/2 - 80 and the amount at w/2 + 80.
+        Canvas c(340, 132);
+        glossyRect(c.cr(), 4, 4, 332, 124, 50, kPurple);
         out.save(c, "res/general/reward_back.png");
     }
 }

@@ -349,6 +349,25 @@ eng::Scene* reward() {
     return scene;
 }
 
+// The web panel's title bar over the menu, and a reward notice floating up.
+eng::Scene* webView() {
+    eng::Scene* scene = menu();
+    auto* page = eng::LayerColor::create(eng::Color4B(245, 245, 245, 255), kW, kH - 80);
+    scene->addChild(page, kDialogZ);
+    auto* bar = eng::LayerColor::create(eng::Color4B(0, 0, 0, 255), kW, 80);
+    bar->setPosition(0, kH - 80);
+    scene->addChild(bar, kDialogZ);
+    put(bar, "res/webviewimg/tab_back.png", 50, 40);
+    put(bar, "res/webviewimg/close_login_icon.png", kW - 50, 40);
+    eng::Label* title = label(bar, "更多游戏", kW / 2, 40, 38);
+    put(bar, "res/webviewimg/general_loading.png", kW / 2 + title->getContentSize().width / 2 + 30, 40);
+    Sprite* notice = put(scene, "res/general/reward_back.png", kW / 2, kH / 2, kDialogZ + 1);
+    const float w = notice->getContentSize().width, h = notice->getContentSize().height;
+    put(notice, "res/general/general_clock.png", w / 2 - 80, h / 2);
+    label(notice, "X2", w / 2 + 80, h / 2, 27);
+    return scene;
+}
+
 }  // namespace
 
 std::vector<MockScreen> allScreens() {
@@ -359,7 +378,7 @@ std::vector<MockScreen> allScreens() {
             {"fail", fail, 4},            {"pause", pause, 4},
             {"challenge_result", challengeResult, 4},
             {"two_player", twoPlayer, 40}, {"two_player_result", twoPlayerResult, 4},
-            {"reward", reward, 40}};
+            {"reward", reward, 40},       {"web_view", webView, 4}};
 }
 
 }  // namespace preview

@@ -3,7 +3,7 @@
 //
 //   artpreview <asset root> <output folder>
 // Writes menu.png, chooser.png, opening.png, battle.png, win.png, fail.png, pause.png,
-// challenge_result.png, two_player.png, two_player_result.png and reward.png.
+// challenge_result.png, two_player.png, two_player_result.png, reward.png and web_view.png.
 #include <cstdio>
 #include <string>
 
