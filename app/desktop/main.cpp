@@ -86,10 +86,11 @@ int main(int argc, char** argv) {
     std::string dataDir = options.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                                   : options.dataDir;
     if (dataDir.empty()) return usageError("no HOME or XDG_DATA_HOME; give a data directory with --data-dir DIR");
+    // Every check before the first side effect: a bad script leaves no data directory behind.
     std::string error;
-    if (!ensureDirectory(dataDir, error)) return usageError(error);
     InputScript script;
     if (!options.inputFile.empty() && !script.load(options.inputFile, error)) return usageError(error);
+    if (!ensureDirectory(dataDir, error)) return usageError(error);
 
     // The resource root goes first: the start-up hooks add "res" relative to it.
     eng::FileUtils::getInstance()->setDefaultResourceRootPath(root);

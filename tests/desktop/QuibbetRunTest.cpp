@@ -70,6 +70,7 @@ TEST_F(QuibbetRunTest, AMalformedInputLineStopsBeforeStartingAndNamesTheLine) {
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(file("out.png")));
+    EXPECT_FALSE(fs::exists(m_dir / "data"));
 }
 
 TEST_F(QuibbetRunTest, AWellFormedInputScriptRuns) {
