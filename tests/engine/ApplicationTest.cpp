@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/actions/Actions.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/Director.h"
@@ -29,6 +30,9 @@ public:
         Scene* scene = Scene::create();
         scene->addChild(LayerColor::create(Color4B(0, 200, 0, 255)));
         scene->schedule([this](float dt) { timerDts.push_back(dt); }, 0, "tick");
+        mover = Node::create();
+        scene->addChild(mover);
+        mover->runAction(MoveBy::create(1, Vec2(32, 0)));  // one point per frame
         Director::getInstance()->runWithScene(scene);
         return true;
     }
@@ -43,6 +47,7 @@ public:
     }
     std::vector<std::string> trace;
     std::vector<float> timerDts;
+    Node* mover = nullptr;  // observed; owned by the scene
     bool failLaunch = false;
 };
 
@@ -117,7 +122,8 @@ TEST_F(ApplicationTest, MinimisedTheGameStandsStillAndGoesOnWhereItWas) {
     restorer.join();
     EXPECT_GE(secondsSince(start), 0.29);  // it waited in the background
     EXPECT_EQ(app.trace, (std::vector<std::string>{"attrs", "launch", "background", "foreground"}));
-    EXPECT_EQ(app.timerDts.size(), 10u);  // no frame and no timer tick while away
+    EXPECT_EQ(app.timerDts.size(), 10u);  // no frame, no timer tick, no action step while away
+    EXPECT_FLOAT_EQ(app.mover->getPositionX(), 10);
     EXPECT_DOUBLE_EQ(Director::getInstance()->getGameTime(), 10.0 / 32);
 }
 
