@@ -61,7 +61,8 @@ TEST_F(BattleTest, OpeningShowsPicturesAtPoint8GoAt1AndOpensTheCurtainsIn16Ticks
         battle_fixture::step(1);
         ++frames;
     }
-    EXPECT_NEAR(frames * 0.03125, 1.0, 0.07);  // "go" has played its 0.2 s
+    // "go" (0.2 s) starts in the frame after the pictures: it ends at 1.03 s.
+    EXPECT_EQ(frames, 33);
     EXPECT_EQ(qbtest::pixelAt(middle), eng::Color4B(30, 120, 60, 255));  // still behind the curtain
     EXPECT_EQ(battle->getChildByTag(BattleLayer::kTagTouchBlocker)->isVisible(), false);
 
