@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +40,18 @@ bool isPng(const fs::path& file) {
     return in.gcount() == 8 && std::string(magic, 8) == "\x89PNG\r\n\x1a\n";
 }
 
+// Width and height from the PNG header.
+std::pair<uint32_t, uint32_t> pngSize(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    auto be32 = [&](int at) {
+        return uint32_t(header[at]) << 24 | uint32_t(header[at + 1]) << 16 | uint32_t(header[at + 2]) << 8 |
+               uint32_t(header[at + 3]);
+    };
+    return {be32(16), be32(20)};
+}
+
 class QuibbetRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -61,6 +75,12 @@ TEST_F(QuibbetRunTest, HeadlessFramesWriteAScreenshotAndExitZero) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(isPng(file("out.png"))) << r.output;
     EXPECT_TRUE(fs::is_directory(m_dir / "data"));
+}
+
+TEST_F(QuibbetRunTest, TheScreenshotHasTheWindowSize) {
+    RunResult r = runShell(quibbet("--headless --frames 4 --window 2160x1080 --screenshot '" + file("wide.png") + "'"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(pngSize(file("wide.png")), std::make_pair(uint32_t(2160), uint32_t(1080)));
 }
 
 TEST_F(QuibbetRunTest, AMalformedInputLineStopsBeforeStartingAndNamesTheLine) {
@@ -111,6 +131,7 @@ TEST_F(QuibbetRunTest, AWindowUnderXvfbDrawsAndWritesAScreenshot) {
                            quibbet("--frames 16 --screenshot '" + file("window.png") + "'"));
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(isPng(file("window.png"))) << r.output;
+    EXPECT_EQ(pngSize(file("window.png")), std::make_pair(uint32_t(1334), uint32_t(750)));
     EXPECT_EQ(r.output.find("headless"), std::string::npos) << "fell back to headless:\n" << r.output;
 }
 
