@@ -218,8 +218,10 @@ void giftBoxAnimation(Output& out) {
                          {xy(0, 0, 12), xy(5, 0, 10), xy(11, 0, 27), xy(17, 0, 12), xy(22, 0, 18),
                           xy(26, 0, 12), xy(64, 0, 12)}});
     tl.tracks.push_back({"libao_lid", "rotation", {val(0, 0), val(11, -14), val(17, 0), val(64, 0)}});
-    tl.tracks.push_back({"libao_star", "opacity", {val(0, 0), val(10, 0), val(14, 255), val(28, 0), val(64, 0)}});
-    tl.tracks.push_back({"libao_star", "scale", {xy(0, 0.4, 0.4), xy(10, 0.4, 0.4), xy(18, 1.2, 1.2), xy(28, 0.8, 0.8), xy(64, 0.8, 0.8)}});
+    tl.tracks.push_back({"libao_star", "opacity",
+                         {val(0, 0), val(10, 0), val(14, 255), val(28, 0), val(64, 0)}});
+    tl.tracks.push_back({"libao_star", "scale",
+                         {xy(0, 0.4, 0.4), xy(10, 0.4, 0.4), xy(18, 1.2, 1.2), xy(28, 0.8, 0.8), xy(64, 0.8, 0.8)}});
     tl.tracks.push_back({"libao_star", "rotation", {val(0, 0), val(10, 0), val(28, 90), val(64, 90)}});
     out.writeText("res/animation/libao/libao.csb", layoutXml(root, 32, &tl));
 }

@@ -1,8 +1,14 @@
+// [SECTION] primitives: colour, paths, gradients, ink
+// [SECTION] shared shapes: buttons, panels, ribbons, lettering
+// [SECTION] icons
+// [SECTION] deterministic random
 #include "Paint.h"
 
 #include <cmath>
 
 namespace art {
+
+// ---------------------------------------------------------------- [SECTION] primitives
 
 using namespace palette;
 
@@ -54,6 +60,8 @@ void ink(cairo_t* cr, double width) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
 }
+
+// ---------------------------------------------------------------- [SECTION] shared shapes
 
 void glossyRect(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& base) {
     const double lip = std::fmax(4, h * 0.08);
@@ -142,6 +150,8 @@ void bigText(cairo_t* cr, const std::string& text, double cx, double cy, double 
     cairo_new_path(cr);
     cairo_restore(cr);
 }
+
+// ---------------------------------------------------------------- [SECTION] icons
 
 void iconClock(cairo_t* cr, double cx, double cy, double s) {
     const double r = s * 0.38;
@@ -538,13 +548,17 @@ void iconGrid(cairo_t* cr, double cx, double cy, double s, const Rgb& c) {
     const double g = s * 0.36;
     for (int i = 0; i < 2; ++i) {
         for (int j = 0; j < 2; ++j) {
-            roundRect(cr, cx - g - s * 0.02 + i * (g + s * 0.04), cy - g - s * 0.02 + j * (g + s * 0.04), g, g, s * 0.06);
+            const double x = cx - g - s * 0.02 + i * (g + s * 0.04);
+            const double y = cy - g - s * 0.02 + j * (g + s * 0.04);
+            roundRect(cr, x, y, g, g, s * 0.06);
             setColor(cr, (i + j) % 2 ? c : c.lighter(0.4));
             cairo_fill_preserve(cr);
             ink(cr, 3);
         }
     }
 }
+
+// ---------------------------------------------------------------- [SECTION] deterministic random
 
 uint32_t Random::next() {
     // xorshift32: tiny and the same on every platform.

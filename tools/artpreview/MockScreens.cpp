@@ -212,8 +212,9 @@ eng::Scene* battle() {
         badge(prop, 82, 68, i == 0 ? "3" : "1");
     }
     Sprite* num = put(scene, "res/battle/battle_find_num.png", 770, 695);
-    label(num, "2", num->getContentSize().width / 2, num->getContentSize().height / 2, 40, Color3B(255, 255, 255), Vec2(1, 0.5f));
-    label(num, "/5", num->getContentSize().width / 2, num->getContentSize().height / 2, 40, Color3B(255, 255, 255), Vec2(0, 0.5f));
+    const Vec2 middle(num->getContentSize().width / 2, num->getContentSize().height / 2);
+    label(num, "2", middle.x, middle.y, 40, Color3B(255, 255, 255), Vec2(1, 0.5f));
+    label(num, "/5", middle.x, middle.y, 40, Color3B(255, 255, 255), Vec2(0, 0.5f));
     for (Sprite* pic : {left, right}) {
         if (!pic) continue;
         auto* ring = eng::ProgressTimer::create(Sprite::create("res/battle/battle_succ.png"));
