@@ -116,6 +116,8 @@ public:
     Chapter* getChapter() const { return m_chapter; }
     SunModel* getSunModel() const { return m_sunModel; }
     size_t getSuccMarkCount() const { return m_succMarks.size(); }
+    eng::Sprite* getLeftErrorBack() const { return m_leftErrorBack; }
+    eng::Sprite* getRightErrorBack() const { return m_rightErrorBack; }
     eng::Label* getTimePropsLabel() const { return m_timePropsLabel; }
     eng::Label* getMaPropsLabel() const { return m_maPropsLabel; }
 

@@ -190,9 +190,21 @@ TEST_F(BattleTest, AMissShowsACrossOnBothPicturesAndTheRedTint) {
     battle_fixture::tap(onPicture(battle->getRightImg(), 50, 50));
     EXPECT_EQ(battle->getLeftImg()->getChildrenCount(), leftChildren + 1);
     EXPECT_EQ(battle->getRightImg()->getChildrenCount(), leftChildren + 1);
+    for (eng::Sprite* tint : {battle->getLeftErrorBack(), battle->getRightErrorBack()}) {
+        ASSERT_NE(tint, nullptr);
+        EXPECT_TRUE(tint->isVisible());
+    }
     battle_fixture::screenshot("battle_miss_1334x750");
-    battle_fixture::step(23);  // 0.72 s: the crosses are gone
+    battle_fixture::step(23);  // 0.72 s: the crosses are gone, the tint fades
     EXPECT_EQ(battle->getLeftImg()->getChildrenCount(), leftChildren);
+    EXPECT_TRUE(battle->getLeftErrorBack()->isVisible());
+    EXPECT_LT(battle->getLeftErrorBack()->getOpacity(), 255);
+    battle_fixture::tap(onPicture(battle->getLeftImg(), 60, 60));  // a new miss: full strength again
+    EXPECT_EQ(battle->getLeftErrorBack()->getOpacity(), 255);
+    battle_fixture::step(27);  // 0.84 s after it: hidden, ready for the next one
+    EXPECT_FALSE(battle->getLeftErrorBack()->isVisible());
+    EXPECT_FALSE(battle->getRightErrorBack()->isVisible());
+    EXPECT_EQ(battle->getLeftErrorBack()->getOpacity(), 255);
 }
 
 TEST_F(BattleTest, AMissWithLessThan36SecondsEmptiesTheBarAndTheNextTickEndsTheLevel) {
