@@ -7,9 +7,8 @@
 
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/GLView.h"
 #include "support/TestEnv.h"
+#include "tests/engine/TestPictures.h"
 
 using eng::Label;
 using eng::Size;
@@ -102,7 +101,7 @@ TEST_F(LabelTest, HeadlessFrameShowsTwoDifferentChineseGlyphs) {
     scene->addChild(hao);
     qbtest::runScene(scene);
     qbtest::pixelAt(Vec2(0, 0));  // draws the frame
-    eng::Director::getInstance()->getOpenGLView()->saveScreenshot(qbtest::scratchDir() + "label_chinese.png");
+    qbtest::keepScreenshot("label_chinese.png");
 
     ASSERT_EQ(ni->getContentSize(), hao->getContentSize());
     std::vector<bool> a = litMask(ni), b = litMask(hao);
@@ -135,4 +134,14 @@ TEST_F(LabelTest, TextColourAndNodeColourBothReachThePixels) {
     eng::Color4B blue = brightestIn(l);
     EXPECT_LT(blue.r, 40);
     EXPECT_GT(blue.b, 200);
+}
+
+TEST_F(LabelTest, DimensionsWrapLongTextIntoLines) {
+    Label* one = Label::createWithSystemFont("多", "", 30);
+    Label* wrapped = Label::createWithSystemFont("找不同的游戏一共有五处不同，点击它们吧", "", 30, Size(200, 0),
+                                                 eng::TextHAlignment::CENTER);
+    EXPECT_EQ(wrapped->getContentSize().width, 200);
+    EXPECT_GE(wrapped->getContentSize().height, 3 * one->getContentSize().height - 1);
+    Label* lines = Label::createWithSystemFont("a\nb", "", 30);
+    EXPECT_GE(lines->getContentSize().height, 2 * one->getContentSize().height - 1);
 }

@@ -9,6 +9,7 @@
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/Scene.h"
 #include "support/TestEnv.h"
+#include "tests/engine/TestPictures.h"
 
 using eng::ParticleSystem;
 using eng::Vec2;
@@ -180,6 +181,7 @@ TEST_F(ParticleSystemTest, MissingTextureDrawsSoftDots) {
     ASSERT_GT(p->getParticleCount(), 0u);
     Vec2 at = p->positions().front();
     eng::Color4B px = qbtest::pixelAt(at);
+    qbtest::keepScreenshot("particle_dots.png");
     EXPECT_GT(px.r, 60);
     EXPECT_EQ(qbtest::lastFramePixel(Vec2(100, 700)), eng::Color4B(0, 0, 0, 255));
 }

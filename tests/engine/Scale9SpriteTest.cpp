@@ -8,6 +8,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "support/TestEnv.h"
+#include "tests/engine/TestPictures.h"
 
 using eng::Color4B;
 using eng::Vec2;
@@ -55,6 +56,7 @@ TEST_F(Scale9SpriteTest, CornersKeepTheirSizeWhenStretched) {
     EXPECT_EQ(s->getOriginalSize(), eng::Size(30, 30));
     s->setPreferredSize(eng::Size(300, 100));
     show(s);
+    qbtest::keepScreenshot("nine_slice.png");
     for (auto p : {Vec2(5, 5), Vec2(295, 5), Vec2(5, 95), Vec2(295, 95)}) EXPECT_TRUE(isRed(at(p.x, p.y))) << p.x << "," << p.y;
     for (auto p : {Vec2(15, 5), Vec2(150, 5), Vec2(150, 50), Vec2(5, 50), Vec2(285, 95)})
         EXPECT_TRUE(isBlue(at(p.x, p.y))) << p.x << "," << p.y;

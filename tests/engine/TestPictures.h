@@ -4,9 +4,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/base/Types.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/GLView.h"
 #include "support/TestEnv.h"
 
 namespace qbtest {
@@ -19,6 +22,15 @@ inline std::string solidPicture(const std::string& name, int w, int h, eng::Colo
     IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
     return path;
+}
+
+// Keeps the last frame as build-dir/test-screenshots/<name>, for a person to look at (the
+// scratch folder goes with the process).
+inline void keepScreenshot(const std::string& name) {
+    std::string dir = std::string(QB_BINARY_DIR) + "/test-screenshots/";
+    std::error_code ignored;
+    std::filesystem::create_directories(dir, ignored);
+    eng::Director::getInstance()->getOpenGLView()->saveScreenshot(dir + name);
 }
 
 }  // namespace qbtest
