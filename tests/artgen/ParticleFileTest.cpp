@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Output.h"
-#include "support/TestEnv.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/platform/FileUtils.h"
+#include "support/TestEnv.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <fstream>
 
-#include "support/TestEnv.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/platform/FileUtils.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ bool overlaps(const art::PackedFrame& a, const art::PackedFrame& b, int gap) {
 
 TEST(SheetTest, PackedFramesStayInsideTheTextureAndApart) {
     art::Sheet sheet;
-    const int sizes[][2] = {{340, 380}, {340, 100}, {100, 100}, {38, 38}, {240, 114}, {500, 20},
-                            {26, 26}, {180, 40}, {340, 370}, {136, 76}, {210, 84}, {1000, 30}};
+    const int sizes[][2] = {{340, 380}, {340, 100}, {100, 100}, {38, 38},  {240, 114}, {500, 20},
+                            {26, 26},   {180, 40},  {340, 370}, {136, 76}, {210, 84},  {1000, 30}};
     for (size_t i = 0; i < sizeof sizes / sizeof sizes[0]; ++i)
         sheet.add("f" + std::to_string(i), sizes[i][0], sizes[i][1]);
     int height = 0;

@@ -22,8 +22,10 @@ TEST(SynthTest, LoopWrapsRingingNotesOntoItsStartAndOneShotsDoNot) {
         snd::Buffer b(1.0, loop);
         b.add({0.9, 0.1, 69, 1.0, snd::Instrument::Bell});
         const float head = peak(b.samples(), 0, snd::kRate / 10);
-        if (loop) EXPECT_GT(head, 0.1f);
-        else EXPECT_EQ(head, 0.0f);
+        if (loop)
+            EXPECT_GT(head, 0.1f);
+        else
+            EXPECT_EQ(head, 0.0f);
     }
 }
 

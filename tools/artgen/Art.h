@@ -6,13 +6,13 @@
 
 namespace art {
 
-void drawGeneral(Output& out);    // splash, shared pictures, web view icons
-void drawMenu(Output& out);       // main menu background, its sheet, the gift-box animation
-void drawChooser(Output& out);    // chooser background and sheet
-void drawBattle(Output& out);     // frames, curtains, timer bars, props, marks
-void drawDialogs(Output& out);    // pause, win, fail, challenge and two-player results
-void drawReward(Output& out);     // gift dialog sheet and pictures
-void writeLayouts(Output& out);   // every .csb
-void writeParticles(Output& out); // every particle .plist and its texture
+void drawGeneral(Output& out);     // splash, shared pictures, web view icons
+void drawMenu(Output& out);        // main menu background, its sheet, the gift-box animation
+void drawChooser(Output& out);     // chooser background and sheet
+void drawBattle(Output& out);      // frames, curtains, timer bars, props, marks
+void drawDialogs(Output& out);     // pause, win, fail, challenge and two-player results
+void drawReward(Output& out);      // gift dialog sheet and pictures
+void writeLayouts(Output& out);    // every .csb
+void writeParticles(Output& out);  // every particle .plist and its texture
 
 }  // namespace art

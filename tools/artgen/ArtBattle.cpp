@@ -100,8 +100,7 @@ void curtains(Output& out) {
         const char* file;
         const char* label;
         Rgb colour;
-    } players[2] = {{"res/battle/two_player_1p.jpg", "1P", kPlayer1},
-                    {"res/battle/two_player_2p.jpg", "2P", kPlayer2}};
+    } players[2] = {{"res/battle/two_player_1p.jpg", "1P", kPlayer1}, {"res/battle/two_player_2p.jpg", "2P", kPlayer2}};
     for (const auto& p : players) {
         Canvas c(kPicW, kPicH);
         drapes(c, p.colour);
@@ -114,8 +113,8 @@ void curtains(Output& out) {
 // Frame and two bars of one timer look. The bars are drawn upside down on screen (the
 // engine flips them), so the image's top is the bar's foot: a red top in the file makes
 // the bar turn from green to red as it shortens.
-void timerLook(Output& out, const std::string& prefix, int frameW, double slotCentre, int barW,
-               int barH, const Rgb& full, const Rgb& low) {
+void timerLook(Output& out, const std::string& prefix, int frameW, double slotCentre, int barW, int barH,
+               const Rgb& full, const Rgb& low) {
     {
         Canvas c(frameW, 560);
         cairo_t* cr = c.cr();
@@ -261,8 +260,7 @@ void challengePanels(Output& out) {
     const struct {
         const char* file;
         Rgb colour;
-    } players[2] = {{"res/challenge/two_win_player_1.png", kPlayer1},
-                    {"res/challenge/two_win_player_2.png", kPlayer2}};
+    } players[2] = {{"res/challenge/two_win_player_1.png", kPlayer1}, {"res/challenge/two_win_player_2.png", kPlayer2}};
     for (const auto& p : players) {
         Canvas c(120, 62);
         cairo_t* cr = c.cr();

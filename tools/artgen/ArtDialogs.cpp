@@ -175,8 +175,7 @@ void challengePictures(Output& out) {
     }
 }
 
-void banner(Output& out, const std::string& file, const std::string& label, const Rgb& colour,
-            bool crown) {
+void banner(Output& out, const std::string& file, const std::string& label, const Rgb& colour, bool crown) {
     Canvas c(520, 140);
     cairo_t* cr = c.cr();
     ribbon(cr, 260, 80, 380, 90, colour);

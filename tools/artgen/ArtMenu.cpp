@@ -206,21 +206,20 @@ void giftBoxAnimation(Output& out) {
     root.add(sprite("libao_box", 0, -7, "res/animation/libao/libao_box.png"));
     root.add(sprite("libao_lid", 0, 12, "res/animation/libao/libao_lid.png"));
     root.add(sprite("libao_star", 24, 30, "res/animation/libao/libao_star.png")).set("opacity", 0);
-    auto xy = [](int f, double x, double y) {
-        return LayoutKey{f, {{"x", formatNumber(x)}, {"y", formatNumber(y)}}};
-    };
+    auto xy = [](int f, double x, double y) { return LayoutKey{f, {{"x", formatNumber(x)}, {"y", formatNumber(y)}}}; };
     auto val = [](int f, double v) { return LayoutKey{f, {{"value", formatNumber(v)}}}; };
     LayoutTimeline tl;
     tl.duration = 64;
-    tl.tracks.push_back({"libao_box", "scale",
-                         {xy(0, 1, 1), xy(5, 1.1, 0.88), xy(10, 0.94, 1.08), xy(15, 1, 1), xy(64, 1, 1)}});
-    tl.tracks.push_back({"libao_lid", "position",
-                         {xy(0, 0, 12), xy(5, 0, 10), xy(11, 0, 27), xy(17, 0, 12), xy(22, 0, 18),
-                          xy(26, 0, 12), xy(64, 0, 12)}});
+    tl.tracks.push_back(
+        {"libao_box", "scale", {xy(0, 1, 1), xy(5, 1.1, 0.88), xy(10, 0.94, 1.08), xy(15, 1, 1), xy(64, 1, 1)}});
+    tl.tracks.push_back(
+        {"libao_lid",
+         "position",
+         {xy(0, 0, 12), xy(5, 0, 10), xy(11, 0, 27), xy(17, 0, 12), xy(22, 0, 18), xy(26, 0, 12), xy(64, 0, 12)}});
     tl.tracks.push_back({"libao_lid", "rotation", {val(0, 0), val(11, -14), val(17, 0), val(64, 0)}});
-    tl.tracks.push_back({"libao_star", "opacity",
-                         {val(0, 0), val(10, 0), val(14, 255), val(28, 0), val(64, 0)}});
-    tl.tracks.push_back({"libao_star", "scale",
+    tl.tracks.push_back({"libao_star", "opacity", {val(0, 0), val(10, 0), val(14, 255), val(28, 0), val(64, 0)}});
+    tl.tracks.push_back({"libao_star",
+                         "scale",
                          {xy(0, 0.4, 0.4), xy(10, 0.4, 0.4), xy(18, 1.2, 1.2), xy(28, 0.8, 0.8), xy(64, 0.8, 0.8)}});
     tl.tracks.push_back({"libao_star", "rotation", {val(0, 0), val(10, 0), val(28, 90), val(64, 90)}});
     out.writeText("res/animation/libao/libao.csb", layoutXml(root, 32, &tl));

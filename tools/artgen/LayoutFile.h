@@ -23,8 +23,8 @@ private:
 
 LayoutNode layoutRoot(double width, double height);
 LayoutNode sprite(const std::string& name, double x, double y, const std::string& image);
-LayoutNode text(const std::string& name, double x, double y, const std::string& value,
-                int fontSize, const std::string& color);
+LayoutNode text(const std::string& name, double x, double y, const std::string& value, int fontSize,
+                const std::string& color);
 LayoutNode button(const std::string& name, double x, double y, const std::string& image);
 LayoutNode group(const std::string& name, double x, double y);
 

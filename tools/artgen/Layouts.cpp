@@ -7,8 +7,8 @@ namespace {
 
 constexpr const char* kBrown = "#8a4b1f";
 
-LayoutNode anchoredText(const std::string& name, double x, double y, const std::string& value,
-                        int size, const std::string& colour, double anchorX) {
+LayoutNode anchoredText(const std::string& name, double x, double y, const std::string& value, int size,
+                        const std::string& colour, double anchorX) {
     LayoutNode t = text(name, x, y, value, size, colour);
     t.set("anchorX", anchorX);
     return t;

@@ -12,9 +12,7 @@ namespace art {
 
 using namespace palette;
 
-void setColor(cairo_t* cr, const Rgb& c, double alpha) {
-    cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha);
-}
+void setColor(cairo_t* cr, const Rgb& c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::fmin(r, std::fmin(w, h) / 2);
@@ -32,8 +30,7 @@ void circle(cairo_t* cr, double cx, double cy, double r) {
     cairo_close_path(cr);
 }
 
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-              double rotation) {
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {
         const double a = rotation + i * kPi / points;
@@ -43,8 +40,7 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
     cairo_close_path(cr);
 }
 
-void fillVertical(cairo_t* cr, const Rgb& top, const Rgb& bottom, double y0, double y1,
-                  double alpha) {
+void fillVertical(cairo_t* cr, const Rgb& top, const Rgb& bottom, double y0, double y1, double alpha) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, alpha);
     cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, alpha);
@@ -133,8 +129,8 @@ void ribbon(cairo_t* cr, double cx, double cy, double w, double h, const Rgb& ba
     ink(cr);
 }
 
-void bigText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
-             const Rgb& fill, const Rgb& outline, double outlineWidth) {
+void bigText(cairo_t* cr, const std::string& text, double cx, double cy, double size, const Rgb& fill,
+             const Rgb& outline, double outlineWidth) {
     cairo_save(cr);
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
@@ -568,8 +564,6 @@ uint32_t Random::next() {
     return m_state;
 }
 
-double Random::uniform(double lo, double hi) {
-    return lo + (hi - lo) * (next() / 4294967296.0);
-}
+double Random::uniform(double lo, double hi) { return lo + (hi - lo) * (next() / 4294967296.0); }
 
 }  // namespace art

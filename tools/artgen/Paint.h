@@ -44,12 +44,10 @@ constexpr double kLine = 4.0;  // standard outline width in pixels
 void setColor(cairo_t* cr, const Rgb& c, double alpha = 1.0);
 void roundRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void circle(cairo_t* cr, double cx, double cy, double r);
-void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
-              double rotation = -kPi / 2);
+void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double rotation = -kPi / 2);
 
 // Fills the current path with a vertical gradient, keeping the path.
-void fillVertical(cairo_t* cr, const Rgb& top, const Rgb& bottom, double y0, double y1,
-                  double alpha = 1.0);
+void fillVertical(cairo_t* cr, const Rgb& top, const Rgb& bottom, double y0, double y1, double alpha = 1.0);
 // Strokes the current path with the outline colour, keeping nothing.
 void ink(cairo_t* cr, double width = kLine);
 
@@ -61,8 +59,8 @@ void panel(cairo_t* cr, double x, double y, double w, double h, double r, const 
 void ribbon(cairo_t* cr, double cx, double cy, double w, double h, const Rgb& base);
 
 // Latin text (logos, "1P"/"2P", "GO!"): bold sans, centred, filled with an outline.
-void bigText(cairo_t* cr, const std::string& text, double cx, double cy, double size,
-             const Rgb& fill, const Rgb& outline, double outlineWidth);
+void bigText(cairo_t* cr, const std::string& text, double cx, double cy, double size, const Rgb& fill,
+             const Rgb& outline, double outlineWidth);
 
 // Icons, each drawn inside a square of side s centred at (cx, cy).
 void iconClock(cairo_t* cr, double cx, double cy, double s);

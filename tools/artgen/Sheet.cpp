@@ -46,8 +46,8 @@ void Sheet::write(Output& out, const std::string& plist, const std::string& text
     const std::vector<PackedFrame> frames = pack(width, &height);
     Canvas atlas(width, height);
     for (const PackedFrame& f : frames) {
-        const auto it = std::find_if(m_frames.begin(), m_frames.end(),
-                                     [&](const auto& e) { return e.first == f.name; });
+        const auto it =
+            std::find_if(m_frames.begin(), m_frames.end(), [&](const auto& e) { return e.first == f.name; });
         cairo_set_source_surface(atlas.cr(), it->second->surface(), f.x, f.y);
         cairo_paint(atlas.cr());
     }
@@ -56,15 +56,14 @@ void Sheet::write(Output& out, const std::string& plist, const std::string& text
     out.writeText(plist, sheetPlist(frames, base, width, height));
 }
 
-std::string sheetPlist(const std::vector<PackedFrame>& frames, const std::string& textureName,
-                       int textureWidth, int textureHeight) {
+std::string sheetPlist(const std::vector<PackedFrame>& frames, const std::string& textureName, int textureWidth,
+                       int textureHeight) {
     std::ostringstream s;
     s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
       << "  <key>frames</key>\n  <dict>\n";
     for (const PackedFrame& f : frames) {
         s << "    <key>" << f.name << "</key>\n    <dict>\n"
-          << "      <key>frame</key><string>{{" << f.x << ',' << f.y << "},{" << f.w << ',' << f.h
-          << "}}</string>\n"
+          << "      <key>frame</key><string>{{" << f.x << ',' << f.y << "},{" << f.w << ',' << f.h << "}}</string>\n"
           << "      <key>offset</key><string>{0,0}</string>\n"
           << "      <key>rotated</key><false/>\n"
           << "      <key>sourceSize</key><string>{" << f.w << ',' << f.h << "}</string>\n"

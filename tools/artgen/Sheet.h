@@ -29,7 +29,7 @@ private:
     std::vector<std::pair<std::string, std::unique_ptr<Canvas>>> m_frames;
 };
 
-std::string sheetPlist(const std::vector<PackedFrame>& frames, const std::string& textureName,
-                       int textureWidth, int textureHeight);
+std::string sheetPlist(const std::vector<PackedFrame>& frames, const std::string& textureName, int textureWidth,
+                       int textureHeight);
 
 }  // namespace art

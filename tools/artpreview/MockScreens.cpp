@@ -373,13 +373,18 @@ eng::Scene* webView() {
 
 std::vector<MockScreen> allScreens() {
     loadSheets();
-    return {{"menu", menu, 40},           {"chooser", chooser, 4},
-            {"opening", opening, 4},      {"battle", battle, 40},
+    return {{"menu", menu, 40},
+            {"chooser", chooser, 4},
+            {"opening", opening, 4},
+            {"battle", battle, 40},
             {"win", win, 4},
-            {"fail", fail, 4},            {"pause", pause, 4},
+            {"fail", fail, 4},
+            {"pause", pause, 4},
             {"challenge_result", challengeResult, 4},
-            {"two_player", twoPlayer, 40}, {"two_player_result", twoPlayerResult, 4},
-            {"reward", reward, 40},       {"web_view", webView, 4}};
+            {"two_player", twoPlayer, 40},
+            {"two_player_result", twoPlayerResult, 4},
+            {"reward", reward, 40},
+            {"web_view", webView, 4}};
 }
 
 }  // namespace preview

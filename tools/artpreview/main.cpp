@@ -31,8 +31,10 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const preview::MockScreen& screen : preview::allScreens()) {
         eng::Scene* scene = screen.build();
-        if (director->getRunningScene()) director->replaceScene(scene);
-        else director->runWithScene(scene);
+        if (director->getRunningScene())
+            director->replaceScene(scene);
+        else
+            director->runWithScene(scene);
         for (int i = 0; i < screen.frames; ++i) director->stepFrame(1.0f / 32);
         director->drawScene();
         const std::string file = std::string(argv[2]) + "/" + screen.name + ".png";

@@ -153,21 +153,49 @@ Buffer renderLoop(const Style& st, int bars) {
 
 Buffer menuLoop() {
     // C major, I-vi-IV-V, marimba over soft pads: relaxed and sunny.
-    Style st{104, 48, false, {{0, false}, {9, true}, {5, false}, {7, false}},
-             Instrument::Marimba, Instrument::Pad, false, true, 1};
+    Style st{104,   48,   false, {{0, false}, {9, true}, {5, false}, {7, false}}, Instrument::Marimba, Instrument::Pad,
+             false, true, 1};
     return renderLoop(st, 8);
 }
 
 Buffer battleLoop(int which) {
     std::vector<Style> styles = {
-        {124, 45, true, {{0, true}, {8, false}, {3, false}, {10, false}}, Instrument::Pluck,
-         Instrument::Marimba, true, false, 11},
-        {116, 53, false, {{0, false}, {5, false}, {9, true}, {7, false}}, Instrument::Bell,
-         Instrument::Pluck, false, false, 22},
-        {128, 50, true, {{0, true}, {5, false}, {0, true}, {7, true}}, Instrument::Marimba,
-         Instrument::Pluck, true, false, 33},
-        {112, 55, false, {{0, false}, {4, true}, {5, false}, {7, false}}, Instrument::Pluck,
-         Instrument::Pad, false, true, 44},
+        {124,
+         45,
+         true,
+         {{0, true}, {8, false}, {3, false}, {10, false}},
+         Instrument::Pluck,
+         Instrument::Marimba,
+         true,
+         false,
+         11},
+        {116,
+         53,
+         false,
+         {{0, false}, {5, false}, {9, true}, {7, false}},
+         Instrument::Bell,
+         Instrument::Pluck,
+         false,
+         false,
+         22},
+        {128,
+         50,
+         true,
+         {{0, true}, {5, false}, {0, true}, {7, true}},
+         Instrument::Marimba,
+         Instrument::Pluck,
+         true,
+         false,
+         33},
+        {112,
+         55,
+         false,
+         {{0, false}, {4, true}, {5, false}, {7, false}},
+         Instrument::Pluck,
+         Instrument::Pad,
+         false,
+         true,
+         44},
     };
     const Style& st = styles[static_cast<size_t>((which - 1) % 4)];
     return renderLoop(st, 8);

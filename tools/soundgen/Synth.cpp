@@ -98,8 +98,7 @@ double voice(Instrument instrument, double hz, double t, double length, VoiceSta
     return 0;
 }
 
-Buffer::Buffer(double seconds, bool loop)
-    : m_samples(static_cast<size_t>(seconds * kRate), 0.0f), m_loop(loop) {}
+Buffer::Buffer(double seconds, bool loop) : m_samples(static_cast<size_t>(seconds * kRate), 0.0f), m_loop(loop) {}
 
 float& Buffer::at(long index) {
     const long n = static_cast<long>(m_samples.size());
@@ -112,9 +111,8 @@ void Buffer::add(const Note& note) {
     const double hz = midiToHz(note.pitch);
     const double ring = ringTime(note.instrument, note.length);
     VoiceState state{0x9e3779b9u ^ static_cast<uint32_t>(note.start * 1000 + note.pitch * 7)};
-    addSignal(note.start, ring, [&](double t) {
-        return note.velocity * voice(note.instrument, hz, t, note.length, state);
-    });
+    addSignal(note.start, ring,
+              [&](double t) { return note.velocity * voice(note.instrument, hz, t, note.length, state); });
 }
 
 void Buffer::finish(double peak, double fadeSeconds) {

@@ -21,18 +21,12 @@ int main(int argc, char** argv) {
         int rate;
     };
     Item items[] = {
-        {"welcom_bg", snd::menuLoop(), 44100},
-        {"battle_bg_1", snd::battleLoop(1), 44100},
-        {"battle_bg_2", snd::battleLoop(2), 44100},
-        {"battle_bg_3", snd::battleLoop(3), 44100},
-        {"battle_bg_4", snd::battleLoop(4), 44100},
-        {"button", snd::buttonClick(), 44100},
-        {"find", snd::findChime(), 44100},
-        {"nofind", snd::missBuzz(), 22050},  // stays a WAV: keep it small
-        {"open_master", snd::curtainSweep(), 44100},
-        {"battle_win", snd::winJingle(), 44100},
-        {"fail", snd::failJingle(), 44100},
-        {"challege_battle_win", snd::challengeEnd(), 44100},
+        {"welcom_bg", snd::menuLoop(), 44100},       {"battle_bg_1", snd::battleLoop(1), 44100},
+        {"battle_bg_2", snd::battleLoop(2), 44100},  {"battle_bg_3", snd::battleLoop(3), 44100},
+        {"battle_bg_4", snd::battleLoop(4), 44100},  {"button", snd::buttonClick(), 44100},
+        {"find", snd::findChime(), 44100},           {"nofind", snd::missBuzz(), 22050},  // stays a WAV: keep it small
+        {"open_master", snd::curtainSweep(), 44100}, {"battle_win", snd::winJingle(), 44100},
+        {"fail", snd::failJingle(), 44100},          {"challege_battle_win", snd::challengeEnd(), 44100},
     };
     int failures = 0;
     for (const Item& it : items) {
