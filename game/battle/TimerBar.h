@@ -3,8 +3,6 @@
 // shrinks after the main bar over half a second when time is lost.
 #pragma once
 
-#include <cstddef>  // engine headers use size_t
-
 #include "engine/Engine.h"
 
 // The look, as a file-name prefix of three pictures: 01 frame, 02 red bar, 03 main bar.
