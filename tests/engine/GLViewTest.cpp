@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
@@ -89,6 +93,72 @@ TEST_F(GLViewTest, AScreenshotToAnUnwritablePlaceFailsWithALogLine) {
     qbtest::LogCapture log;
     EXPECT_FALSE(director->getOpenGLView()->saveScreenshot("/nonexistent-dir/shot.png"));
     EXPECT_FALSE(log.lines().empty());
+}
+
+// Sets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name) {
+        const char* old = std::getenv(name);
+        m_had = old != nullptr;
+        if (old) m_old = old;
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (m_had) setenv(m_name, m_old.c_str(), 1);
+        else unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had = false;
+    std::string m_old;
+};
+
+TEST_F(GLViewTest, WithoutADisplayAWindowedViewSaysSoAndRunsHeadless) {
+    ScopedEnv noDisplay("SDL_VIDEODRIVER", "dummy");
+    const GLViewOptions saved = GLView::getDefaultOptions();
+    GLViewOptions windowed = saved;
+    windowed.headless = false;
+    GLView::setDefaultOptions(windowed);
+    ::testing::internal::CaptureStdout();
+    RefPtr<GLView> view(GLView::createWithRect("quibbet", Rect(0, 0, 640, 360)));
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    GLView::setDefaultOptions(saved);
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isHeadless());
+    EXPECT_EQ(view->getFrameSize(), Size(640, 360));
+    EXPECT_NE(out.find("running headless"), std::string::npos) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line";
+}
+
+// Needs a display (for example: xvfb-run engine_tests --gtest_filter='*RealWindow*').
+TEST_F(GLViewTest, ARealWindowLetterboxesAndCapturesItsLastFrame) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!std::getenv("DISPLAY") || (driver && std::string(driver) == "dummy")) GTEST_SKIP() << "no display";
+    const GLViewOptions saved = GLView::getDefaultOptions();
+    GLViewOptions windowed = saved;
+    windowed.headless = false;
+    GLView::setDefaultOptions(windowed);
+    RefPtr<GLView> window(GLView::createWithRect("quibbet", Rect(0, 0, 600, 600)));
+    GLView::setDefaultOptions(saved);
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->isHeadless());
+    window->setDesignResolutionSize(1334, 750, ResolutionPolicy::SHOW_ALL);
+    RefPtr<GLView> testView(director->getOpenGLView());
+    director->setOpenGLView(window.get());
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
+    qbtest::runScene(scene);
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    const bool read = window->readPixels(rgba, w, h);
+    director->setOpenGLView(testView.get());
+    ASSERT_TRUE(read);
+    auto blue = [&](int x, int y) { return rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + 2]; };
+    EXPECT_EQ(blue(w / 2, h / 2), 255);
+    EXPECT_EQ(blue(w / 2, 5), 0);  // the bar above the design area
 }
 
 }  // namespace

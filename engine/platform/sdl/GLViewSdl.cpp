@@ -31,6 +31,7 @@ struct GLView::Impl {
     SDL_Renderer* sdl = nullptr;
     std::unique_ptr<SdlRenderer> renderer;
     bool videoStarted = false;
+    bool eventsStarted = false;
     bool closed = false;
     bool mouseDown = false;
     std::map<SDL_FingerID, int> fingers;  // SDL finger -> touch id (mouse is 0)
@@ -47,6 +48,7 @@ struct GLView::Impl {
         if (window) SDL_DestroyWindow(window);
         if (offscreen) SDL_FreeSurface(offscreen);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (eventsStarted) SDL_QuitSubSystem(SDL_INIT_EVENTS);
     }
 };
 
@@ -67,15 +69,10 @@ const GLViewOptions& GLView::getDefaultOptions() { return s_options; }
 // [SECTION] creation
 
 namespace {
-bool startVideo(const char* driverHint) {
-    if (driverHint) SDL_SetHint(SDL_HINT_VIDEODRIVER, driverHint);
-    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-}
-
 bool openWindow(GLView::Impl& impl, const std::string& name, int w, int h, bool fullscreen) {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && std::strcmp(driver, "dummy") == 0) return false;  // asked for no display
-    if (!startVideo(nullptr)) return false;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     impl.videoStarted = true;
     // Without a display SDL may pick a driver that shows nothing; that is headless too.
     const char* current = SDL_GetCurrentVideoDriver();
@@ -87,7 +84,6 @@ bool openWindow(GLView::Impl& impl, const std::string& name, int w, int h, bool 
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl.window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!impl.window) return false;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     impl.sdl = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_ACCELERATED);
     if (!impl.sdl) impl.sdl = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
     return impl.sdl != nullptr;
@@ -102,10 +98,11 @@ void closeWindow(GLView::Impl& impl) {
     impl.videoStarted = false;
 }
 
+// Drawing into a surface needs no video driver, only the event queue; leaving video alone
+// lets a later view in the same process still open a real window.
 bool openOffscreen(GLView::Impl& impl, int w, int h) {
-    // The dummy driver gives the event queue; drawing needs no video at all.
-    if (startVideo("dummy")) impl.videoStarted = true;
-    else SDL_InitSubSystem(SDL_INIT_EVENTS);
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
+    impl.eventsStarted = true;
     impl.offscreen = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!impl.offscreen) return false;
     impl.sdl = SDL_CreateSoftwareRenderer(impl.offscreen);
@@ -146,6 +143,8 @@ GLView* GLView::createWithRect(const std::string& name, const Rect& rect) {
     if (impl.window) SDL_GetWindowSize(impl.window, &outW, &outH);
     view->m_frameSize = Size(float(outW), float(outH));
     impl.renderer = std::make_unique<SdlRenderer>(impl.sdl);
+    // Smooth scaling on screen; the offscreen view keeps texels sharp, as tests read pixels.
+    impl.renderer->setSmoothScaling(impl.window != nullptr);
     view->setDesignResolutionSize(float(outW), float(outH), ResolutionPolicy::SHOW_ALL);
     view->autorelease();
     return view;

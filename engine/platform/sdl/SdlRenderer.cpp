@@ -32,6 +32,7 @@ SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
         log("Renderer: cannot upload '%s': %s", texture->getPath().c_str(), SDL_GetError());
         return nullptr;
     }
+    SDL_SetTextureScaleMode(t, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     auto fresh = std::make_unique<UploadedTexture>();
     fresh->owner = m_sdl;
     fresh->texture = t;

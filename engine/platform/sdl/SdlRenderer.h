@@ -24,6 +24,8 @@ public:
 
     // The logical height, for turning y up into y down.
     void setDesignHeight(float h) { m_designHeight = h; }
+    // Linear filtering of textures uploaded from now on (else nearest).
+    void setSmoothScaling(bool on) { m_smooth = on; }
     void resetClip();
 
 private:
@@ -34,6 +36,7 @@ private:
     SDL_Renderer* m_sdl;                 // not owned
     std::shared_ptr<int> m_alive;        // uploaded copies check it before they destroy themselves
     float m_designHeight = 0;
+    bool m_smooth = false;
     std::vector<SDL_Rect> m_clips;
     std::vector<SDL_Vertex> m_scratch;
 };
