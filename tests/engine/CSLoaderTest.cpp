@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -303,4 +304,45 @@ TEST_F(CSLoaderTest, EveryPackagedLayoutLoads) {
         EXPECT_FALSE(log.contains("not found")) << file;  // every picture a layout names exists
     }
     EXPECT_NE(CSLoader::createTimeline("res/animation/libao/libao.csb"), nullptr);
+}
+
+TEST_F(CSLoaderTest, MangledFilesLoadOrFailWithALogLine) {
+    const std::string good = R"(<layout fps="32"><node name="root" width="10">
+  <node kind="sprite" name="s" image=")" + m_pictureA + R"(" x="1" y="2"><node kind="text" text="t" color="#102030"/></node>
+  <node kind="button" name="b" image=")" + m_pictureB + R"(" text="go"/><node kind="image" frame="f.png"/>
+</node><timeline duration="4"><track node="s" property="frame"><key frame="0" image="a.png"/>
+<key frame="2" sheetFrame="b.png"/></track><track node="s" property="position"><key frame="0" x="0" y="0"/>
+<key frame="4" x="1" y="1"/></track></timeline></layout>)";
+    std::mt19937 random(7);
+    int loaded = 0, rejected = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string text = good;
+        int edits = 1 + int(random() % 4);
+        for (int e = 0; e < edits; ++e) {
+            size_t at = random() % text.size();
+            switch (random() % 3) {
+            case 0: text[at] = char(random() % 128); break;
+            case 1: text.erase(at, 1 + random() % 8); break;
+            default: text.insert(at, 1, "<>\"=/ #9-"[random() % 9]); break;
+            }
+        }
+        std::string path = writeText("mangled.csb", text);
+        qbtest::LogCapture log;
+        eng::Node* root = CSLoader::createNode(path);
+        if (root) {
+            ++loaded;
+        } else {
+            ++rejected;
+            EXPECT_TRUE(log.contains("mangled.csb")) << text;  // every refusal says why
+        }
+        ActionTimeline* timeline = CSLoader::createTimeline(path);
+        if (root && timeline) {
+            root->runAction(timeline);
+            timeline->gotoFrameAndPlay(0, true);
+            qbtest::stepFrames(5);
+        }
+    }
+    // Both outcomes happen, so both paths ran (under the sanitizers, without a fault).
+    EXPECT_GT(loaded, 10);
+    EXPECT_GT(rejected, 10);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -220,4 +221,43 @@ TEST_F(ParticleSystemTest, EveryPackagedParticleFileLoadsWithItsPicture) {
         EXPECT_NE(p, nullptr) << file;
         EXPECT_TRUE(log.lines().empty()) << file;
     }
+}
+
+TEST_F(ParticleSystemTest, MangledFilesLoadOrFailCleanly) {
+    std::string good;
+    {
+        FILE* f = std::fopen(sparkFile(-1).c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        char buf[4096];
+        size_t n = std::fread(buf, 1, sizeof buf, f);
+        std::fclose(f);
+        good.assign(buf, n);
+    }
+    std::mt19937 random(11);
+    qbtest::LogCapture quiet;
+    int loaded = 0, rejected = 0;
+    auto* scene = eng::Scene::create();
+    qbtest::runScene(scene);
+    for (int round = 0; round < 200; ++round) {
+        std::string text = good;
+        for (int e = 0; e < 3; ++e) {
+            size_t at = random() % text.size();
+            if (random() % 2) text[at] = "0123456789.-e<>/"[random() % 16];
+            else text.erase(at, 1 + random() % 6);
+        }
+        ParticleSystem* p = ParticleSystem::create(writeText("mangled.plist", text));
+        if (!p) {
+            ++rejected;
+            continue;
+        }
+        ++loaded;
+        EXPECT_LE(p->getTotalParticles(), 10000);
+        scene->addChild(p);
+        qbtest::stepFrames(3);
+        EXPECT_LE(p->getParticleCount(), size_t(p->getTotalParticles()));
+        p->removeFromParent();
+    }
+    // Both outcomes happen, so both paths ran (under the sanitizers, without a fault).
+    EXPECT_GT(loaded, 10);
+    EXPECT_GT(rejected, 10);
 }
