@@ -38,16 +38,16 @@ private:
     static void onChannelFinished(int channel);
 
     std::map<std::string, Mix_Chunk*> m_chunks;  // owned, decoded once per file
-    std::vector<int> m_owner;                    // id playing on each channel, -1 when free
     int m_bytesPerSecond = 0;
-    int m_musicId = -1;               // the sound on the music stream, -1 when none
-    _Mix_Music* m_music = nullptr;    // owned
+    int m_musicId = -1;                 // the sound on the music stream, -1 when none
+    _Mix_Music* m_music = nullptr;      // owned
     std::vector<uint8_t> m_musicBytes;  // read by the stream while it plays
 
-    // Shared with the audio thread.
+    // Shared with the audio thread, under s_mutex.
     static std::mutex s_mutex;
-    static MixerAudioBackend* s_active;
-    std::vector<int> m_ended;
+    static MixerAudioBackend* s_active;  // observed; the open back end, null once closed
+    std::vector<int> m_owner;            // id playing on each channel, -1 when free
+    std::vector<int> m_ended;            // ids that ended since the last update()
 };
 
 }  // namespace eng::audio
