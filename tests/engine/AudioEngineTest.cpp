@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -220,6 +221,10 @@ protected:
     void SetUp() override {
         SceneTest::SetUp();
         AudioEngine::end();
+        // The dummy driver, whatever the machine has: silent, and always there.
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        m_savedDriver = driver ? driver : "";
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
         AudioEngine::setBackend(AudioEngine::Backend::MIXER);
         if (AudioEngine::getActiveBackend() != AudioEngine::Backend::MIXER) GTEST_SKIP() << "no audio device";
         m_short = writeFile("short.wav", wavBytes(0.1f, 22050));
@@ -227,6 +232,8 @@ protected:
     void TearDown() override {
         AudioEngine::end();
         AudioEngine::setBackend(AudioEngine::Backend::AUTO);
+        if (m_savedDriver.empty()) unsetenv("SDL_AUDIODRIVER");
+        else setenv("SDL_AUDIODRIVER", m_savedDriver.c_str(), 1);
         SceneTest::TearDown();
     }
     // Delivers reports until `done` or a few seconds of real time have passed.
@@ -237,7 +244,7 @@ protected:
             AudioEngine::update(0.01f);
         }
     }
-    std::string m_short;
+    std::string m_short, m_savedDriver;
 };
 
 }  // namespace
