@@ -30,13 +30,13 @@ bool parseWindow(const std::string& text, int& w, int& h) {
     return true;
 }
 
-// "SET:LEVEL", both non-negative.
+// "SET:LEVEL" or "SET", non-negative; without a level the set resumes where the player
+// left it (level -1 here).
 bool parseStart(const std::string& text, int& set, int& level) {
     size_t colon = text.find(':');
-    long ls = 0, ll = 0;
-    if (colon == std::string::npos) return false;
-    if (!parseLong(text.substr(0, colon), 0, INT_MAX, ls) || !parseLong(text.substr(colon + 1), 0, INT_MAX, ll))
-        return false;
+    long ls = 0, ll = -1;
+    if (!parseLong(text.substr(0, colon), 0, INT_MAX, ls)) return false;
+    if (colon != std::string::npos && !parseLong(text.substr(colon + 1), 0, INT_MAX, ll)) return false;
     set = int(ls);
     level = int(ll);
     return true;
@@ -139,7 +139,8 @@ std::string usageText() {
            "                      advances with game time\n"
            "  --window WxH        window (frame) size in pixels (default 1334x750)\n"
            "  --fullscreen        fill the screen\n"
-           "  --start SET:LEVEL   open chapter set SET at level LEVEL directly\n"
+           "  --start SET[:LEVEL] open chapter set SET at level LEVEL directly (without\n"
+           "                      LEVEL: at the level reached in that set)\n"
            "  --autoplay          a bot taps the differences (a smoke test and attract mode)\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n"

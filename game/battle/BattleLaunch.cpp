@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "shell/LaunchOptions.h"
 #include "shell/MainControl.h"
+#include "state/DataManager.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct LaunchHook {
         // The splash switches to the main menu once its wait is over: then start.
         if (!started && options.startSet >= 0 && MainControl::getInstance()->getCurSceneId() == SCENE_WELCOM) {
             started = true;
-            BattleLaunch::openBattle(options.startSet, options.startLevel < 0 ? 0 : options.startLevel);
+            BattleLaunch::openBattle(options.startSet, options.startLevel);
         }
         if (options.autoplay) bot.update(dt);
     }
@@ -51,6 +52,8 @@ bool openBattle(int setId, int level) {
         eng::log("--start: the content has no chapter set %d", setId);
         return false;
     }
+    // No level given: where the player left the set, as the chooser starts it.
+    if (level < 0) level = DataManager::getInstance()->getSaveData(setId).index;
     if (static_cast<unsigned>(level) >= set->chapterIds.size()) {
         eng::log("--start: chapter set %d has no level %d; starting at 0", setId, level);
         level = 0;

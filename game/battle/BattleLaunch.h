@@ -1,4 +1,4 @@
-// The desktop program's direct ways into a battle: --start SET:LEVEL opens a level once the
+// The desktop program's direct ways into a battle: --start SET[:LEVEL] opens a level once the
 // splash has handed over to the main menu (the content is loaded by then), exactly as the
 // chooser does; --autoplay lets the bot play. Both act from one per-frame hook on the
 // director's scheduler, installed at start-up.

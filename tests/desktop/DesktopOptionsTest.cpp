@@ -22,6 +22,13 @@ TEST(DesktopOptionsTest, DefaultsWithoutFlags) {
     EXPECT_FALSE(p.options.autoplay);
 }
 
+TEST(DesktopOptionsTest, StartWithoutALevelResumesTheSet) {
+    ParsedArgs p = parseArgs({"--start", "3"});
+    ASSERT_EQ(p.action, Action::RUN) << p.error;
+    EXPECT_EQ(p.options.startSet, 3);
+    EXPECT_EQ(p.options.startLevel, -1);
+}
+
 TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
     ParsedArgs p = parseArgs({"--assets", "/a", "--data-dir=/d", "--headless", "--frames", "64", "--screenshot",
                               "out.png", "--input", "in.txt", "--clock=1700000000", "--window", "2160x1080",
@@ -69,7 +76,6 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
         {{"--window", "axb"}, "--window"},
         {{"--clock", "soon"}, "--clock"},
         {{"--clock", "-1"}, "--clock"},
-        {{"--start", "3"}, "--start"},
         {{"--start", "3:"}, "--start"},
         {{"--start", "-1:2"}, "--start"},
         {{"--start", "a:b"}, "--start"},

@@ -101,7 +101,7 @@ TEST_F(QuibbetRunTest, AWellFormedInputScriptRuns) {
 }
 
 TEST_F(QuibbetRunTest, UnknownFlagsAndBadValuesExitTwo) {
-    for (const char* args : {"--bogus", "--frames nope", "--window 12", "--start 1"}) {
+    for (const char* args : {"--bogus", "--frames nope", "--window 12", "--start 1:x"}) {
         RunResult r = runShell(quibbet(args));
         EXPECT_EQ(r.exitCode, 2) << args;
         EXPECT_NE(r.output.find("quibbet:"), std::string::npos) << r.output;

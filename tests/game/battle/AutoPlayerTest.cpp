@@ -6,6 +6,7 @@
 #include "dialogs/BattleFaied.h"
 #include "game/battle/BattleTestSupport.h"
 #include "shell/MainControl.h"
+#include "state/DataManager.h"
 
 namespace {
 
@@ -90,6 +91,19 @@ TEST_F(BattleTest, OpenBattleSwitchesToTheBattleAndHandsItTheSetAndLevel) {
     opened = dynamic_cast<BattleLayer*>(MainControl::getInstance()->getCurScene()->getLayer());
     EXPECT_EQ(opened->getIndex(), 0);
     EXPECT_FALSE(BattleLaunch::openBattle(-7, 0));
+}
+
+// Without a level the set resumes at the level its progress record names.
+TEST_F(BattleTest, OpenBattleWithoutALevelResumesWhereTheSetWasLeft) {
+    SaveSunData saved;
+    saved.id = battle_fixture::kSetId;
+    saved.version = set()->getVersion();
+    saved.index = 1;
+    DataManager::getInstance()->wirteSaveFile(saved);
+    ASSERT_TRUE(BattleLaunch::openBattle(battle_fixture::kSetId, -1));
+    auto* opened = dynamic_cast<BattleLayer*>(MainControl::getInstance()->getCurScene()->getLayer());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->getIndex(), 1);
 }
 
 }  // namespace
