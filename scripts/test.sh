@@ -1,6 +1,8 @@
 #!/bin/sh
-# Builds everything and runs every test (unit, scene, content checker, Java
-# host, end-to-end), then the thread tests again under ThreadSanitizer.
+# Builds everything and runs every test (unit, scene, content checker, Java host,
+# end-to-end); then the engine and game tests again under AddressSanitizer with
+# UndefinedBehaviorSanitizer, and the thread tests under ThreadSanitizer.
+# QB_SKIP_SANITIZERS=1 skips the two sanitizer passes.
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -8,9 +10,17 @@ jobs="$(nproc)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
-if [ -z "$QB_SKIP_TSAN" ]; then
-    cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=thread -DQB_BENCHMARKS=OFF >/dev/null
-    cmake --build build-tsan --target game_tests -j"$jobs"
-    # Suites whose name holds "Thread" exercise the two background threads.
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ./build-tsan/tests/game_tests --gtest_filter='*Thread*'
-fi
+[ -n "$QB_SKIP_SANITIZERS" ] && exit 0
+
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=address -DQB_BENCHMARKS=OFF >/dev/null
+cmake --build build-asan --target engine_tests game_tests -j"$jobs"
+./build-asan/tests/engine_tests --gtest_brief=1
+./build-asan/tests/game_tests --gtest_brief=1
+
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=thread -DQB_BENCHMARKS=OFF >/dev/null
+cmake --build build-tsan --target game_tests -j"$jobs"
+# Suites whose name holds "Thread" exercise the two background threads.
+./build-tsan/tests/game_tests --gtest_brief=1 --gtest_filter='*Thread*'
