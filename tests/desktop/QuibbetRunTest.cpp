@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include <SDL_image.h>  // Required for: IMG_Load() of the screenshot
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -50,6 +52,25 @@ std::pair<uint32_t, uint32_t> pngSize(const fs::path& file) {
                uint32_t(header[at + 3]);
     };
     return {be32(16), be32(20)};
+}
+
+// One pixel of a PNG (x, y from the top-left corner).
+struct Rgb {
+    int r = -1, g = -1, b = -1;
+};
+Rgb pngPixel(const fs::path& file, int x, int y) {
+    Rgb rgb;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return rgb;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) return rgb;
+    if (x >= 0 && y >= 0 && x < surface->w && y < surface->h) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+        rgb = {row[x * 4], row[x * 4 + 1], row[x * 4 + 2]};
+    }
+    SDL_FreeSurface(surface);
+    return rgb;
 }
 
 class QuibbetRunTest : public ::testing::Test {
@@ -148,6 +169,31 @@ TEST_F(QuibbetRunTest, ClosingTheWindowEndsTheProgramWithZero) {
     RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a sh '" + file("close.sh") + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
+}
+
+// A person's mouse in a real X11 window: a click on the pause button pauses the battle, and
+// the pause dialog's black mask covers the ground at the bottom of the screen. The clicks
+// repeat, since the battle takes taps only once its opening has run (real time here);
+// once paused, more clicks at that spot land on the mask and do nothing.
+TEST_F(QuibbetRunTest, AMouseClickInARealWindowPausesTheBattle) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    const std::string shot = file("paused.png");
+    std::ofstream(file("click.sh")) << quibbet("--start 1 --frames 320 --screenshot '" + shot + "'") << " &\n"
+                                    << "pid=$!\n"
+                                    << "sleep 4\n"
+                                    << "for i in 1 2 3 4; do\n"
+                                    << "  wid=$(xdotool search --name quibbet | head -1)\n"
+                                    << "  [ -n \"$wid\" ] && xdotool mousemove --window $wid 1270 51 click 1\n"
+                                    << "  sleep 1\n"
+                                    << "done\n"
+                                    << "wait $pid\necho \"exit=$?\"\n";
+    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1400x800x24' sh '" +
+                           file("click.sh") + "'");
+    EXPECT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
+    // Design point (700, 40): the ground in the battle, the opaque mask once paused.
+    const Rgb pixel = pngPixel(shot, 700, 750 - 40);
+    EXPECT_LT(pixel.r + pixel.g + pixel.b, 30) << pixel.r << "," << pixel.g << "," << pixel.b << "\n" << r.output;
 }
 
 }  // namespace
