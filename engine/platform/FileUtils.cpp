@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/base/FileData.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -36,16 +37,6 @@ bool makeDirectories(const std::string& dir) {
     return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::vector<uint8_t> readFile(const std::string& path) {
-    std::vector<uint8_t> data;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return data;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);
-    std::fclose(f);
-    return data;
-}
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -108,7 +99,7 @@ bool FileUtils::isFileExist(const std::string& name) const { return !fullPathFor
 std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
     std::string full = fullPathForFilename(name);
     if (full.empty()) return {};
-    return readFile(full);
+    return readWholeFile(full);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
