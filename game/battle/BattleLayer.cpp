@@ -263,7 +263,8 @@ void BattleLayer::downTime(float /*dt*/) {
     if (m_timerBar->getCurTime() <= 0) {
         stopBattle();
         // Every difference found and the last ring still closing: the win follows, not a fail.
-        if (!m_points.empty()) downBarEnd();
+        // A level with nothing to find (no pictures, no valid point) still ends as time up.
+        if (!m_points.empty() || m_succMarks.empty()) downBarEnd();
     }
 }
 

@@ -551,6 +551,24 @@ TEST_F(BattleTest, AMissingAlteredCopyLeavesNoPicturesAndNoPoints) {
     EXPECT_EQ(battle->getLeftImg(), nullptr);
     EXPECT_EQ(battle->getRightImg(), nullptr);
     EXPECT_TRUE(battle->getPoints().empty());
+    // Nothing to find: the countdown still runs and the level ends as time up.
+    runToCountdown();
+    ASSERT_TRUE(battle->isBattleRunning());
+    battle->getTimerBar()->setTime(0.25f, false);
+    battle_fixture::step(8 + 20);
+    EXPECT_NE(failDialog(battle), nullptr);
+}
+
+TEST_F(BattleTest, APointFileWithoutAValidLineCannotBeWonAndEndsAsTimeUp) {
+    battle_fixture::setPoints(0, "1,2,3\n\n");
+    startBattle();
+    runToCountdown();
+    ASSERT_NE(battle->getLeftImg(), nullptr);
+    EXPECT_TRUE(battle->getPoints().empty());
+    battle->getTimerBar()->setTime(0.25f, false);
+    battle_fixture::step(8 + 20);
+    EXPECT_NE(failDialog(battle), nullptr);
+    EXPECT_EQ(battle->getChildByTag(BattleLayer::kTagWinDialog), nullptr);
 }
 
 TEST_F(BattleTest, SetSunDataWithNoSetDoesNothingAndAnOutOfRangeRestartStartsLevel0) {
