@@ -161,6 +161,16 @@ TEST_F(UiHelpTest, RemoveTextureFromPlistReplacesOnlyTheLastPlist) {
     EXPECT_NE(frames()->getSpriteFrameByName("keep.png"), nullptr);
 }
 
+// The sheet names its texture beside itself; the cache keeps it under the resolved path.
+TEST_F(UiHelpTest, RemoveTextureFromPlistFreesTheTextureOfASheetLoadedByName) {
+    const std::string sheet = "res/welcom/welcom_png.plist";
+    const size_t before = textures()->size();
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile(sheet));
+    ASSERT_EQ(textures()->size(), before + 1);
+    UiHelp::removeTextureFromPlist(sheet);
+    EXPECT_EQ(textures()->size(), before);
+}
+
 TEST_F(UiHelpTest, BringChildToTopGoesOneAboveTheTopMostChildEvenWhenItIsThatChild) {
     auto* parent = eng::Node::create();
     auto* low = eng::Node::create();
