@@ -262,9 +262,7 @@ void BattleLayer::downTime(float /*dt*/) {
     m_timerBar->subTime(kCountdownStep, false);
     if (m_timerBar->getCurTime() <= 0) {
         stopBattle();
-        // Every difference found and the last ring still closing: the win follows, not a fail.
-        // A level with nothing to find (no pictures, no valid point) still ends as time up.
-        if (!m_points.empty() || m_succMarks.empty()) downBarEnd();
+        downBarEnd();
     }
 }
 
@@ -274,6 +272,9 @@ void BattleLayer::stopBattle() {
 }
 
 void BattleLayer::downBarEnd() {
+    // Every difference found and the last ring still closing: the win follows, not a fail.
+    // A level with nothing to find (no pictures, no valid point) still ends as time up.
+    if (m_points.empty() && !m_succMarks.empty()) return;
     runAction(eng::Sequence::create(eng::DelayTime::create(0.6f), eng::CallFunc::create([this] { showFaiedDialog(); })));
 }
 
@@ -289,6 +290,8 @@ void BattleLayer::showFaiedDialog() {
 void BattleLayer::checkIsFinish() {
     if (!m_points.empty()) return;
     stopBattle();
+    // A clock prop still filling the bar would start the countdown again under the dialog.
+    unschedule("openbar");
     const float used = kBaseTime - (m_timerBar ? m_timerBar->getCurTime() : 0);  // base is 180, not the bar's total
     BattleManager* rating = BattleManager::getInstance();
     const int stars = rating->getStarNum(used);
@@ -368,6 +371,9 @@ void BattleLayer::closeMsterActionFinish() {}
 
 void BattleLayer::pauseGame() {
     if (!m_timerBar || m_timerBar->getCurTime() < kCountdownStep) return;  // no pause in the last quarter second
+    // The last difference is found and its ring closes: the win is decided, and its dialog
+    // would come over the pause dialog.
+    if (m_points.empty() && !m_succMarks.empty()) return;
     // A clock prop still filling the bar would restart the countdown under the dialog:
     // give its time at once instead.
     if (isScheduled("openbar")) {

@@ -525,6 +525,34 @@ TEST_F(BattleTest, TimeUpShowsTheFailDialogAfter0Point6AndAClockPropContinuesAt1
     EXPECT_FALSE(battle->getLeftMaster()->isVisible());
 }
 
+TEST_F(BattleTest, AClockPropFillingWhenTheLastRingClosesStopsWithTheWin) {
+    DataManager::getInstance()->setTimeProps(5);
+    battle_fixture::setPoints(0, "100,100,40,30\n");
+    startBattle();
+    runToCountdown();
+    battle->getTimerBar()->setTime(5, false);
+    battle_fixture::tap(centreOf(battle->getPoints().front()));
+    battle_fixture::step(12);
+    battle_fixture::tap(kClockButton);  // one second a tick: still filling when the ring closes
+    battle_fixture::step(6);
+    ASSERT_NE(battle->getChildByTag(BattleLayer::kTagWinDialog), nullptr);
+    EXPECT_FALSE(battle->isScheduled("openbar"));
+    battle_fixture::step(16);  // long enough for the filling to have ended and restarted the clock
+    EXPECT_FALSE(battle->isBattleRunning());
+    EXPECT_FALSE(battle->isScheduled("battle_down_time"));
+}
+
+TEST_F(BattleTest, NoPauseWhileTheLastRingCloses) {
+    battle_fixture::setPoints(0, "100,100,40,30\n");
+    startBattle();
+    runToCountdown();
+    battle_fixture::tap(centreOf(battle->getPoints().front()));
+    battle_fixture::tap(kPauseButton);
+    EXPECT_EQ(battle->getChildByTag(BattleLayer::kTagPauseDialog), nullptr);
+    battle_fixture::step(17);
+    EXPECT_NE(battle->getChildByTag(BattleLayer::kTagWinDialog), nullptr);
+}
+
 TEST_F(BattleTest, TimeRunningOutWhileTheLastRingClosesStillWins) {
     battle_fixture::setPoints(0, "100,100,40,30\n");
     startBattle();
@@ -586,6 +614,33 @@ TEST_F(BattleTest, HomeFromADialogGoesToTheMainMenu) {
     battle->clickButtonBack(1002);
     EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_WELCOM);
     battle->clickButtonBack(999);  // unknown codes do nothing
+}
+
+// The challenge battle ends its run in its own downBarEnd, also while a last ring closes:
+// the base countdown must call it whenever the bar reaches 0.
+class CountingBattle : public BattleLayer {
+public:
+    CountingBattle() = default;
+    void downBarEnd() override { ++ends; }
+    int ends = 0;
+};
+
+TEST_F(BattleTest, TheCountdownCallsDownBarEndEvenWhileTheLastRingCloses) {
+    battle_fixture::setPoints(0, "100,100,40,30\n");
+    ASSERT_NE(startBattle(), nullptr);
+    GameScene* scene = MainControl::getInstance()->getCurScene();
+    auto* counting = new CountingBattle();
+    ASSERT_TRUE(counting->init());
+    counting->autorelease();
+    scene->removeChildByTag(GameScene::kLayerTag);
+    scene->addChild(counting, 0, GameScene::kLayerTag);
+    counting->setSunData(set(), 0);
+    battle = counting;
+    runToCountdown();
+    counting->getTimerBar()->setTime(0.25f, false);
+    battle_fixture::tap(centreOf(counting->getPoints().front()));
+    battle_fixture::step(8);
+    EXPECT_EQ(counting->ends, 1);
 }
 
 }  // namespace
