@@ -114,7 +114,9 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         log("SpriteFrameCache: sheet '%s' names no texture", plist.c_str());
         return false;
     }
-    std::string besideSheet = folderOf(fullPlist) + texName;
+    // Keyed like the sheet's own name (not its resolved path), so a caller that derives the
+    // texture name from the sheet name finds it in the texture cache.
+    std::string besideSheet = folderOf(plist) + texName;
     Texture2D* texture = nullptr;
     if (texName[0] != '/' && fu->isFileExist(besideSheet))
         texture = TextureCache::getInstance()->addImage(besideSheet);

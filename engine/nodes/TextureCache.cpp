@@ -29,12 +29,7 @@ Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
     return it == m_textures.end() ? nullptr : it->second.get();
 }
 
-// A sheet's texture is kept under its resolved path, so a name as given may need resolving.
-void TextureCache::removeTextureForKey(const std::string& key) {
-    if (m_textures.erase(key)) return;
-    std::string full = FileUtils::getInstance()->fullPathForFilename(key);
-    if (!full.empty()) m_textures.erase(full);
-}
+void TextureCache::removeTextureForKey(const std::string& key) { m_textures.erase(key); }
 
 void TextureCache::removeTexture(Texture2D* texture) {
     for (auto it = m_textures.begin(); it != m_textures.end();) {

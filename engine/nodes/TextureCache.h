@@ -14,7 +14,7 @@ public:
     static TextureCache* getInstance();
     Texture2D* addImage(const std::string& path);  // loads once; null on failure
     Texture2D* getTextureForKey(const std::string& key) const;
-    void removeTextureForKey(const std::string& key);  // the key as given, else its full path
+    void removeTextureForKey(const std::string& key);
     void removeTexture(Texture2D* texture);
     void removeUnusedTextures();  // those only the cache still holds
     void removeAllTextures();
