@@ -33,6 +33,18 @@ protected:
 class EventListenerTouchOneByOne : public EventListener {
 public:
     static EventListenerTouchOneByOne* create();
+    // A listener whose four callbacks go to the handler's onTouchBegan, onTouchMoved,
+    // onTouchEnded and onTouchCancelled (virtual there, so overrides receive them).
+    template <class Handler>
+    static EventListenerTouchOneByOne* createFor(Handler* handler, bool swallow) {
+        EventListenerTouchOneByOne* l = create();
+        l->setSwallowTouches(swallow);
+        l->onTouchBegan = [handler](Touch* t, Event* e) { return handler->onTouchBegan(t, e); };
+        l->onTouchMoved = [handler](Touch* t, Event* e) { handler->onTouchMoved(t, e); };
+        l->onTouchEnded = [handler](Touch* t, Event* e) { handler->onTouchEnded(t, e); };
+        l->onTouchCancelled = [handler](Touch* t, Event* e) { handler->onTouchCancelled(t, e); };
+        return l;
+    }
     void setSwallowTouches(bool s) { m_swallow = s; }
     bool isSwallowTouches() const { return m_swallow; }
 

@@ -44,12 +44,7 @@ Widget* Widget::create() {
 
 bool Widget::init() {
     if (!Node::init()) return false;
-    m_listener = EventListenerTouchOneByOne::create();
-    m_listener->setSwallowTouches(true);
-    m_listener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-    m_listener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-    m_listener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-    m_listener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
+    m_listener = EventListenerTouchOneByOne::createFor(this, true);
     // Registered once; the dispatcher pauses it while the widget is off stage.
     Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(m_listener.get(), this);
     updatePressState();

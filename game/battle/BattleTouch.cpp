@@ -20,12 +20,7 @@ bool ringMarks(const eng::Node* ring, const DifPointData& p) {
 }  // namespace
 
 void BattleLayer::addTouch() {
-    auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](eng::Touch* t, eng::Event* e) { onTouchCancelled(t, e); };
+    auto* listener = eng::EventListenerTouchOneByOne::createFor(this, false);
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 

@@ -5,11 +5,8 @@
 GameLayer::~GameLayer() = default;
 
 void GameLayer::setDefaultListen() {
-    auto* touchListener = eng::EventListenerTouchOneByOne::create();
-    touchListener->setSwallowTouches(true);
-    touchListener->onTouchBegan = [this](eng::Touch* t, eng::Event* e) { return onTouchBegan(t, e); };
-    touchListener->onTouchMoved = [this](eng::Touch* t, eng::Event* e) { onTouchMoved(t, e); };
-    touchListener->onTouchEnded = [this](eng::Touch* t, eng::Event* e) { onTouchEnded(t, e); };
+    auto* touchListener = eng::EventListenerTouchOneByOne::createFor(this, true);
+    touchListener->onTouchCancelled = nullptr;  // the default listener binds no cancelled phase
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(touchListener, this);
 }
 
