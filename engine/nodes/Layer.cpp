@@ -61,13 +61,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height) 
 }
 
 void LayerColor::draw(Renderer* renderer, const DrawState& state) {
-    const float w = m_contentSize.width, h = m_contentSize.height;
-    const Color4B c(state.color, state.opacity);
-    Vertex v[4];
-    const Vec2 corners[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    for (int i = 0; i < 4; ++i) v[i] = Vertex{state.toWorld.apply(corners[i]), c, Vec2::ZERO};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    renderer->drawTriangles(nullptr, v, 4, indices, 6, BlendMode::NORMAL);
+    drawSolidQuad(renderer, state.toWorld, m_contentSize, Color4B(state.color, state.opacity));
 }
 
 }  // namespace eng

@@ -37,4 +37,12 @@ void drawTexturedQuad(Renderer* renderer, const Texture2D* texture, const Rect& 
     renderer->drawTriangles(texture, v, 4, indices, 6, blend);
 }
 
+void drawSolidQuad(Renderer* renderer, const AffineTransform& toWorld, const Size& size, const Color4B& color) {
+    const Vec2 corners[4] = {{0, 0}, {size.width, 0}, {size.width, size.height}, {0, size.height}};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = Vertex{toWorld.apply(corners[i]), color, Vec2::ZERO};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    renderer->drawTriangles(nullptr, v, 4, indices, 6, BlendMode::NORMAL);
+}
+
 }  // namespace eng

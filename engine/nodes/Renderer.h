@@ -32,4 +32,7 @@ void drawTexturedQuad(Renderer* renderer, const Texture2D* texture, const Rect& 
                       bool rotated, const AffineTransform& toWorld, const Rect& quadInNode,
                       bool flipX, bool flipY, const Color4B& color, BlendMode blend);
 
+// Fills the node-space rectangle (0, 0)-(size) with one colour.
+void drawSolidQuad(Renderer* renderer, const AffineTransform& toWorld, const Size& size, const Color4B& color);
+
 }  // namespace eng

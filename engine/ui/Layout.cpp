@@ -48,13 +48,7 @@ void Layout::draw(Renderer* renderer, const DrawState& state) {
     if (!m_hasBackground) return;
     Color4B color(m_bgColor.r * state.color.r / 255, m_bgColor.g * state.color.g / 255,
                   m_bgColor.b * state.color.b / 255, uint8_t(m_bgOpacity * state.opacity / 255));
-    const Size& s = m_contentSize;
-    Vertex v[4] = {{state.toWorld.apply(Vec2(0, 0)), color, Vec2(0, 1)},
-                   {state.toWorld.apply(Vec2(s.width, 0)), color, Vec2(1, 1)},
-                   {state.toWorld.apply(Vec2(s.width, s.height)), color, Vec2(1, 0)},
-                   {state.toWorld.apply(Vec2(0, s.height)), color, Vec2(0, 0)}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    renderer->drawTriangles(nullptr, v, 4, indices, 6, BlendMode::NORMAL);
+    drawSolidQuad(renderer, state.toWorld, m_contentSize, color);
 }
 
 }  // namespace eng::ui

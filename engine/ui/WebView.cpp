@@ -103,13 +103,7 @@ const std::string& WebView::getCurrentURL() const {
 // A plain white page stands where an embedded browser would draw.
 void WebView::draw(Renderer* renderer, const DrawState& state) {
     Color4B color(state.color, state.opacity);
-    const Size& s = m_contentSize;
-    Vertex v[4] = {{state.toWorld.apply(Vec2(0, 0)), color, Vec2(0, 1)},
-                   {state.toWorld.apply(Vec2(s.width, 0)), color, Vec2(1, 1)},
-                   {state.toWorld.apply(Vec2(s.width, s.height)), color, Vec2(1, 0)},
-                   {state.toWorld.apply(Vec2(0, s.height)), color, Vec2(0, 0)}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    renderer->drawTriangles(nullptr, v, 4, indices, 6, BlendMode::NORMAL);
+    drawSolidQuad(renderer, state.toWorld, m_contentSize, color);
 }
 
 }  // namespace eng::ui
