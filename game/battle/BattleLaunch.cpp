@@ -23,6 +23,8 @@ struct LaunchHook {
         if (!started && options.startSet >= 0 && MainControl::getInstance()->getCurSceneId() == SCENE_WELCOM) {
             started = true;
             BattleLaunch::openBattle(options.startSet, options.startLevel);
+            // Without the bot there is nothing left to watch each frame.
+            if (!options.autoplay) eng::Director::getInstance()->getScheduler()->unschedule(kHookKey, this);
         }
         if (options.autoplay) bot.update(dt);
     }
