@@ -123,8 +123,8 @@ public:
 
 protected:
     BattleLayer();
-    template <class T>
-    friend T* createGameNode();
+    template <class T, class... Args>
+    friend T* createGameNode(Args&&...);
 
     // The dialogs' callback, bound to clickButtonBack.
     std::function<void(int)> dialogCallback();

@@ -2,7 +2,8 @@
 
 #include <cfloat>  // Required for: FLT_EPSILON
 #include <cstdio>  // Required for: snprintf()
-#include <new>
+
+#include "shell/CreateFunc.h"
 
 namespace {
 const char* const kRedKey = "timerBar";
@@ -11,16 +12,7 @@ constexpr float kTick = 0.03125f;
 
 TimerBar::TimerBar(float allTime, TimeBarType type) : m_allTime(allTime), m_curTime(allTime), m_type(type) {}
 
-TimerBar* TimerBar::create(float allTime, TimeBarType type) {
-    auto* bar = new (std::nothrow) TimerBar(allTime, type);
-    if (!bar) return nullptr;
-    if (!bar->init()) {
-        delete bar;
-        return nullptr;
-    }
-    bar->autorelease();
-    return bar;
-}
+TimerBar* TimerBar::create(float allTime, TimeBarType type) { return createGameNode<TimerBar>(allTime, type); }
 
 const char* TimerBar::getTimeBarRes() const {
     switch (m_type) {

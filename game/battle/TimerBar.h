@@ -37,6 +37,8 @@ public:
     eng::ParticleSystem* getParticle() const { return m_particle; }
 
 private:
+    template <class T, class... Args>
+    friend T* createGameNode(Args&&...);
     TimerBar(float allTime, TimeBarType type);
     eng::Rect barRect(float height) const;
 

@@ -13,6 +13,6 @@ public:
 
 protected:
     ChallegeBattle() = default;
-    template <class T>
-    friend T* createGameNode();
+    template <class T, class... Args>
+    friend T* createGameNode(Args&&...);
 };

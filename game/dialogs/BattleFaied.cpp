@@ -1,8 +1,8 @@
 #include "dialogs/BattleFaied.h"
 
-#include <new>
 
 #include "platform/AAdManager.h"
+#include "shell/CreateFunc.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MButton.h"
@@ -15,16 +15,7 @@ BattleFaied::BattleFaied(const std::function<void(int)>& callback) : m_callback(
     AAdManager::getInstance()->showInss(3);
 }
 
-BattleFaied* BattleFaied::create(const std::function<void(int)>& callback) {
-    auto* dialog = new (std::nothrow) BattleFaied(callback);
-    if (!dialog) return nullptr;
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+BattleFaied* BattleFaied::create(const std::function<void(int)>& callback) { return createGameNode<BattleFaied>(callback); }
 
 bool BattleFaied::init() {
     if (!GameLayer::init()) return false;

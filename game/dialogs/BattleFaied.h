@@ -26,6 +26,8 @@ public:
     MButton* getContinueButton() const { return m_continue; }
 
 protected:
+    template <class T, class... Args>
+    friend T* createGameNode(Args&&...);
     explicit BattleFaied(const std::function<void(int)>& callback);
     void addContinueButton();
 

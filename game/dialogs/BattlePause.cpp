@@ -1,8 +1,8 @@
 #include "dialogs/BattlePause.h"
 
-#include <new>
 
 #include "platform/AAdManager.h"
+#include "shell/CreateFunc.h"
 #include "state/MusicManager.h"
 #include "ui/MButton.h"
 #include "ui/MaskLayer.h"
@@ -13,16 +13,7 @@ BattlePause::BattlePause(const std::function<void(int)>& callback) : m_callback(
     AAdManager::getInstance()->showInss(3);
 }
 
-BattlePause* BattlePause::create(const std::function<void(int)>& callback) {
-    auto* dialog = new (std::nothrow) BattlePause(callback);
-    if (!dialog) return nullptr;
-    if (!dialog->init()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+BattlePause* BattlePause::create(const std::function<void(int)>& callback) { return createGameNode<BattlePause>(callback); }
 
 BattlePause::~BattlePause() { AAdManager::getInstance()->hideHalfAds(); }
 

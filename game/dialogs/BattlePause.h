@@ -28,6 +28,8 @@ public:
     eng::MenuItemSprite* getMusicItem() const { return m_musicItem; }
 
 protected:
+    template <class T, class... Args>
+    friend T* createGameNode(Args&&...);
     explicit BattlePause(const std::function<void(int)>& callback);
     eng::ui::Button* addCaptionButton(eng::Node* panel, const eng::Vec2& pos, const char* caption, int tag);
     void showMusicState(bool on);

@@ -22,6 +22,6 @@ public:
 
 protected:
     AndroidScreen() = default;
-    template <class T>
-    friend T* createGameNode();
+    template <class T, class... Args>
+    friend T* createGameNode(Args&&...);
 };

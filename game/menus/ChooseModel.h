@@ -15,6 +15,6 @@ public:
 
 protected:
     ChooseModel() = default;
-    template <class T>
-    friend T* createGameNode();
+    template <class T, class... Args>
+    friend T* createGameNode(Args&&...);
 };

@@ -16,6 +16,6 @@ public:
 
 protected:
     WelcomLayer() = default;
-    template <class T>
-    friend T* createGameNode();
+    template <class T, class... Args>
+    friend T* createGameNode(Args&&...);
 };

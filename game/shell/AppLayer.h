@@ -10,6 +10,6 @@ public:
 
 protected:
     AppLayer() = default;
-    template <class T>
-    friend T* createGameNode();
+    template <class T, class... Args>
+    friend T* createGameNode(Args&&...);
 };

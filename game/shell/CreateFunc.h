@@ -3,12 +3,14 @@
 #pragma once
 
 #include <new>
+#include <utility>
 
 #include "shell/GameScene.h"
 
-template <class T>
-T* createGameNode() {
-    T* node = new (std::nothrow) T();
+// Constructor arguments, if any, are passed through; the set-up takes none.
+template <class T, class... Args>
+T* createGameNode(Args&&... args) {
+    T* node = new (std::nothrow) T(std::forward<Args>(args)...);
     if (!node) return nullptr;
     if (!node->init()) {
         delete node;

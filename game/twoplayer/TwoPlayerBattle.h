@@ -13,6 +13,6 @@ public:
 
 protected:
     TwoPlayerBattle() = default;
-    template <class T>
-    friend T* createGameNode();
+    template <class T, class... Args>
+    friend T* createGameNode(Args&&...);
 };
