@@ -25,14 +25,7 @@ std::string readAll(const fs::path& p) {
 TEST(CommittedContentTest, TextFilesInResMatchWhatArtgenWrites) {
     const fs::path fresh = qbtest::scratchDir() + "artgen-run";
     art::Output out(fresh.string());
-    art::drawGeneral(out);
-    art::drawMenu(out);
-    art::drawChooser(out);
-    art::drawBattle(out);
-    art::drawDialogs(out);
-    art::drawReward(out);
-    art::writeLayouts(out);
-    art::writeParticles(out);
+    art::drawAll(out);
     ASSERT_EQ(out.failures(), 0);
     int compared = 0;
     for (const auto& e : fs::recursive_directory_iterator(fresh)) {

@@ -14,5 +14,6 @@ void drawDialogs(Output& out);     // pause, win, fail, challenge and two-player
 void drawReward(Output& out);      // gift dialog sheet and pictures
 void writeLayouts(Output& out);    // every .csb
 void writeParticles(Output& out);  // every particle .plist and its texture
+void drawAll(Output& out);         // all of the above, in that order
 
 }  // namespace art

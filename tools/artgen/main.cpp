@@ -13,14 +13,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     art::Output out(argv[1]);
-    art::drawGeneral(out);
-    art::drawMenu(out);
-    art::drawChooser(out);
-    art::drawBattle(out);
-    art::drawDialogs(out);
-    art::drawReward(out);
-    art::writeLayouts(out);
-    art::writeParticles(out);
+    art::drawAll(out);
     if (out.failures() > 0) {
         std::fprintf(stderr, "artgen: %d file(s) could not be written\n", out.failures());
         return 1;

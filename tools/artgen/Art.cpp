@@ -1,0 +1,16 @@
+#include "Art.h"
+
+namespace art {
+
+void drawAll(Output& out) {
+    drawGeneral(out);
+    drawMenu(out);
+    drawChooser(out);
+    drawBattle(out);
+    drawDialogs(out);
+    drawReward(out);
+    writeLayouts(out);
+    writeParticles(out);
+}
+
+}  // namespace art
