@@ -6,7 +6,6 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target quibbet -j"$(nproc)"
-# Until the main menu and the chooser are on screen, a plain start goes straight into the
-# first chapter set, at the level the player reached.
-[ $# -eq 0 ] && set -- --start 1
+
+
 exec ./build/app/desktop/quibbet "$@"

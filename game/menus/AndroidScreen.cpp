@@ -26,11 +26,11 @@ bool AndroidScreen::init() {
     if (!GameLayer::init()) return false;
     // Before any other screen reads the scales.
     ScreenUtil::init();
-    eng::Sprite* picture = UiHelp::addImage("Default.jpg", this, eng::Vec2(ScreenUtil::halfWidth, ScreenUtil::halfHeight),
-                                            false, 0);
+    eng::Sprite* picture =
+        UiHelp::addImage("Default.jpg", this, eng::Vec2(ScreenUtil::halfWidth, ScreenUtil::halfHeight), false, 0);
     if (picture) picture->setScale(std::max(ScreenUtil::scaleX, ScreenUtil::scaleY));
-    runAction(eng::Sequence::create(eng::DelayTime::create(kServicesDelay), eng::CallFunc::create([this] { addData(); }),
-                                    eng::DelayTime::create(kMenuDelay),
+    runAction(eng::Sequence::create(eng::DelayTime::create(kServicesDelay),
+                                    eng::CallFunc::create([this] { addData(); }), eng::DelayTime::create(kMenuDelay),
                                     eng::CallFunc::create([this] { goChangeScene(); })));
     return true;
 }

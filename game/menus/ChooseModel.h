@@ -1,20 +1,69 @@
-// The theme and level chooser (scene 2). Placeholder layer until the chooser is built.
+// The theme and level chooser (scene 2): three theme tabs along the bottom, above them a
+// paged strip of the theme's chapter sets (three a page) with a dot per page, the prop
+// counters, and a back button. A set starts at the level the player has reached.
 #pragma once
 
+#include <vector>
+
+#include "engine/nodes/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/PageView.h"
+#include "menus/PropCounters.h"
 #include "shell/GameLayer.h"
 #include "shell/GameScene.h"
 
+class SunModel;
+
 class ChooseModel : public GameLayer {
 public:
+    static constexpr int kBackTag = 0;
+    static constexpr int kDotsTag = 10000001;
+    static constexpr int kSetsPerPage = 3;
+    static constexpr const char* kSheet = "res/choosemodel/choose_model.plist";
+    static constexpr const char* kSheetTexture = "res/choosemodel/choose_model.pvr.ccz";
+    static constexpr const char* kDotOn = "choose_model_point_02.png";
+    static constexpr const char* kDotOff = "choose_model_point_01.png";
+
     static GameScene* createScene(SceneId id);
     static ChooseModel* create();
     ~ChooseModel() override;
     bool init() override;
 
+    void addPageView();
+    void addProps();
+    void addButton();
+    void menuClick(eng::Ref* sender);
+    void clickMenu(eng::Ref* sender);
+    void setModel(int theme);
+    eng::ui::Button* createModelButton(SunModel* set, const eng::Vec2& pos);
+    void createPointer(int pages);
+    void pageViewBack(eng::Ref* sender, eng::ui::PageView::EventType type);
+    void buttonClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    void startSunModel(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
     void updatePropsLable();
+    void createFly();
+    void createUFO(eng::Sprite* ufo);
+
+    // Where column c of a page puts its set (design space): column 0 sits 4 points higher.
+    static eng::Vec2 slotPosition(int column);
+    // Pages for n sets, rounded up in single precision as the strip counts them.
+    static int pageCount(size_t sets);
+    // The level a set button starts: its stored index, or 0 outside the set's levels.
+    static int startIndex(int stored, size_t levels);
+
+    eng::ui::PageView* getPageView() const { return pageView; }
+    eng::MenuItemSprite* getTab(int i) const { return modelItems[i]; }
+    const std::vector<eng::Sprite*>& getDots() const { return pointers; }
+    const PropCounters& getCounters() const { return counters; }
 
 protected:
-    ChooseModel() = default;
+    ChooseModel();
     template <class T, class... Args>
     friend T* createGameNode(Args&&...);
+
+    eng::ui::PageView* pageView = nullptr;    // observed; owned by the scene graph
+    eng::MenuItemSprite* modelItems[3] = {};  // food, landscape, pets tabs
+    std::vector<eng::Sprite*> pointers;       // one dot per page, index = page
+    PropCounters counters;
 };

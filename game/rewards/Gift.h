@@ -1,20 +1,79 @@
-// The reward dialog. Placeholder layer until the dialog is built.
+// The reward dialog over the main menu: four rows (video, share, login, online time), each
+// with its count for today, its prize box and a button whose look follows World's
+// counters and the online countdown. A granted prop floats up as a short notice.
 #pragma once
 
+#include <string>
+
+#include "engine/nodes/Label.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/Text.h"
 #include "shell/GameLayer.h"
 
 class Gift : public GameLayer {
 public:
+    // Button tags, the same numbers as World::updateUiByType's row types.
+    static constexpr int kVideoTag = 0;
+    static constexpr int kShareTag = 1;
+    static constexpr int kLoginTag = 2;
+    static constexpr int kOnlineTag = 3;
+    static constexpr int kOnlineRestart = 180;  // seconds until the next online reward
+    static constexpr int kNoticeZ = 1001;
+    static constexpr float kTickInterval = 1.0f;
+    static constexpr const char* kTickKey = "gift_online_tick";
+    static constexpr const char* kLayout = "res/reward.csb";
+    static constexpr const char* kSheet = "res/reward/rewad.plist";
+    static constexpr const char* kSheetTexture = "res/reward/rewad.png";
+    static constexpr const char* kButtonNormal = "reward_btn_1.png";
+    static constexpr const char* kButtonPressed = "reward_btn_2.png";
+    static constexpr const char* kButtonReady = "reward_btn_3.png";
+
     static Gift* create();
     ~Gift() override;
     bool init() override;
+    void onEnter() override;
 
+    void updateNumText(eng::Node* box, int magnifiers, int clocks);
     void updateVideoButton();
     void updateShareButton();
     void updateLoginButton();
+    void setMenuItemRecive(eng::MenuItemSprite* button, eng::Label* caption);
+    void setMenuItemOther(eng::MenuItemSprite* button, eng::Label* caption, const std::string& text);
+    // The callback of the four reward buttons, by the sender's tag.
+    void clickMusic(eng::Ref* sender);
+    void buttonClic(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    void getOnLineGift();
+    // kind 1 clock props, 2 magnifiers, -1 nothing granted (no notice).
+    void showGiftAction(int kind, int amount);
+    // Static: the notice may outlive the dialog.
+    static void removeSpr(eng::Node* sprite);
+    void updateDownOnLineLable();
+    void fortest(float dt);
+
+    // "%02d:%02d" of whole minutes and seconds.
+    static std::string formatCountdown(int seconds);
+
+    eng::MenuItemSprite* getButton(int tag) const { return rows[tag].button; }
+    eng::Label* getCaption(int tag) const { return rows[tag].caption; }
+    eng::ui::Text* getCountText(int tag) const { return rows[tag].count; }
+    int getSecondsLeft() const { return secondsLeft; }
 
 protected:
-    Gift() = default;
+    Gift();
     template <class T, class... Args>
     friend T* createGameNode(Args&&...);
+
+private:
+    struct Row {
+        eng::ui::Text* count = nullptr;  // observed; owned by the layout tree
+        eng::MenuItemSprite* button = nullptr;
+        eng::Label* caption = nullptr;
+    };
+    void buildRow(eng::Node* root, int tag);
+    // Starts (or restarts) the dialog's own one-second countdown from secondsLeft.
+    void startTick();
+    void showOnlineReady();
+
+    Row rows[4];
+    int secondsLeft = 0;  // the dialog's copy of the online countdown
 };
