@@ -6,6 +6,4 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target quibbet -j"$(nproc)"
-
-
 exec ./build/app/desktop/quibbet "$@"

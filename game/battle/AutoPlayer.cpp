@@ -5,6 +5,7 @@
 #include "dialogs/BattleWin.h"
 #include "engine/Engine.h"
 #include "shell/GameScene.h"
+#include "shell/MainControl.h"
 
 namespace {
 
@@ -24,16 +25,52 @@ BattleFaied* failDialogOf(BattleLayer* battle) {
     return nullptr;
 }
 
+// The first chapter-set button on the chooser's current page.
+bool firstSetButton(eng::Node* chooser, eng::Vec2& where) {
+    for (eng::Node* child : chooser->getChildren()) {
+        auto* pages = dynamic_cast<eng::ui::PageView*>(child);
+        if (!pages) continue;
+        eng::ui::Layout* page = pages->getPage(pages->getCurrentPageIndex());
+        if (!page || page->getChildren().empty()) return false;
+        eng::Node* button = page->getChildren().front();
+        const eng::Size size = button->getContentSize();
+        where = button->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void AutoPlayer::update(float dt) {
     m_sinceTap += dt;
     if (m_sinceTap < kTapInterval) return;
     auto* scene = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
-    auto* battle = scene ? dynamic_cast<BattleLayer*>(scene->getLayer()) : nullptr;
+    if (!scene || !scene->getLayer()) return;
     eng::Vec2 where;
+    if (menuTap(scene, where)) {
+        tap(where);
+        return;
+    }
+    auto* battle = dynamic_cast<BattleLayer*>(scene->getLayer());
     if (!battle || !nextTap(battle, where)) return;
     tap(where);
+}
+
+bool AutoPlayer::menuTap(GameScene* scene, eng::Vec2& where) {
+    eng::Node* layer = scene->getLayer();
+    switch (scene->getSceneID()) {
+        case SCENE_WELCOM: {
+            // The single-player button (tag 0); a dialog over the menu would swallow the tap.
+            eng::Node* single = layer->getChildByTag(0);
+            if (!single) return false;
+            const eng::Size size = single->getContentSize();
+            where = single->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+            return true;
+        }
+        case SCENE_CHOOSE: return firstSetButton(layer, where);
+        default: return false;
+    }
 }
 
 bool AutoPlayer::nextTap(BattleLayer* battle, eng::Vec2& where) {

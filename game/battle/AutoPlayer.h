@@ -1,6 +1,7 @@
 // The autoplay bot: plays the single-player battle like a person, for the attract mode and
 // for end-to-end runs. Once the countdown runs it taps the centre of the first difference
 // still to find, about once a second of game time, on the left and right picture in turn;
+// on the main menu it presses single player and on the chooser the first set shown;
 // it answers the win dialog with "next level" and the fail dialog with "replay". Every tap
 // is a real touch through the engine's dispatcher, so it presses the dialogs' real buttons.
 #pragma once
@@ -8,6 +9,7 @@
 #include "engine/base/Types.h"
 
 class BattleLayer;
+class GameScene;
 
 class AutoPlayer {
 public:
@@ -18,6 +20,8 @@ public:
     void update(float dt);
     // The design point the bot would tap next in this battle; false when it would wait.
     bool nextTap(BattleLayer* battle, eng::Vec2& where);
+    // The single-player button on the main menu, the first set on the chooser.
+    bool menuTap(GameScene* scene, eng::Vec2& where);
     int getTapCount() const { return m_taps; }
 
 private:

@@ -1,7 +1,9 @@
 # Runs `quibbet --headless --data-dir D --start S:0 --autoplay --frames 2400` with S the first
 # chapter set of res/xml/sunmodel_c.xml, then reads D/history.dat: the record of S must hold
 # the set's version and a next-level index of at least 1.
-# ASSETS (optional) names another content root than the source tree.
+# ASSETS (optional) names another content root than the source tree. With FROM_MENU there is
+# no --start: the bot goes from the main menu through single player and the chooser, whose
+# first set shown is the first set of the food theme, the first of the table.
 cmake_minimum_required(VERSION 3.16)
 
 set(assets_flag "")
@@ -23,7 +25,11 @@ message(STATUS "chapter set ${set_id}, version ${version}")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-execute_process(COMMAND "${QUIBBET}" ${assets_flag} --headless --data-dir "${WORK_DIR}" --start "${set_id}:0" --autoplay
+set(start_flag --start "${set_id}:0")
+if(FROM_MENU)
+  set(start_flag "")
+endif()
+execute_process(COMMAND "${QUIBBET}" ${assets_flag} --headless --data-dir "${WORK_DIR}" ${start_flag} --autoplay
                         --frames 2400 --clock 1700000000 --screenshot "${WORK_DIR}/last.png"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 280)
 if(NOT rc EQUAL 0)
