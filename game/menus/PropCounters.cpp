@@ -2,10 +2,23 @@
 
 #include <string>
 
+#include "engine/nodes/SpriteFrameCache.h"
 #include "state/DataManager.h"
 #include "ui/UiHelp.h"
 
+namespace {
+
+const char* const kBadge = "welcom_red_back.png";
+const char* const kMenuSheet = "res/welcom/welcom_png.plist";
+const char* const kMenuSheetTexture = "res/welcom/welcom_png.pvr.ccz";
+
+}  // namespace
+
 void PropCounters::build(eng::Node* parent) {
+    // The badge is a frame of the main menu's sheet, which the menu registers; a screen
+    // entered another way registers it here.
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    if (!frames->getSpriteFrameByName(kBadge)) frames->addSpriteFramesWithFile(kMenuSheet, kMenuSheetTexture);
     const DataManager* data = DataManager::getInstance();
     timeLabel = addCounter(parent, "res/general/general_clock.png", eng::Vec2(1000, 680), data->getTimeProps());
     maLabel = addCounter(parent, "res/general/magnifier.png", eng::Vec2(1180, 680), data->getMaProps());
@@ -20,8 +33,7 @@ void PropCounters::update() {
 eng::Label* PropCounters::addCounter(eng::Node* parent, const char* icon, const eng::Vec2& pos, int count) {
     eng::Sprite* picture = UiHelp::addImage(icon, parent, pos, true, 0);
     if (!picture) return nullptr;
-    // The badge is a frame of the menu's sheet; UiHelp falls back to a file of that name.
-    eng::Sprite* badge = UiHelp::addImage("welcom_red_back.png", picture, eng::Vec2(82, 85), false, 0);
+    eng::Sprite* badge = UiHelp::addImage(kBadge, picture, eng::Vec2(82, 85), false, 0);
     if (!badge) return nullptr;
     FontConfig font;
     font.fontSize = 18;
