@@ -5,6 +5,7 @@
 #include <cstdlib>  // Required for: lrand48()
 
 #include "battle/BattleManager.h"
+#include "battle/BattleTimers.h"
 #include "data/XmlCache.h"
 #include "dialogs/BattleFaied.h"
 #include "dialogs/BattlePause.h"
@@ -21,7 +22,6 @@
 #include "ui/UiHelp.h"
 
 namespace {
-constexpr float kTick = 0.03125f;
 constexpr float kCountdownStep = 0.25f;
 const char* const kBattleMusic[] = {"music/battle_bg_1.mp3", "music/battle_bg_2.mp3", "music/battle_bg_3.mp3",
                                     "music/battle_bg_4.mp3"};
@@ -209,7 +209,7 @@ void BattleLayer::goShowfinish(eng::Node* backdrop) {
 
 void BattleLayer::showOpenAction() {
     const double step = m_masterSize.width / 32 / 0.5;  // a sixteenth of the width per tick
-    schedule([this, step](float dt) { openActionSche(dt, step); }, kTick, "openaction");
+    schedule([this, step](float dt) { openActionSche(dt, step); }, battle_timer::kTick, battle_timer::kOpenAction);
     MusicManager::getInstance()->playEffect("music/open_master.mp3");
 }
 
@@ -227,7 +227,7 @@ void BattleLayer::openActionSche(float /*dt*/, double step) {
     m_rightMaster->setPositionX(m_rightMaster->getPositionX() + s / 2);
 
     if (right.size.width <= 0) {
-        unschedule("openaction");
+        unschedule(battle_timer::kOpenAction);
         m_leftMaster->setVisible(false);
         m_rightMaster->setVisible(false);
         openBarAction();
@@ -240,15 +240,15 @@ void BattleLayer::openBarAction() {
     // A target below 10 s would give 0 and the bar would never fill.
     if (step < 1) step = 1;
     const float fstep = static_cast<float>(step);
-    schedule([this, fstep](float dt) { shcOpenBarAction(dt, fstep); }, kTick, "openbar");
+    schedule([this, fstep](float dt) { shcOpenBarAction(dt, fstep); }, battle_timer::kTick, battle_timer::kOpenBar);
 }
 
 void BattleLayer::shcOpenBarAction(float /*dt*/, float step) {
     if (!m_timerBar) return;
     if (m_timerBar->getCurTime() >= m_targetTime) {
-        unschedule("openbar");
+        unschedule(battle_timer::kOpenBar);
         m_isRunning = true;
-        schedule([this](float dt) { downTime(dt); }, kCountdownStep, "battle_down_time");
+        schedule([this](float dt) { downTime(dt); }, kCountdownStep, battle_timer::kDownTime);
         return;
     }
     m_timerBar->setTime(m_timerBar->getCurTime() + step, false);
@@ -267,7 +267,7 @@ void BattleLayer::downTime(float /*dt*/) {
 }
 
 void BattleLayer::stopBattle() {
-    unschedule("battle_down_time");
+    unschedule(battle_timer::kDownTime);
     m_isRunning = false;
 }
 
@@ -291,7 +291,7 @@ void BattleLayer::checkIsFinish() {
     if (!m_points.empty()) return;
     stopBattle();
     // A clock prop still filling the bar would start the countdown again under the dialog.
-    unschedule("openbar");
+    unschedule(battle_timer::kOpenBar);
     const float used = kBaseTime - (m_timerBar ? m_timerBar->getCurTime() : 0);  // base is 180, not the bar's total
     BattleManager* rating = BattleManager::getInstance();
     const int stars = rating->getStarNum(used);
@@ -328,12 +328,12 @@ void BattleLayer::resetMasterWithAction() {
     const double step = m_masterSize.width / 32 / 0.3;
     // Neither the battle nor the dialog just added takes touches until the curtains are shut.
     if (eng::Node* blocker = touchBlocker()) blocker->setVisible(true);
-    schedule([this, step](float dt) { closeActionSche(dt, step); }, kTick, "closeAction");
+    schedule([this, step](float dt) { closeActionSche(dt, step); }, battle_timer::kTick, battle_timer::kCloseAction);
 }
 
 void BattleLayer::closeActionSche(float /*dt*/, double step) {
     if (m_rightMaster->getTextureRect().size.width >= m_masterSize.width) {
-        unschedule("closeAction");
+        unschedule(battle_timer::kCloseAction);
         if (eng::Node* blocker = touchBlocker()) blocker->setVisible(false);
         resetMaster();
         closeMsterActionFinish();
@@ -376,13 +376,13 @@ void BattleLayer::pauseGame() {
     if (m_points.empty() && !m_succMarks.empty()) return;
     // A clock prop still filling the bar would restart the countdown under the dialog:
     // give its time at once instead.
-    if (isScheduled("openbar")) {
-        unschedule("openbar");
+    if (isScheduled(battle_timer::kOpenBar)) {
+        unschedule(battle_timer::kOpenBar);
         m_timerBar->setTime(std::max(m_timerBar->getCurTime(), m_targetTime), false);
     }
     resetMaster();
     m_isRunning = false;
-    unschedule("battle_down_time");
+    unschedule(battle_timer::kDownTime);
     if (BattlePause* dialog = BattlePause::create(dialogCallback())) addChild(dialog, 0, kTagPauseDialog);
 }
 
@@ -395,7 +395,7 @@ void BattleLayer::continueBattle() {
     eng::Rect right = m_rightMaster->getTextureRect();
     m_rightMaster->setTextureRect(eng::Rect(right.origin.x, right.origin.y, 0, right.size.height));
     m_rightMaster->setPositionX(m_rightMaster->getPositionX() + w / 2);
-    schedule([this](float dt) { downTime(dt); }, kCountdownStep, "battle_down_time");
+    schedule([this](float dt) { downTime(dt); }, kCountdownStep, battle_timer::kDownTime);
     m_isRunning = true;
 }
 
@@ -415,20 +415,20 @@ void BattleLayer::replayBattle() { setCurIndexBattle(m_index); }
 
 void BattleLayer::clickButtonBack(int code) {
     switch (code) {
-        case 1001: ShareManager::getInstance()->share(); break;
-        case 1002: MainControl::getInstance()->changeScene(SCENE_WELCOM); break;
-        case 1003: nextBattle(); break;
-        case 1004: faiedUseTimeProps(); break;
-        case 1005: {
+        case DIALOG_SHARE: ShareManager::getInstance()->share(); break;
+        case DIALOG_HOME: MainControl::getInstance()->changeScene(SCENE_WELCOM); break;
+        case DIALOG_NEXT: nextBattle(); break;
+        case DIALOG_USE_CLOCK: faiedUseTimeProps(); break;
+        case DIALOG_REPLAY: {
             // The reload in the opening then shows the other altered copy of this level.
             const int variant = m_variant;
             replayBattle();
             m_variant = variant;
             break;
         }
-        case 1006: continueBattle(); break;
-        case 1007: MainControl::getInstance()->changeScene(SCENE_CHALLEGE); break;
-        case 1008: MainControl::getInstance()->changeScene(SCENE_TWO_PLAYER); break;
+        case DIALOG_CONTINUE: continueBattle(); break;
+        case DIALOG_CHALLENGE: MainControl::getInstance()->changeScene(SCENE_CHALLEGE); break;
+        case DIALOG_TWO_PLAYER: MainControl::getInstance()->changeScene(SCENE_TWO_PLAYER); break;
         default: break;
     }
 }

@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "battle/BattleLayer.h"
+#include "battle/BattleTimers.h"
 #include "state/MusicManager.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 
 namespace {
-constexpr float kTick = 0.03125f;
 constexpr float kRingStep = 6;  // percent per tick: a ring closes in 17 ticks
 
 // The magnifier ring on the left picture carries its point: x high, y low 16 bits.
@@ -75,7 +75,7 @@ void BattleLayer::chooseSucc(DifPointData point, bool /*isRight*/) {
     if (m_succMarks.empty()) {
         checkIsFinish();  // nothing to draw: the find counts at once
     } else if (m_succMarks.size() <= 2) {
-        schedule([this](float dt) { updateProgress(dt, kRingStep); }, kTick, "battle_succ");
+        schedule([this](float dt) { updateProgress(dt, kRingStep); }, battle_timer::kTick, battle_timer::kSuccRings);
     }
     setLabelNumber(m_findNumLabel, m_findNum);
 }
@@ -92,7 +92,7 @@ void BattleLayer::updateProgress(float /*dt*/, float step) {
         }
     }
     if (m_succMarks.empty()) {
-        unschedule("battle_succ");
+        unschedule(battle_timer::kSuccRings);
         checkIsFinish();
     }
 }
