@@ -1,11 +1,12 @@
 // Set-up, opening, countdown, pause, outcome and the dialogs' answers of the battle.
 #include "battle/BattleLayer.h"
 
-#include <algorithm>  // Required for: std::max(), std::min()
+#include <algorithm>  // Required for: std::max()
 #include <cstdlib>  // Required for: lrand48()
 
 #include "battle/BattleManager.h"
 #include "battle/BattleTimers.h"
+#include "battle/Curtains.h"
 #include "data/XmlCache.h"
 #include "dialogs/BattleFaied.h"
 #include "dialogs/BattlePause.h"
@@ -25,6 +26,13 @@ namespace {
 constexpr float kCountdownStep = 0.25f;
 const char* const kBattleMusic[] = {"music/battle_bg_1.mp3", "music/battle_bg_2.mp3", "music/battle_bg_3.mp3",
                                     "music/battle_bg_4.mp3"};
+
+CurtainState curtainOf(const eng::Sprite* curtain) { return {curtain->getTextureRect(), curtain->getPositionX()}; }
+
+void setCurtain(eng::Sprite* curtain, const CurtainState& c) {
+    curtain->setTextureRect(c.rect);
+    curtain->setPositionX(c.x);
+}
 }  // namespace
 
 GameScene* BattleLayer::createScene(SceneId id) { return createGameScene<BattleLayer>(id); }
@@ -215,18 +223,9 @@ void BattleLayer::showOpenAction() {
 
 void BattleLayer::openActionSche(float /*dt*/, double step) {
     const float s = static_cast<float>(step);
-    eng::Rect left = m_leftMaster->getTextureRect();
-    left.origin.x += s;
-    left.size.width -= s;
-    m_leftMaster->setTextureRect(eng::Rect(left.origin, eng::Size(std::max(0.0f, left.size.width), left.size.height)));
-    m_leftMaster->setPositionX(m_leftMaster->getPositionX() - s / 2);
-
-    eng::Rect right = m_rightMaster->getTextureRect();
-    right.size.width -= s;
-    m_rightMaster->setTextureRect(eng::Rect(right.origin, eng::Size(std::max(0.0f, right.size.width), right.size.height)));
-    m_rightMaster->setPositionX(m_rightMaster->getPositionX() + s / 2);
-
-    if (right.size.width <= 0) {
+    setCurtain(m_leftMaster, openCurtain(CurtainSide::LEFT, curtainOf(m_leftMaster), s));
+    setCurtain(m_rightMaster, openCurtain(CurtainSide::RIGHT, curtainOf(m_rightMaster), s));
+    if (m_rightMaster->getTextureRect().size.width <= 0) {
         unschedule(battle_timer::kOpenAction);
         m_leftMaster->setVisible(false);
         m_rightMaster->setVisible(false);
@@ -342,17 +341,8 @@ void BattleLayer::closeActionSche(float /*dt*/, double step) {
     // The last step would reach past the picture's edge: cut it there, so every frame draws.
     const float s = static_cast<float>(step);
     const float w = m_masterSize.width;
-    eng::Rect left = m_leftMaster->getTextureRect();
-    const float leftGrow = std::min(w, left.size.width + s) - left.size.width;
-    left.origin.x = std::max(0.0f, left.origin.x - leftGrow);
-    left.size.width += leftGrow;
-    m_leftMaster->setTextureRect(left);
-    m_leftMaster->setPositionX(m_leftMaster->getPositionX() + leftGrow / 2);
-    eng::Rect right = m_rightMaster->getTextureRect();
-    const float rightGrow = std::min(w, right.size.width + s) - right.size.width;
-    right.size.width += rightGrow;
-    m_rightMaster->setTextureRect(right);
-    m_rightMaster->setPositionX(m_rightMaster->getPositionX() - rightGrow / 2);
+    setCurtain(m_leftMaster, closeCurtain(CurtainSide::LEFT, curtainOf(m_leftMaster), s, w));
+    setCurtain(m_rightMaster, closeCurtain(CurtainSide::RIGHT, curtainOf(m_rightMaster), s, w));
 }
 
 void BattleLayer::resetMaster() {
@@ -388,13 +378,10 @@ void BattleLayer::pauseGame() {
 
 void BattleLayer::continueBattle() {
     if (m_timerBar) m_targetTime = m_timerBar->getCurTime();
+    // Shut by the pause, the curtains open in one step of their full width.
     const float w = m_masterSize.width;
-    eng::Rect left = m_leftMaster->getTextureRect();
-    m_leftMaster->setTextureRect(eng::Rect(left.origin.x + w, left.origin.y, 0, left.size.height));
-    m_leftMaster->setPositionX(m_leftMaster->getPositionX() - w / 2);
-    eng::Rect right = m_rightMaster->getTextureRect();
-    m_rightMaster->setTextureRect(eng::Rect(right.origin.x, right.origin.y, 0, right.size.height));
-    m_rightMaster->setPositionX(m_rightMaster->getPositionX() + w / 2);
+    setCurtain(m_leftMaster, openCurtain(CurtainSide::LEFT, curtainOf(m_leftMaster), w));
+    setCurtain(m_rightMaster, openCurtain(CurtainSide::RIGHT, curtainOf(m_rightMaster), w));
     schedule([this](float dt) { downTime(dt); }, kCountdownStep, battle_timer::kDownTime);
     m_isRunning = true;
 }
