@@ -17,8 +17,8 @@
 #include "shell/MainControl.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
-#include "ui/MaskLayer.h"
 #include "ui/MButton.h"
+#include "ui/MaskLayer.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 

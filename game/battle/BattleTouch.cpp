@@ -1,6 +1,6 @@
 // Finding and missing: the hit test, the closing find rings, the miss effect.
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>  // Required for: snprintf()
 
 #include "battle/BattleLayer.h"
@@ -41,7 +41,8 @@ void BattleLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (hit.kind == DifferenceHit::OUTSIDE) return;
     if (hit.kind == DifferenceHit::FOUND) {
         const DifPointData found = m_points[hit.index];
-        m_points.erase(m_points.begin() + static_cast<std::ptrdiff_t>(hit.index));  // found once; a second tap there is a miss
+        // Found once: a second tap there is a miss.
+        m_points.erase(m_points.begin() + static_cast<std::ptrdiff_t>(hit.index));
         ++m_findNum;
         chooseSucc(found, isRight);
         eng::Node* ring = m_leftImg ? m_leftImg->getChildByTag(kTagMagnifierRing) : nullptr;

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-DifferenceHit hitDifference(const std::vector<DifPointData>& remaining, const eng::Vec2& p,
-                            const eng::Size& picture) {
+DifferenceHit hitDifference(const std::vector<DifPointData>& remaining, const eng::Vec2& p, const eng::Size& picture) {
     DifferenceHit hit;
     if (p.x < 0 || p.x > picture.width || p.y < 0 || p.y > picture.height) return hit;
     hit.kind = DifferenceHit::MISS;

@@ -21,5 +21,4 @@ struct DifferenceHit {
 // p is in the picture's own space (origin at its lower-left corner), edges included in the
 // picture. A rectangle holds p when the whole-pixel distances from its centre (fractions
 // dropped) are below its half sizes; the first such rectangle in list order is the find.
-DifferenceHit hitDifference(const std::vector<DifPointData>& remaining, const eng::Vec2& p,
-                            const eng::Size& picture);
+DifferenceHit hitDifference(const std::vector<DifPointData>& remaining, const eng::Vec2& p, const eng::Size& picture);

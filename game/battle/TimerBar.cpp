@@ -86,7 +86,8 @@ void TimerBar::setTime(float time, bool showRed) {
         m_isRedMoving = true;
         // A second loss while the first shrinks keeps the first speed and the new target.
         if (!isScheduled(battle_timer::kTimerBarRed)) {
-            schedule([this, speed](float dt) { updateRed(dt, speed); }, battle_timer::kTick, battle_timer::kTimerBarRed);
+            schedule([this, speed](float dt) { updateRed(dt, speed); }, battle_timer::kTick,
+                     battle_timer::kTimerBarRed);
         }
     } else if (!m_isRedMoving && m_redBar) {
         m_redBar->setTextureRect(barRect(height));

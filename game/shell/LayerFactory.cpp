@@ -21,8 +21,7 @@ GameScene* LayerFactory::createScene(SceneId id) {
 }
 
 void LayerFactory::fillScreenHooks(ScreenHookTable& table) {
-    table.add(SCENE_WELCOM,
-              ScreenHooks().props(&WelcomLayer::updatePropsLable).redDot(&WelcomLayer::setRedVisiable));
+    table.add(SCENE_WELCOM, ScreenHooks().props(&WelcomLayer::updatePropsLable).redDot(&WelcomLayer::setRedVisiable));
     table.add(SCENE_CHOOSE, ScreenHooks().props(&ChooseModel::updatePropsLable));
     // The challenge and the two-player battle are battle layers: the battle's calls serve them.
     for (SceneId battle : {SCENE_BATTLE, SCENE_CHALLEGE, SCENE_TWO_PLAYER}) {

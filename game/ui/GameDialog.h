@@ -50,6 +50,6 @@ protected:
     void close() { removeFromParentLater(); }
 
     Callback m_callback;
-    eng::Node* m_root = nullptr;        // observed; the layout's root, a child of this dialog
+    eng::Node* m_root = nullptr;         // observed; the layout's root, a child of this dialog
     const char* m_layoutFile = nullptr;  // for the log lines
 };

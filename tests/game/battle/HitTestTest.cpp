@@ -17,15 +17,15 @@ TEST(HitTest, ClassifiesPointsAgainstThePictureAndTheRemainingRectangles) {
         {{-0.1f, 40}, DifferenceHit::OUTSIDE, 0},
         {{100.5f, 40}, DifferenceHit::OUTSIDE, 0},
         {{50, 80.1f}, DifferenceHit::OUTSIDE, 0},
-        {{0, 0}, DifferenceHit::MISS, 0},      // the picture's edges are on it
+        {{0, 0}, DifferenceHit::MISS, 0},  // the picture's edges are on it
         {{100, 80}, DifferenceHit::MISS, 0},
         {{50, 40}, DifferenceHit::FOUND, 0},
-        {{55, 40}, DifferenceHit::FOUND, 0},   // in both: the first in the list
+        {{55, 40}, DifferenceHit::FOUND, 0},     // in both: the first in the list
         {{40.5f, 40}, DifferenceHit::FOUND, 0},  // 9.5 away counts as 9
         {{59.9f, 40}, DifferenceHit::FOUND, 0},
-        {{60, 40}, DifferenceHit::FOUND, 1},   // on the first one's edge: outside it
-        {{50, 50}, DifferenceHit::MISS, 0},    // on the top edge of both
-        {{10, 10}, DifferenceHit::MISS, 0},    // a zero-size rectangle holds nothing
+        {{60, 40}, DifferenceHit::FOUND, 1},  // on the first one's edge: outside it
+        {{50, 50}, DifferenceHit::MISS, 0},   // on the top edge of both
+        {{10, 10}, DifferenceHit::MISS, 0},   // a zero-size rectangle holds nothing
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "(" << c.p.x << ", " << c.p.y << ")");

@@ -14,9 +14,8 @@ TEST_F(ScreenHooksTest, EachScreenAnswersItsOwnCalls) {
         SceneId id;
         bool props, pause, redDot;
     } cases[] = {
-        {SCENE_WELCOM, true, false, true},      {SCENE_CHOOSE, true, false, false},
-        {SCENE_BATTLE, true, true, false},      {SCENE_CHALLEGE, true, true, false},
-        {SCENE_TWO_PLAYER, true, true, false},
+        {SCENE_WELCOM, true, false, true},   {SCENE_CHOOSE, true, false, false},    {SCENE_BATTLE, true, true, false},
+        {SCENE_CHALLEGE, true, true, false}, {SCENE_TWO_PLAYER, true, true, false},
     };
     const ScreenHookTable& table = ScreenHookTable::instance();
     for (const auto& c : cases) {
