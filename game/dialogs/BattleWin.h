@@ -26,7 +26,7 @@ public:
 
 protected:
     explicit BattleWin(const std::function<void(int)>& callback);
-    using GameLayer::init;
+    using GameDialog::init;
 
     eng::Sprite* m_stars[5] = {};  // observed; owned by the layout tree
 };
