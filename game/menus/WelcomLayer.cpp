@@ -192,7 +192,7 @@ void WelcomLayer::showWebView() {
 }
 
 void WelcomLayer::openGift() {
-    if (Gift* gift = Gift::create()) addChild(gift, 0, kGiftTag);
+    if (Gift* gift = Gift::create()) addChild(gift, 0, Gift::kTag);
     Singleton<World>::instance()->setRedHidWithoutUi();
     setRedVisiable(false);
 }
@@ -201,7 +201,7 @@ void WelcomLayer::fortest(float) {
     OnLineManager* online = OnLineManager::getInstance();
     const int n = online->getNum();
     if (n == kOnlineHandled || n > 0) return;
-    const bool dialogOpen = getChildByTag(kGiftTag) != nullptr;
+    const bool dialogOpen = getChildByTag(Gift::kTag) != nullptr;
     online->setNum(kOnlineHandled);
     // The open dialog shows the online reward itself.
     setRedVisiable(!dialogOpen);

@@ -20,7 +20,6 @@ public:
     static constexpr int kShareTag = 4;
     static constexpr int kChestTag = 5;
     static constexpr int kMoreCaptionTag = 100;
-    static constexpr int kGiftTag = 100231;  // the reward dialog while it is open
     // OnLineManager's count once the menu has handled a countdown's end.
     static constexpr int kOnlineHandled = -100;
     static constexpr float kWatchInterval = 0.5f;

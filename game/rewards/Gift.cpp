@@ -53,7 +53,8 @@ void setText(eng::ui::Text* text, int value) {
 
 Gift* Gift::create() { return createGameNode<Gift>(); }
 
-Gift::Gift() { eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet, kSheetTexture); }
+// No callback: the dialog reports nothing to the menu, it acts through World and DataManager.
+Gift::Gift() : GameDialog(nullptr) { eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet, kSheetTexture); }
 
 // The frames stay registered; the engine stops the one-second tick with the node.
 Gift::~Gift() { eng::Director::getInstance()->getTextureCache()->removeTextureForKey(kSheetTexture); }
@@ -61,19 +62,12 @@ Gift::~Gift() { eng::Director::getInstance()->getTextureCache()->removeTextureFo
 bool Gift::init() {
     if (!GameLayer::init()) return false;
     if (MaskLayer* mask = MaskLayer::createLayer(100)) addChild(mask);
-    eng::Node* root = eng::CSLoader::createNode(kLayout);
-    // A missing layout is a packaging fault: only the mask shows, and it blocks the menu.
+    // Centred. A missing layout is a packaging fault: only the mask shows, and it blocks the menu.
+    eng::Node* root = placeLayout(kLayout, 0);
     if (!root) return true;
-    root->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    root->setPosition(ScreenUtil::halfWidth, ScreenUtil::halfHeight);
-    root->setScale(ScreenUtil::standardScale);
-    addChild(root);
     for (int tag = kVideoTag; tag <= kOnlineTag; ++tag) buildRow(root, tag);
-    if (auto* close = dynamic_cast<eng::ui::Widget*>(root->getChildByName("Button_1"))) {
-        close->addTouchEventListener(
-            [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { buttonClic(sender, type); });
-        close->setTag(0);
-    }
+    bindButtons({{"Button_1", 0}},
+                [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { buttonClic(sender, type); });
     updateVideoButton();
     updateShareButton();
     updateLoginButton();
@@ -218,7 +212,7 @@ void Gift::clickMusic(eng::Ref* sender) {
 
 void Gift::buttonClic(eng::Ref*, eng::ui::Widget::TouchEventType type) {
     if (type != eng::ui::Widget::TouchEventType::ENDED) return;
-    removeFromParent();
+    close();
     MusicManager::getInstance()->playEffect("music/button.mp3");
 }
 

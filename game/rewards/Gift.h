@@ -8,10 +8,12 @@
 #include "engine/nodes/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Text.h"
-#include "shell/GameLayer.h"
+#include "ui/GameDialog.h"
 
-class Gift : public GameLayer {
+class Gift : public GameDialog {
 public:
+    // Its tag as a child of the main menu: how the menu and World tell that it is open.
+    static constexpr int kTag = 100231;
     // Button tags, the same numbers as World::updateUiByType's row types.
     static constexpr int kVideoTag = 0;
     static constexpr int kShareTag = 1;
@@ -41,6 +43,7 @@ public:
     void setMenuItemOther(eng::MenuItemSprite* button, eng::Label* caption, const std::string& text);
     // The callback of the four reward buttons, by the sender's tag.
     void clickMusic(eng::Ref* sender);
+    // The close button; the dialog leaves the menu once the touch has been handled.
     void buttonClic(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
     void getOnLineGift();
     // kind 1 clock props, 2 magnifiers, -1 nothing granted (no notice).

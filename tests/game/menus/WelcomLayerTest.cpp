@@ -30,7 +30,7 @@ TEST_F(WelcomLayerTest, TheEndOfTheOnlineCountdownLightsTheDotOnceUnlessTheDialo
         SCOPED_TRACE(dialogOpen ? "dialog open" : "menu alone");
         show(SCENE_WELCOM);
         if (dialogOpen) tapNode(button(WelcomLayer::kChestTag));
-        ASSERT_EQ(menu()->getChildByTag(WelcomLayer::kGiftTag) != nullptr, dialogOpen);
+        ASSERT_EQ(menu()->getChildByTag(Gift::kTag) != nullptr, dialogOpen);
         EXPECT_FALSE(dotShown());
         step(20);
         EXPECT_FALSE(dotShown());  // still counting
@@ -58,7 +58,7 @@ TEST_F(WelcomLayerTest, TheDotFollowsWorldsFlagAndOpeningTheDialogClearsBoth) {
     tapNode(button(WelcomLayer::kChestTag));
     EXPECT_FALSE(dotShown());
     EXPECT_FALSE(Singleton<World>::instance()->getIsRedShow());
-    auto* gift = dynamic_cast<Gift*>(menu()->getChildByTag(WelcomLayer::kGiftTag));
+    auto* gift = dynamic_cast<Gift*>(menu()->getChildByTag(Gift::kTag));
     ASSERT_NE(gift, nullptr);
 
     // While the dialog is open a watched video refreshes its row instead of the dot.

@@ -39,7 +39,7 @@ protected:
     }
     Gift* open() {
         tapNode(currentLayer<WelcomLayer>()->getChildByTag(WelcomLayer::kChestTag));
-        auto* gift = dynamic_cast<Gift*>(currentLayer<WelcomLayer>()->getChildByTag(WelcomLayer::kGiftTag));
+        auto* gift = dynamic_cast<Gift*>(currentLayer<WelcomLayer>()->getChildByTag(Gift::kTag));
         EXPECT_NE(gift, nullptr);
         step(1);
         return gift;
@@ -212,7 +212,7 @@ TEST_F(GiftTest, TheCloseButtonRemovesTheDialogAndAFloatingNoticeFinishesOnItsOw
     ASSERT_NE(close, nullptr);
     tapNode(close);
     step(1);
-    EXPECT_EQ(currentLayer<WelcomLayer>()->getChildByTag(WelcomLayer::kGiftTag), nullptr);
+    EXPECT_EQ(currentLayer<WelcomLayer>()->getChildByTag(Gift::kTag), nullptr);
     EXPECT_EQ(notices().size(), 1u);
     step(32 * 3 / 2);  // 1 s wait, 0.4 s rise
     EXPECT_TRUE(notices().empty());
