@@ -54,7 +54,9 @@ void setText(eng::ui::Text* text, int value) {
 Gift* Gift::create() { return createGameNode<Gift>(); }
 
 // No callback: the dialog reports nothing to the menu, it acts through World and DataManager.
-Gift::Gift() : GameDialog(nullptr) { eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet, kSheetTexture); }
+Gift::Gift() : GameDialog(nullptr) {
+    eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet, kSheetTexture);
+}
 
 // The frames stay registered; the engine stops the one-second tick with the node.
 Gift::~Gift() { eng::Director::getInstance()->getTextureCache()->removeTextureForKey(kSheetTexture); }
@@ -129,36 +131,35 @@ void Gift::onEnter() {
     startTick();
 }
 
+// The row's count for today and its look; returns the claims left today.
+int Gift::updateRow(int tag, const ShareControlData& data, int limit, bool ready, const char* notReadyCaption) {
+    const int left = Singleton<World>::instance()->getDataNum(data, limit);
+    setText(rows[tag].count, limit - left);
+    if (ready)
+        setMenuItemRecive(rows[tag].button, rows[tag].caption);
+    else
+        setMenuItemOther(rows[tag].button, rows[tag].caption, notReadyCaption);
+    return left;
+}
+
 void Gift::updateVideoButton() {
     World* world = Singleton<World>::instance();
-    const int left = world->getDataNum(world->getVideoData(), World::kVideoLimit);
-    setText(rows[kVideoTag].count, World::kVideoLimit - left);
-    if (world->getIsCanVideo())
-        setMenuItemRecive(rows[kVideoTag].button, rows[kVideoTag].caption);
-    else
-        setMenuItemOther(rows[kVideoTag].button, rows[kVideoTag].caption, UI_TEXT[11]);
+    updateRow(kVideoTag, world->getVideoData(), World::kVideoLimit, world->getIsCanVideo(), UI_TEXT[11]);
 }
 
 void Gift::updateShareButton() {
     World* world = Singleton<World>::instance();
-    const int left = world->getDataNum(world->getShareData(), World::kShareLimit);
-    setText(rows[kShareTag].count, World::kShareLimit - left);
-    if (world->getIsCanShare())
-        setMenuItemRecive(rows[kShareTag].button, rows[kShareTag].caption);
-    else
-        setMenuItemOther(rows[kShareTag].button, rows[kShareTag].caption, UI_TEXT[12]);
+    updateRow(kShareTag, world->getShareData(), World::kShareLimit, world->getIsCanShare(), UI_TEXT[12]);
 }
 
 void Gift::updateLoginButton() {
     World* world = Singleton<World>::instance();
-    const int left = world->getDataNum(world->getLoginData(), World::kLoginLimit);
-    setText(rows[kLoginTag].count, World::kLoginLimit - left);
-    if (left > 0) {
-        setMenuItemRecive(rows[kLoginTag].button, rows[kLoginTag].caption);
-        return;
+    const ShareControlData& data = world->getLoginData();
+    const bool open = world->getDataNum(data, World::kLoginLimit) > 0;
+    // Done for the day: the button stays disabled until the dialog is opened on another day.
+    if (!updateRow(kLoginTag, data, World::kLoginLimit, open, UI_TEXT[14]) && rows[kLoginTag].button) {
+        rows[kLoginTag].button->setEnabled(false);
     }
-    setMenuItemOther(rows[kLoginTag].button, rows[kLoginTag].caption, UI_TEXT[14]);
-    if (rows[kLoginTag].button) rows[kLoginTag].button->setEnabled(false);
 }
 
 // Neither look changes whether the button is enabled.

@@ -8,6 +8,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Text.h"
+#include "rewards/ShareControlData.h"
 #include "ui/GameDialog.h"
 
 class Gift : public GameDialog {
@@ -73,6 +74,7 @@ private:
         eng::Label* caption = nullptr;
     };
     void buildRow(eng::Node* root, int tag);
+    int updateRow(int tag, const ShareControlData& data, int limit, bool ready, const char* notReadyCaption);
     // Starts (or restarts) the dialog's own one-second countdown from secondsLeft.
     void startTick();
     void showOnlineReady();
