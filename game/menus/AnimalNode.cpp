@@ -35,5 +35,8 @@ void AnimalNode::lastFrameBack() {
     // The callback or the removal may drop the last reference to this node.
     eng::RefPtr<AnimalNode> keep(this);
     if (m_callback) m_callback(this);
-    if (m_removeAtEnd) removeFromParent();
+    if (!m_removeAtEnd) return;
+    // Once off stage the node may be gone when the timeline would play on: stop it first.
+    if (m_timeline) m_timeline->pause();
+    removeFromParent();
 }

@@ -2,6 +2,7 @@
 // chooser's stars and meteors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -49,8 +50,7 @@ TEST_F(DecorationsTest, ATimelineNodeCallsBackAtEachEndAndLeavesItsParentWhenAsk
         }
         node = AnimalNode::create("libao", c.loop, callback, c.removeAtEnd);
         ASSERT_NE(node, nullptr);
-        eng::RefPtr<AnimalNode> keep(node);
-        scene->addChild(node);
+        scene->addChild(node);  // the scene alone holds it: a removed node is gone
         const int lap = node->getTimeline()->getDuration();  // frames of 1/32 s at 32 fps
         ASSERT_GT(lap, 0);
         qbtest::stepFrames(lap - 2);
@@ -59,8 +59,10 @@ TEST_F(DecorationsTest, ATimelineNodeCallsBackAtEachEndAndLeavesItsParentWhenAsk
         EXPECT_EQ(static_cast<int>(events.size()), c.endsAfterThreeLaps);
         // The callback runs before the removal.
         for (const std::string& e : events) EXPECT_EQ(e, "end, on stage");
-        EXPECT_EQ(node->getParent() != nullptr, c.stillThere);
-        node->removeFromParent();
+        const auto& children = scene->getChildren();
+        const bool onStage = std::find(children.begin(), children.end(), node) != children.end();
+        EXPECT_EQ(onStage, c.stillThere);
+        if (onStage) node->removeFromParent();
     }
 }
 
