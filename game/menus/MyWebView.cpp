@@ -87,10 +87,11 @@ void MyWebView::clickBack(eng::Ref*) {
         webView->goBack();
         return;
     }
-    removeFromParent();
+    removeFromParentLater();
 }
 
-void MyWebView::clickClose(eng::Ref*) { removeFromParent(); }
+// Deferred: the panel leaves once the menu has finished handling the touch.
+void MyWebView::clickClose(eng::Ref*) { removeFromParentLater(); }
 
 void MyWebView::showLoading() {
     if (eng::Node* loading = titleBar ? titleBar->getChildByTag(kLoadingTag) : nullptr) loading->setVisible(true);

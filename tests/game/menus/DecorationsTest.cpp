@@ -50,7 +50,7 @@ TEST_F(DecorationsTest, ATimelineNodeCallsBackAtEachEndAndLeavesItsParentWhenAsk
         }
         node = AnimalNode::create("libao", c.loop, callback, c.removeAtEnd);
         ASSERT_NE(node, nullptr);
-        scene->addChild(node);  // the scene alone holds it: a removed node is gone
+        scene->addChild(node);                               // the scene alone holds it: a removed node is gone
         const int lap = node->getTimeline()->getDuration();  // frames of 1/32 s at 32 fps
         ASSERT_GT(lap, 0);
         qbtest::stepFrames(lap - 2);

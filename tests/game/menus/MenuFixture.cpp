@@ -1,7 +1,9 @@
 #include "game/menus/MenuFixture.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "battle/BattleLayer.h"
 #include "game/battle/BattleFixture.h"
@@ -80,6 +82,12 @@ void MenuSceneTest::SetUp() {
     *Singleton<World>::instance() = World();
     *DataManager::getInstance() = DataManager();
     MusicManager::getInstance()->setIsPlay(true);
+    // No countdown thread of an earlier test may lower the count: the tests set it by hand.
+    OnLineManager::getInstance()->setNum(0);
+    for (int i = 0; i < 400 && OnLineManager::getLiveThreads() > 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(OnLineManager::getLiveThreads(), 0);
     OnLineManager::getInstance()->setNum(180);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ protected:
         EXPECT_NE(panel, nullptr);
         scene->addChild(panel);
         return panel;
+    }
+    bool onStage(MyWebView* panel) const {
+        const auto& children = scene->getChildren();
+        return std::find(children.begin(), children.end(), panel) != children.end();
     }
     static bool spinning(MyWebView* panel) {
         return panel->getTitleBar()->getChildByTag(MyWebView::kLoadingTag)->isVisible();
@@ -66,7 +71,7 @@ TEST_F(MyWebViewTest, TheSpinnerTurnsUntilThePageOpensOrFails) {
         EXPECT_FALSE(spinning(panel));
         ASSERT_NE(panel->getStatusLabel(), nullptr);
         EXPECT_EQ(panel->getStatusLabel()->getString(), works ? MyWebView::kOpenedText : MyWebView::kFailedText);
-        EXPECT_EQ(panel->getParent(), scene);  // a failed page leaves the panel open
+        EXPECT_TRUE(onStage(panel));  // a failed page leaves the panel open
         panel->removeFromParent();
     }
 }
@@ -88,17 +93,17 @@ TEST_F(MyWebViewTest, BackGoesThroughTheHistoryThenClosesAndCloseAlwaysCloses) {
     eng::Node* back = barItem(panel, 50);
     ASSERT_NE(back, nullptr);
     tapNode(back);
-    EXPECT_EQ(panel->getParent(), scene);
+    EXPECT_TRUE(onStage(panel));
     EXPECT_EQ(panel->getWebView()->getCurrentURL(), "https://example.org/a");
     tapNode(back);
-    EXPECT_EQ(panel->getParent(), nullptr);
+    EXPECT_FALSE(onStage(panel));
 
     MyWebView* second = openPanel("https://example.org/a");
     step(1);
     second->getWebView()->loadURL("https://example.org/b");
     step(1);
     tapNode(barItem(second, 1334 - 50));
-    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_FALSE(onStage(second));
 }
 
 TEST_F(MyWebViewTest, TheBarSitsOnTopAndALongerTitlePushesTheSpinnerRight) {

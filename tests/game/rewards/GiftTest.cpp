@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/base/Clock.h"
 #include "game/menus/MenuFixture.h"
 #include "menus/WelcomLayer.h"
@@ -27,15 +24,6 @@ protected:
         MenuSceneTest::SetUp();
         eng::sys::pinClock(kNoon);
         show(SCENE_WELCOM);
-    }
-    void TearDown() override {
-        // A countdown a claim started must be over before the next test counts threads.
-        OnLineManager::getInstance()->setNum(0);
-        for (int i = 0; i < 400 && OnLineManager::getLiveThreads() > 0; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        OnLineManager::setTickMicros(1000000);
-        MenuSceneTest::TearDown();
     }
     Gift* open() {
         tapNode(currentLayer<WelcomLayer>()->getChildByTag(WelcomLayer::kChestTag));
