@@ -81,3 +81,6 @@ void BattleFaied::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType t
     if (m_callback) m_callback(node->getTag());
     removeFromParent();
 }
+
+// Back presses continue (a grey, dead button takes no tap).
+void BattleFaied::onBackKey() { tapDescendant(kCodeContinue); }

@@ -20,6 +20,7 @@ public:
     static BattleFaied* create(const std::function<void(int)>& callback);
     ~BattleFaied() override = default;
     bool init() override;
+    void onBackKey() override;
     void touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
 
     eng::Node* getLayoutRoot() const { return m_root; }

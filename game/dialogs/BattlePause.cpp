@@ -104,3 +104,6 @@ void BattlePause::clickMusic(eng::Ref*) {
     showMusicState(!on);
     music->playEffect("music/button.mp3");
 }
+
+// Back presses continue.
+void BattlePause::onBackKey() { tapDescendant(kCodeContinue); }

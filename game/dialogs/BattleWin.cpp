@@ -84,3 +84,6 @@ void BattleWin::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType typ
     if (m_callback) m_callback(code);
     if (code != kCodeShare) removeFromParent();
 }
+
+// Back presses next level.
+void BattleWin::onBackKey() { tapDescendant(kCodeNext); }

@@ -1,7 +1,7 @@
-#include "platform/DesktopShareSdk.h"
+#include "DesktopShareSdk.h"
 
 #include "engine/base/Types.h"
-#include "platform/Clipboard.h"
+#include "Clipboard.h"
 #include "ui/NodeAction.h"
 
 namespace {
