@@ -63,4 +63,4 @@ void BattleFaied::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType t
 }
 
 // Back presses continue (a grey, dead button takes no tap).
-void BattleFaied::onBackKey() { tapDescendant(kCodeContinue); }
+void BattleFaied::onBackKey() { tapDescendant(DIALOG_USE_CLOCK); }

@@ -102,4 +102,4 @@ void BattlePause::clickMusic(eng::Ref*) {
 }
 
 // Back presses continue.
-void BattlePause::onBackKey() { tapDescendant(kCodeContinue); }
+void BattlePause::onBackKey() { tapDescendant(DIALOG_CONTINUE); }

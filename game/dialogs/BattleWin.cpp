@@ -59,4 +59,4 @@ void BattleWin::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType typ
 }
 
 // Back presses next level.
-void BattleWin::onBackKey() { tapDescendant(kCodeNext); }
+void BattleWin::onBackKey() { tapDescendant(DIALOG_NEXT); }
