@@ -244,6 +244,64 @@ TEST_F(QuibbetRunTest, AnOpenEndedHeadlessRunIsPacedAndEndsOnInterrupt) {
     EXPECT_LT(cpu, 1.5) << "CPU seconds in 3 s of wall time";
 }
 
+// `cmake --install` puts the program, its content, a menu entry and an icon in the usual
+// places, and the installed program plays from its own content without --assets: a table
+// removed from the installed copy is what it then misses, though the source tree has it.
+TEST_F(QuibbetRunTest, TheInstalledProgramFindsItsOwnContent) {
+    const fs::path prefix = m_dir / "prefix";
+    RunResult install = runShell("cmake --install '" + std::string(QB_BINARY_DIR) + "' --prefix '" + prefix.string() +
+                                 "'");
+    ASSERT_EQ(install.exitCode, 0) << install.output;
+    for (const char* installed : {"bin/quibbet", "share/quibbet/res/xml/chapter_c.xml", "share/quibbet/res/Default.jpg",
+                                  "share/applications/quibbet.desktop",
+                                  "share/icons/hicolor/256x256/apps/quibbet.png"})
+        EXPECT_TRUE(fs::exists(prefix / installed)) << installed;
+    std::ifstream entry(prefix / "share/applications/quibbet.desktop");
+    const std::string text((std::istreambuf_iterator<char>(entry)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Exec=quibbet"), std::string::npos) << text;
+    EXPECT_NE(text.find("Icon=quibbet"), std::string::npos) << text;
+
+    const std::string exe = "'" + (prefix / "bin/quibbet").string() + "' --data-dir '" + file("data") + "' ";
+    RunResult run = runShell("cd / && SDL_AUDIODRIVER=dummy " + exe + "--headless --frames 64 --start 1 --screenshot '" +
+                             file("installed.png") + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(isPng(file("installed.png"))) << run.output;
+
+    fs::remove(prefix / "share/quibbet/res/xml/chapter_c.xml");
+    RunResult broken = runShell("SDL_AUDIODRIVER=dummy " + exe + "--headless --frames 2");
+    EXPECT_EQ(broken.exitCode, 1) << broken.output;
+    EXPECT_NE(broken.output.find((prefix / "share/quibbet").string()), std::string::npos) << broken.output;
+}
+
+// `cpack -G DEB` builds a package that declares its libraries and font, holds the same
+// files under /usr, and whose program runs from where it is unpacked.
+TEST_F(QuibbetRunTest, TheDebianPackageDeclaresItsDependenciesAndRuns) {
+    if (std::system("command -v dpkg-deb >/dev/null 2>&1 && command -v dpkg-shlibdeps >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "dpkg-dev is not installed";
+    const fs::path out = m_dir / "package";
+    RunResult pack = runShell("cpack --config '" + std::string(QB_BINARY_DIR) + "/CPackConfig.cmake' -G DEB -B '" +
+                              out.string() + "'");
+    ASSERT_EQ(pack.exitCode, 0) << pack.output;
+    fs::path deb;
+    for (const auto& e : fs::directory_iterator(out))
+        if (e.path().extension() == ".deb") deb = e.path();
+    ASSERT_FALSE(deb.empty()) << pack.output;
+    RunResult depends = runShell("dpkg-deb -f '" + deb.string() + "' Depends");
+    for (const char* needed : {"libsdl2-2.0-0", "libsdl2-image", "libsdl2-mixer", "libsdl2-ttf", "libtinyxml",
+                               "libfontconfig1", "fonts-wqy-microhei"})
+        EXPECT_NE(depends.output.find(needed), std::string::npos) << needed << " in " << depends.output;
+
+    const fs::path root = m_dir / "unpacked";
+    ASSERT_EQ(runShell("dpkg-deb -x '" + deb.string() + "' '" + root.string() + "'").exitCode, 0);
+    for (const char* installed : {"usr/bin/quibbet", "usr/share/quibbet/res/xml/modle_c.xml",
+                                  "usr/share/applications/quibbet.desktop",
+                                  "usr/share/icons/hicolor/256x256/apps/quibbet.png"})
+        EXPECT_TRUE(fs::exists(root / installed)) << installed;
+    RunResult run = runShell("SDL_AUDIODRIVER=dummy '" + (root / "usr/bin/quibbet").string() + "' --data-dir '" +
+                             file("data") + "' --headless --frames 32");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(QuibbetRunTest, HelpAndVersionExitZero) {
     RunResult help = runShell(quibbet("--help"));
     EXPECT_EQ(help.exitCode, 0);
