@@ -22,8 +22,10 @@ struct LaunchHook {
         if (!started && options.start != StartMode::NONE &&
             MainControl::getInstance()->getCurSceneId() == SCENE_WELCOM) {
             started = true;
-            if (options.start == StartMode::SET) BattleLaunch::openBattle(options.startSet, options.startLevel);
-            else BattleLaunch::openMode(options.start);
+            if (options.start == StartMode::SET)
+                BattleLaunch::openBattle(options.startSet, options.startLevel);
+            else
+                BattleLaunch::openMode(options.start);
             // Without the bot there is nothing left to watch each frame.
             if (!options.autoplay) eng::Director::getInstance()->getScheduler()->unschedule(kHookKey, this);
         }

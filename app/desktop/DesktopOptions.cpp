@@ -65,12 +65,20 @@ std::string expected(const std::string& flag) {
 
 using ValueSetter = std::function<bool(const std::string&, DesktopOptions&)>;
 
+// A flag whose value is a non-empty text stored as it is.
+ValueSetter textFlag(std::string DesktopOptions::*field) {
+    return [field](const std::string& v, DesktopOptions& o) {
+        o.*field = v;
+        return !v.empty();
+    };
+}
+
 const std::map<std::string, ValueSetter>& valueFlags() {
     static const std::map<std::string, ValueSetter> flags = {
-        {"--assets", [](const std::string& v, DesktopOptions& o) { o.assets = v; return !v.empty(); }},
-        {"--data-dir", [](const std::string& v, DesktopOptions& o) { o.dataDir = v; return !v.empty(); }},
-        {"--screenshot", [](const std::string& v, DesktopOptions& o) { o.screenshot = v; return !v.empty(); }},
-        {"--input", [](const std::string& v, DesktopOptions& o) { o.inputFile = v; return !v.empty(); }},
+        {"--assets", textFlag(&DesktopOptions::assets)},
+        {"--data-dir", textFlag(&DesktopOptions::dataDir)},
+        {"--screenshot", textFlag(&DesktopOptions::screenshot)},
+        {"--input", textFlag(&DesktopOptions::inputFile)},
         {"--frames", [](const std::string& v, DesktopOptions& o) { return parseLong(v, 1, INT_MAX, o.frames); }},
         {"--window",
          [](const std::string& v, DesktopOptions& o) { return parseWindow(v, o.windowWidth, o.windowHeight); }},
@@ -136,7 +144,8 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) return fail(flag + " needs a value");
             value = args[++i];
         }
-        if (!setter->second(value, result.options)) return fail("bad value '" + value + "' for " + flag + expected(flag));
+        if (!setter->second(value, result.options))
+            return fail("bad value '" + value + "' for " + flag + expected(flag));
     }
     return result;
 }

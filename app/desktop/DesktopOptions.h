@@ -8,14 +8,14 @@
 #include "LaunchOptions.h"
 
 struct DesktopOptions {
-    std::string assets;       // content root holding res/; empty: found automatically
-    std::string dataDir;      // writable directory; empty: the XDG default
-    std::string screenshot;   // PNG of the last frame
-    std::string inputFile;    // touch script
+    std::string assets;      // content root holding res/; empty: found automatically
+    std::string dataDir;     // writable directory; empty: the XDG default
+    std::string screenshot;  // PNG of the last frame
+    std::string inputFile;   // touch script
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;
-    long frames = -1;         // -1: until the window closes
+    long frames = -1;  // -1: until the window closes
     int windowWidth = 1334, windowHeight = 750;
     bool clockPinned = false;
     time_t clockSeconds = 0;
@@ -44,5 +44,5 @@ struct ParsedArgs {
 ParsedArgs parseArgs(const std::vector<std::string>& args);
 std::string usageText();
 
-constexpr int kExitUsage = 2;  // unknown flag, bad value, malformed or unreadable input script
+constexpr int kExitUsage = 2;      // unknown flag, bad value, malformed or unreadable input script
 constexpr int kExitCannotRun = 1;  // missing content, unwritable saves or screenshot

@@ -49,7 +49,8 @@ std::string missingContent(const std::string& root) {
     std::string missing;
     for (const char* name : {"res/xml/modle_c.xml", "res/xml/sunmodel_c.xml", "res/xml/chapter_c.xml"}) {
         std::error_code ec;
-        if (!fs::is_regular_file(fs::path(root) / name, ec)) missing += (missing.empty() ? "" : ", ") + std::string(name);
+        if (!fs::is_regular_file(fs::path(root) / name, ec))
+            missing += (missing.empty() ? "" : ", ") + std::string(name);
     }
     return missing;
 }

@@ -10,10 +10,14 @@
 namespace {
 
 bool parsePhase(const std::string& word, InputEvent::Phase& phase) {
-    if (word == "down") phase = InputEvent::Phase::DOWN;
-    else if (word == "move") phase = InputEvent::Phase::MOVE;
-    else if (word == "up") phase = InputEvent::Phase::UP;
-    else return false;
+    if (word == "down")
+        phase = InputEvent::Phase::DOWN;
+    else if (word == "move")
+        phase = InputEvent::Phase::MOVE;
+    else if (word == "up")
+        phase = InputEvent::Phase::UP;
+    else
+        return false;
     return true;
 }
 
@@ -69,8 +73,8 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         InputEvent event;
         std::string problem = parseEvent(line, event);
         if (problem.empty() && !m_events.empty() && event.frame < m_events.back().frame)
-            problem = "frame " + std::to_string(event.frame) + " comes after frame " +
-                      std::to_string(m_events.back().frame);
+            problem =
+                "frame " + std::to_string(event.frame) + " comes after frame " + std::to_string(m_events.back().frame);
         if (!problem.empty()) {
             error = "line " + std::to_string(number) + ": " + problem;
             m_events.clear();

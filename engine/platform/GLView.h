@@ -19,7 +19,7 @@ enum class ResolutionPolicy { SHOW_ALL, EXACT_FIT, NO_BORDER, FIXED_HEIGHT, FIXE
 
 // How the desktop program wants its view; read when a view is created.
 struct GLViewOptions {
-    bool headless = false;      // no window: SDL's software renderer draws into a surface
+    bool headless = false;  // no window: SDL's software renderer draws into a surface
     bool fullscreen = false;
     int frameWidth = 1334, frameHeight = 750;
 };

@@ -25,9 +25,12 @@ bool isWebAddress(const std::string& url) {
     std::string lower;
     for (char c : url.substr(0, 8)) lower += char(std::tolower(static_cast<unsigned char>(c)));
     size_t rest = 0;
-    if (lower.rfind("http://", 0) == 0) rest = 7;
-    else if (lower.rfind("https://", 0) == 0) rest = 8;
-    else return false;
+    if (lower.rfind("http://", 0) == 0)
+        rest = 7;
+    else if (lower.rfind("https://", 0) == 0)
+        rest = 8;
+    else
+        return false;
     // No control character at all (NUL, line breaks, tab, escape, DEL...): a handler could
     // take them for the end of the address or for a second argument.
     for (char c : url)

@@ -1,7 +1,7 @@
 #include "menus/WelcomLayer.h"
 
-#include "shell/CreateFunc.h"
 #include "engine/platform/Director.h"
+#include "shell/CreateFunc.h"
 
 GameScene* WelcomLayer::createScene(SceneId id) { return createGameScene<WelcomLayer>(id); }
 

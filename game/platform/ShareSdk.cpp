@@ -27,4 +27,6 @@ std::unique_ptr<ShareSdk>& installedSdk() {
 
 ShareSdk* shareSdk() { return installedSdk().get(); }
 
-void setShareSdk(std::unique_ptr<ShareSdk> sdk) { installedSdk() = sdk ? std::move(sdk) : std::make_unique<UnavailableShareSdk>(); }
+void setShareSdk(std::unique_ptr<ShareSdk> sdk) {
+    installedSdk() = sdk ? std::move(sdk) : std::make_unique<UnavailableShareSdk>();
+}

@@ -59,7 +59,8 @@ TEST(DesktopOptionsTest, OnlyAHeadlessRunOfKnownLengthStepsBackToBack) {
         long frames;
         bool backToBack;
     };
-    for (const Case& c : {Case{true, 64, true}, Case{true, -1, false}, Case{false, 64, false}, Case{false, -1, false}}) {
+    for (const Case& c :
+         {Case{true, 64, true}, Case{true, -1, false}, Case{false, 64, false}, Case{false, -1, false}}) {
         DesktopOptions o;
         o.headless = c.headless;
         o.frames = c.frames;

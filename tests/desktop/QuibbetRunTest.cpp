@@ -1,14 +1,14 @@
 // End-to-end runs of the desktop program.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <csignal>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -175,8 +175,8 @@ TEST_F(QuibbetRunTest, BadInputGetsAClearErrorAndANonZeroExit) {
 // QUIBBET_DATA_DIR stands in for --data-dir; the flag wins over it.
 TEST_F(QuibbetRunTest, TheDataDirVariableIsHonouredAndTheFlagWins) {
     const std::string exe = std::string("'") + QB_QUIBBET_EXE + "'";
-    RunResult r = runShell("SDL_AUDIODRIVER=dummy QUIBBET_DATA_DIR='" + file("fromvar") + "' " + exe +
-                           " --headless --frames 64");
+    RunResult r =
+        runShell("SDL_AUDIODRIVER=dummy QUIBBET_DATA_DIR='" + file("fromvar") + "' " + exe + " --headless --frames 64");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(fs::is_directory(m_dir / "fromvar")) << r.output;
     r = runShell("SDL_AUDIODRIVER=dummy QUIBBET_DATA_DIR='" + file("unused") + "' " +
@@ -249,12 +249,11 @@ TEST_F(QuibbetRunTest, AnOpenEndedHeadlessRunIsPacedAndEndsOnInterrupt) {
 // removed from the installed copy is what it then misses, though the source tree has it.
 TEST_F(QuibbetRunTest, TheInstalledProgramFindsItsOwnContent) {
     const fs::path prefix = m_dir / "prefix";
-    RunResult install = runShell("cmake --install '" + std::string(QB_BINARY_DIR) + "' --prefix '" + prefix.string() +
-                                 "'");
+    RunResult install =
+        runShell("cmake --install '" + std::string(QB_BINARY_DIR) + "' --prefix '" + prefix.string() + "'");
     ASSERT_EQ(install.exitCode, 0) << install.output;
     for (const char* installed : {"bin/quibbet", "share/quibbet/res/xml/chapter_c.xml", "share/quibbet/res/Default.jpg",
-                                  "share/applications/quibbet.desktop",
-                                  "share/icons/hicolor/256x256/apps/quibbet.png"})
+                                  "share/applications/quibbet.desktop", "share/icons/hicolor/256x256/apps/quibbet.png"})
         EXPECT_TRUE(fs::exists(prefix / installed)) << installed;
     std::ifstream entry(prefix / "share/applications/quibbet.desktop");
     const std::string text((std::istreambuf_iterator<char>(entry)), std::istreambuf_iterator<char>());
@@ -262,8 +261,8 @@ TEST_F(QuibbetRunTest, TheInstalledProgramFindsItsOwnContent) {
     EXPECT_NE(text.find("Icon=quibbet"), std::string::npos) << text;
 
     const std::string exe = "'" + (prefix / "bin/quibbet").string() + "' --data-dir '" + file("data") + "' ";
-    RunResult run = runShell("cd / && SDL_AUDIODRIVER=dummy " + exe + "--headless --frames 64 --start 1 --screenshot '" +
-                             file("installed.png") + "'");
+    RunResult run = runShell("cd / && SDL_AUDIODRIVER=dummy " + exe +
+                             "--headless --frames 64 --start 1 --screenshot '" + file("installed.png") + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(isPng(file("installed.png"))) << run.output;
 
@@ -293,9 +292,9 @@ TEST_F(QuibbetRunTest, TheDebianPackageDeclaresItsDependenciesAndRuns) {
 
     const fs::path root = m_dir / "unpacked";
     ASSERT_EQ(runShell("dpkg-deb -x '" + deb.string() + "' '" + root.string() + "'").exitCode, 0);
-    for (const char* installed : {"usr/bin/quibbet", "usr/share/quibbet/res/xml/modle_c.xml",
-                                  "usr/share/applications/quibbet.desktop",
-                                  "usr/share/icons/hicolor/256x256/apps/quibbet.png"})
+    for (const char* installed :
+         {"usr/bin/quibbet", "usr/share/quibbet/res/xml/modle_c.xml", "usr/share/applications/quibbet.desktop",
+          "usr/share/icons/hicolor/256x256/apps/quibbet.png"})
         EXPECT_TRUE(fs::exists(root / installed)) << installed;
     RunResult run = runShell("SDL_AUDIODRIVER=dummy '" + (root / "usr/bin/quibbet").string() + "' --data-dir '" +
                              file("data") + "' --headless --frames 32");
@@ -428,15 +427,14 @@ TEST_P(RealWindowClickTest, TheMouseHitsWhereItPoints) {
 
 const WindowCase kWide{"wide2160x1080", 2160, 1080, 2160, 1080, "2200x1200x24", "", ""};
 const WindowCase kFourThree{"fourThree1024x768", 1024, 768, 1024, 768, "1400x900x24", "", ""};
-const WindowCase kResized{"resizedTo1000x800", 1334, 750, 1000, 800, "1400x900x24", "",
-                          "xdotool windowsize $wid 1000 800"};
+const WindowCase kResized{
+    "resizedTo1000x800", 1334, 750, 1000, 800, "1400x900x24", "", "xdotool windowsize $wid 1000 800"};
 const WindowCase kFullscreen{"fullscreen1600x900", 1600, 900, 1600, 900, "1600x900x24", "--fullscreen", ""};
 
 INSTANTIATE_TEST_SUITE_P(Windows, RealWindowClickTest,
-                         ::testing::Values(ClickCase{kWide, true}, ClickCase{kWide, false},
-                                           ClickCase{kFourThree, true}, ClickCase{kFourThree, false},
-                                           ClickCase{kResized, true}, ClickCase{kResized, false},
-                                           ClickCase{kFullscreen, true}),
+                         ::testing::Values(ClickCase{kWide, true}, ClickCase{kWide, false}, ClickCase{kFourThree, true},
+                                           ClickCase{kFourThree, false}, ClickCase{kResized, true},
+                                           ClickCase{kResized, false}, ClickCase{kFullscreen, true}),
                          [](const ::testing::TestParamInfo<ClickCase>& info) {
                              return std::string(info.param.window.name) + (info.param.onPause ? "Pause" : "Sky");
                          });

@@ -36,7 +36,6 @@ TEST_F(BattleTest, OpenBattleWithoutALevelResumesWhereTheSetWasLeft) {
     EXPECT_EQ(opened->getIndex(), 1);
 }
 
-
 TEST_F(BattleTest, OpenModeSwitchesToTheChallengeOrTheTwoPlayerScreen) {
     EXPECT_FALSE(BattleLaunch::openMode(StartMode::SET));
     ASSERT_TRUE(BattleLaunch::openMode(StartMode::CHALLENGE));

@@ -95,9 +95,9 @@ TEST_F(GLViewTest, MouseButtonsBecomeTouchesInDesignSpace) {
 // black row or column at any edge.
 TEST_F(GLViewTest, AFractionalDesignSizeCoversTheWholeFrame) {
     RefPtr<GLView> testView(director->getOpenGLView());
-    for (const auto& [frame, design] : {std::pair{Size(1920, 1080), Size(1334, 750.375f)},
-                                        std::pair{Size(1024, 768), Size(1334, 1000.5f)},
-                                        std::pair{Size(800, 1280), Size(1334, 2134.4f)}}) {
+    for (const auto& [frame, design] :
+         {std::pair{Size(1920, 1080), Size(1334, 750.375f)}, std::pair{Size(1024, 768), Size(1334, 1000.5f)},
+          std::pair{Size(800, 1280), Size(1334, 2134.4f)}}) {
         RefPtr<GLView> view(GLView::createWithRect("frame", Rect(Vec2::ZERO, frame)));
         ASSERT_TRUE(view);
         view->setDesignResolutionSize(design.width, design.height, ResolutionPolicy::SHOW_ALL);

@@ -81,10 +81,19 @@ TEST_F(WebViewTest, RefusedNavigationOpensNothing) {
 }
 
 TEST_F(WebViewTest, OnlyWebAddressesReachTheOpener) {
-    const std::string refused[] = {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "--help",
-                                   "https://", "http://", "https://example.org/\nsecond line",
-                                   "https://example.org/\ta", "https://example.org/\x1b[2J", "http://a\x7f",
-                                   "http://a\x01", "http://a\r", std::string("http://a\0b", 10)};
+    const std::string refused[] = {"file:///etc/passwd",
+                                   "javascript:alert(1)",
+                                   "ftp://example.org/",
+                                   "--help",
+                                   "https://",
+                                   "http://",
+                                   "https://example.org/\nsecond line",
+                                   "https://example.org/\ta",
+                                   "https://example.org/\x1b[2J",
+                                   "http://a\x7f",
+                                   "http://a\x01",
+                                   "http://a\r",
+                                   std::string("http://a\0b", 10)};
     for (const std::string& url : refused) {
         m_events.clear();
         qbtest::LogCapture log;

@@ -57,10 +57,10 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
     m_scratch.resize(size_t(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        m_scratch[size_t(i)] = SDL_Vertex{{m_box.offsetX + v.position.x * m_box.scale,
-                                           m_box.offsetY + (m_designHeight - v.position.y) * m_box.scale},
-                                          {v.color.r, v.color.g, v.color.b, v.color.a},
-                                          {v.texCoord.x, v.texCoord.y}};
+        m_scratch[size_t(i)] = SDL_Vertex{
+            {m_box.offsetX + v.position.x * m_box.scale, m_box.offsetY + (m_designHeight - v.position.y) * m_box.scale},
+            {v.color.r, v.color.g, v.color.b, v.color.a},
+            {v.texCoord.x, v.texCoord.y}};
     }
     if (sdlTexture && vertexCount == 4 && indexCount == 6 && isTransposed(m_scratch.data())) {
         // SDL's software renderer copies a quad that is a screen rectangle as a plain

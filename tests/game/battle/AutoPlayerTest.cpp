@@ -76,5 +76,4 @@ TEST_F(AutoPlayerTest, TapsTheCentreOfTheFirstDifferenceOnAlternatePictures) {
     EXPECT_EQ(second, centreOf(p, true));
 }
 
-
 }  // namespace
