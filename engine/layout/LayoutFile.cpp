@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/base/XmlParse.h"
+
 namespace eng::layout {
 
 // [SECTION] attribute reading
@@ -272,11 +274,7 @@ bool parseLayout(const std::string& xml, LayoutDesc& out, std::string& error) {
         return false;
     }
     TiXmlDocument doc;
-    doc.Parse(xml.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) {
-        error = std::string("XML error: ") + doc.ErrorDesc() + " on line " + std::to_string(doc.ErrorRow());
-        return false;
-    }
+    if (!parseXml(doc, xml, TIXML_ENCODING_UTF8, error)) return false;
     const TiXmlElement* root = doc.RootElement();
     if (!root || std::string(root->Value()) != "layout") {
         error = "the root element is not <layout>";
