@@ -169,16 +169,17 @@ TEST_F(DataManagerTest, AnUnreadableChapterSetTableKeepsEveryRecordOfTheHistory)
     qbtest::LogCapture log;
     testing::internal::CaptureStdout();
     XmlCache cache;
-    XmlCache::loadXmlPthread1(&cache);
+    cache.loadTables();
     testing::internal::GetCapturedStdout();
     EXPECT_FALSE(cache.sunModelLoaded);
+    DataManager dm;
+    dm.laodSaveFile(cache.sunModelMap, cache.sunModelLoaded);
     EXPECT_EQ(dir.readBytes("history.dat"), history);
     EXPECT_TRUE(log.contains("kept as it is"));
 
     // The records stay in the list too, so a later write loses none of them.
-    DataManager* dm = DataManager::getInstance();
-    EXPECT_EQ(dm->getSaveData(555).index, 3);
-    dm->wirteSaveFile({556, 1, 1});
+    EXPECT_EQ(dm.getSaveData(555).index, 3);
+    dm.wirteSaveFile({556, 1, 1});
     EXPECT_EQ(dir.readBytes("history.dat"), SaveDir::le({101, 2, 4, 555, 1, 3, 556, 1, 1}));
 }
 
