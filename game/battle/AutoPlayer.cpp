@@ -47,6 +47,8 @@ void AutoPlayer::update(float dt) {
     if (m_sinceTap < kTapInterval) return;
     auto* scene = dynamic_cast<GameScene*>(eng::Director::getInstance()->getRunningScene());
     if (!scene || !scene->getLayer()) return;
+    // A switch is on its way (a direct start, a dialog's answer): tap the new screen, not this one.
+    if (scene != MainControl::getInstance()->getCurScene()) return;
     eng::Vec2 where;
     if (menuTap(scene, where)) {
         tap(where);

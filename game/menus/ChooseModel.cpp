@@ -74,6 +74,8 @@ bool ChooseModel::init() {
     return true;
 }
 
+void ChooseModel::onBackKey() { MainControl::getInstance()->changeScene(SCENE_WELCOM); }
+
 void ChooseModel::addPageView() {
     pageView = eng::ui::PageView::create();
     pageView->setContentSize(eng::Size(ScreenUtil::width, kStripHeight * ScreenUtil::scaleY));

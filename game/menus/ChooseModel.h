@@ -29,6 +29,7 @@ public:
     static ChooseModel* create();
     ~ChooseModel() override;
     bool init() override;
+    void onBackKey() override;
 
     void addPageView();
     void addProps();

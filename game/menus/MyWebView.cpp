@@ -93,6 +93,8 @@ void MyWebView::clickBack(eng::Ref*) {
 // Deferred: the panel leaves once the menu has finished handling the touch.
 void MyWebView::clickClose(eng::Ref*) { removeFromParentLater(); }
 
+void MyWebView::onBackKey() { clickClose(this); }
+
 void MyWebView::showLoading() {
     if (eng::Node* loading = titleBar ? titleBar->getChildByTag(kLoadingTag) : nullptr) loading->setVisible(true);
 }

@@ -24,6 +24,8 @@ public:
     ~MyWebView() override = default;
     virtual bool init(std::string address, std::string title);
 
+    // Back closes the panel, as its close button does.
+    void onBackKey() override;
     void createHead(const std::string& title);
     void clickBack(eng::Ref* sender);
     void clickClose(eng::Ref* sender);

@@ -76,6 +76,8 @@ bool WelcomLayer::init() {
     return true;
 }
 
+void WelcomLayer::onBackKey() { eng::Director::getInstance()->end(); }
+
 void WelcomLayer::onEnter() {
     GameLayer::onEnter();
     schedule([this](float dt) { fortest(dt); }, kWatchInterval, kWatchKey);

@@ -32,6 +32,8 @@ public:
     ~WelcomLayer() override;
     bool init() override;
     void onEnter() override;
+    // Back on the main menu leaves the game.
+    void onBackKey() override;
 
     void createPlane();
     void addProps();

@@ -217,6 +217,8 @@ void Gift::buttonClic(eng::Ref*, eng::ui::Widget::TouchEventType type) {
     MusicManager::getInstance()->playEffect("music/button.mp3");
 }
 
+void Gift::onBackKey() { buttonClic(this, eng::ui::Widget::TouchEventType::ENDED); }
+
 void Gift::getOnLineGift() {
     if (secondsLeft > 0) return;
     OnLineManager* online = OnLineManager::getInstance();

@@ -35,6 +35,8 @@ public:
     ~Gift() override;
     bool init() override;
     void onEnter() override;
+    // Back closes the dialog, as its close button does.
+    void onBackKey() override;
 
     void updateNumText(eng::Node* box, int magnifiers, int clocks);
     void updateVideoButton();

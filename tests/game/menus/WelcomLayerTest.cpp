@@ -10,6 +10,7 @@
 #include "rewards/Gift.h"
 #include "rewards/OnLineManager.h"
 #include "rewards/World.h"
+#include "shell/BackKey.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 
@@ -120,6 +121,32 @@ TEST_F(WelcomLayerTest, MoreGamesOpensThePanelOverTheMenuAndItsCloseReturns) {
     EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_WELCOM);
     qbtest::tap(eng::Vec2(1334 - 50, 750 - 40), 9);
     for (eng::Node* child : menu()->getChildren()) EXPECT_EQ(dynamic_cast<MyWebView*>(child), nullptr);
+}
+
+TEST_F(WelcomLayerTest, BackClosesTheRewardDialogOrTheWebPanelBeforeItLeavesTheGame) {
+    BackKey::install();
+    const auto back = [] {
+        eng::Director::getInstance()->getEventDispatcher()->dispatchKeyPressed(eng::KeyCode::BACK);
+    };
+    const auto overlays = [this] {
+        int n = 0;
+        for (eng::Node* child : menu()->getChildren()) n += dynamic_cast<GameLayer*>(child) ? 1 : 0;
+        return n;
+    };
+    for (int opener : {WelcomLayer::kChestTag, WelcomLayer::kMoreGamesTag}) {
+        SCOPED_TRACE(opener);
+        show(SCENE_WELCOM);
+        tapNode(button(opener));
+        step(1);
+        ASSERT_EQ(overlays(), 1);
+        back();
+        step(1);
+        EXPECT_EQ(overlays(), 0);
+        EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_WELCOM);
+        EXPECT_FALSE(eng::Director::getInstance()->isEnding());
+        restart();
+        BackKey::install();
+    }
 }
 
 }  // namespace
