@@ -386,8 +386,9 @@ class RealWindowClickTest : public QuibbetRunTest, public ::testing::WithParamIn
 
 // A person's mouse in a real X11 window: a click on the pause button pauses the battle, and
 // the pause dialog's black mask covers the ground at the bottom of the screen; a click on
-// empty sky leaves the battle running. The clicks repeat, since the battle takes taps only
-// once its opening has run (real time here); once paused, more clicks do nothing.
+// empty sky leaves the battle running. The clicks repeat until the program ends, since the
+// battle takes taps only once its opening has run (real time here, slower on a busy
+// machine); once paused, more clicks land on the dialog's mask and do nothing.
 TEST_P(RealWindowClickTest, TheMouseHitsWhereItPoints) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
@@ -400,14 +401,17 @@ TEST_P(RealWindowClickTest, TheMouseHitsWhereItPoints) {
                                                " --start 1 --frames 320 --screenshot '" + shot + "'")
                                     << " &\n"
                                     << "pid=$!\n"
-                                    << "sleep 3\n"
-                                    << "wid=$(xdotool search --name quibbet | head -1)\n"
-                                    << w.beforeClicks << "\n"
+                                    // SDL may make the window anew for its renderer: look it up each time.
+                                    << "win() { xdotool search --onlyvisible --name quibbet 2>/dev/null | tail -1; }\n"
+                                    << "while [ -z \"$(win)\" ] && kill -0 $pid 2>/dev/null; do sleep 0.2; done\n"
                                     << "sleep 1\n"
-                                    << "for i in 1 2 3 4; do\n"
-                                    << "  xdotool mousemove --window $wid " << int(std::lround(click.x)) << " "
-                                    << int(std::lround(click.y)) << " click 1\n"
-                                    << "  sleep 1\n"
+                                    << "wid=$(win)\n"
+                                    << w.beforeClicks << "\n"
+                                    << "sleep 0.5\n"
+                                    << "while kill -0 $pid 2>/dev/null; do\n"
+                                    << "  xdotool mousemove --window \"$(win)\" " << int(std::lround(click.x)) << " "
+                                    << int(std::lround(click.y)) << " click 1 2>/dev/null\n"
+                                    << "  sleep 0.5\n"
                                     << "done\n"
                                     << "wait $pid\necho \"exit=$?\"\n";
     RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 " +

@@ -203,12 +203,16 @@ public:
         const char* old = std::getenv(name);
         m_had = old != nullptr;
         if (old) m_old = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (m_had) setenv(m_name, m_old.c_str(), 1);
-        else unsetenv(m_name);
+        if (m_had)
+            setenv(m_name, m_old.c_str(), 1);
+        else
+            unsetenv(m_name);
     }
 
 private:
@@ -260,6 +264,37 @@ TEST_F(GLViewTest, ARealWindowLetterboxesAndCapturesItsLastFrame) {
     auto blue = [&](int x, int y) { return rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + 2]; };
     EXPECT_EQ(blue(w / 2, h / 2), 255);
     EXPECT_EQ(blue(w / 2, 5), 0);  // the bar above the design area
+}
+
+// Needs a display, as the test above. F11 fills the screen and switches back; the design
+// area then lies letterboxed in the new output, where the mouse finds it.
+TEST_F(GLViewTest, ARealWindowSwitchesFullscreenOnF11) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!std::getenv("DISPLAY") || (driver && std::string(driver) == "dummy")) GTEST_SKIP() << "no display";
+    const GLViewOptions saved = GLView::getDefaultOptions();
+    GLViewOptions windowed = saved;
+    windowed.headless = false;
+    GLView::setDefaultOptions(windowed);
+    RefPtr<GLView> window(GLView::createWithRect("quibbet", Rect(0, 0, 400, 300)));
+    GLView::setDefaultOptions(saved);
+    ASSERT_TRUE(window);
+    ASSERT_FALSE(window->isHeadless());
+    window->setDesignResolutionSize(400, 300, ResolutionPolicy::SHOW_ALL);
+    RefPtr<GLView> testView(director->getOpenGLView());
+    director->setOpenGLView(window.get());
+    auto pressF11 = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&e);
+        window->pollEvents();
+    };
+    EXPECT_FALSE(window->isFullscreen());
+    pressF11();
+    EXPECT_TRUE(window->isFullscreen());
+    pressF11();
+    EXPECT_FALSE(window->isFullscreen());
+    director->setOpenGLView(testView.get());
 }
 
 }  // namespace
