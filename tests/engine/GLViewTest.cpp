@@ -239,7 +239,7 @@ TEST_F(GLViewTest, WithoutADisplayAWindowedViewSaysSoAndRunsHeadless) {
 }
 
 // Needs a display (for example: xvfb-run engine_tests --gtest_filter='*RealWindow*').
-TEST_F(GLViewTest, ARealWindowLetterboxesAndCapturesItsLastFrame) {
+TEST_F(GLViewTest, ARealWindowLetterboxesCapturesItsLastFrameAndSwitchesFullscreen) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!std::getenv("DISPLAY") || (driver && std::string(driver) == "dummy")) GTEST_SKIP() << "no display";
     const GLViewOptions saved = GLView::getDefaultOptions();
@@ -259,29 +259,8 @@ TEST_F(GLViewTest, ARealWindowLetterboxesAndCapturesItsLastFrame) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     const bool read = window->readPixels(rgba, w, h);
-    director->setOpenGLView(testView.get());
-    ASSERT_TRUE(read);
-    auto blue = [&](int x, int y) { return rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + 2]; };
-    EXPECT_EQ(blue(w / 2, h / 2), 255);
-    EXPECT_EQ(blue(w / 2, 5), 0);  // the bar above the design area
-}
-
-// Needs a display, as the test above. F11 fills the screen and switches back; the design
-// area then lies letterboxed in the new output, where the mouse finds it.
-TEST_F(GLViewTest, ARealWindowSwitchesFullscreenOnF11) {
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    if (!std::getenv("DISPLAY") || (driver && std::string(driver) == "dummy")) GTEST_SKIP() << "no display";
-    const GLViewOptions saved = GLView::getDefaultOptions();
-    GLViewOptions windowed = saved;
-    windowed.headless = false;
-    GLView::setDefaultOptions(windowed);
-    RefPtr<GLView> window(GLView::createWithRect("quibbet", Rect(0, 0, 400, 300)));
-    GLView::setDefaultOptions(saved);
-    ASSERT_TRUE(window);
-    ASSERT_FALSE(window->isHeadless());
-    window->setDesignResolutionSize(400, 300, ResolutionPolicy::SHOW_ALL);
-    RefPtr<GLView> testView(director->getOpenGLView());
-    director->setOpenGLView(window.get());
+    // F11 fills the screen and switches back (one window per process: a second one in the
+    // same X connection is not always granted).
     auto pressF11 = [&] {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -295,6 +274,10 @@ TEST_F(GLViewTest, ARealWindowSwitchesFullscreenOnF11) {
     pressF11();
     EXPECT_FALSE(window->isFullscreen());
     director->setOpenGLView(testView.get());
+    ASSERT_TRUE(read);
+    auto blue = [&](int x, int y) { return rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + 2]; };
+    EXPECT_EQ(blue(w / 2, h / 2), 255);
+    EXPECT_EQ(blue(w / 2, 5), 0);  // the bar above the design area
 }
 
 }  // namespace
