@@ -39,6 +39,10 @@ struct GLView::Impl {
     int logicalW = 0, logicalH = 0;
     // A window's back buffer is gone after presenting; a requested capture is taken before.
     bool captureNextFrame = false;
+    // The window's pixels are not what the last frame drew (new, exposed, resized).
+    bool redraw = true;
+    bool optimised = true;
+    uint64_t presented = 0;
     std::vector<uint8_t> captured;
     int capturedW = 0, capturedH = 0;
 
@@ -165,16 +169,22 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
     m_impl->logicalW = std::max(1, int(std::lround(width)));
     m_impl->logicalH = std::max(1, int(std::lround(height)));
     SDL_RenderSetLogicalSize(m_impl->sdl, m_impl->logicalW, m_impl->logicalH);
-    m_impl->renderer->setDesignHeight(float(m_impl->logicalH));
+    m_impl->renderer->setDesignSize(m_impl->logicalW, m_impl->logicalH);
+    m_impl->redraw = true;
 }
 
 Renderer* GLView::getRenderer() const { return m_impl->renderer.get(); }
 
-void GLView::beginFrame() {
-    m_impl->renderer->resetClip();
-    SDL_SetRenderDrawColor(m_impl->sdl, 0, 0, 0, 255);
-    SDL_RenderClear(m_impl->sdl);
+void GLView::beginFrame() { m_impl->renderer->beginFrame(); }
+
+void GLView::setOptimisedDrawing(bool on) {
+    m_impl->optimised = on;
+    m_impl->redraw = true;
 }
+
+bool GLView::isOptimisedDrawing() const { return m_impl->optimised; }
+
+uint64_t GLView::getPresentedFrames() const { return m_impl->presented; }
 
 namespace {
 bool readRenderer(SDL_Renderer* sdl, std::vector<uint8_t>& rgba, int& w, int& h) {
@@ -193,7 +203,25 @@ bool readRenderer(SDL_Renderer* sdl, std::vector<uint8_t>& rgba, int& w, int& h)
 }
 }  // namespace
 
+namespace {
+// Bars show when the output's aspect is not the design's (SDL then centres a smaller viewport).
+bool outputHasBars(const GLView::Impl& impl) {
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(impl.sdl, &outW, &outH) != 0 || outW <= 0 || outH <= 0) return true;
+    const double want = double(impl.logicalW) / impl.logicalH, real = double(outW) / outH;
+    return std::fabs(want - real) >= 0.0001;
+}
+}  // namespace
+
+// A frame that draws what the last one drew is not drawn again, nor presented: the window
+// (or the offscreen surface) still shows it.
 void GLView::endFrame() {
+    Impl& impl = *m_impl;
+    const bool force = impl.redraw || impl.captureNextFrame || !impl.optimised;
+    if (!force && impl.renderer->sameAsLastFrame()) return;
+    impl.redraw = false;
+    impl.renderer->drawFrame(impl.optimised, !outputHasBars(impl));
+    ++impl.presented;
     if (m_impl->captureNextFrame && !m_headless) {
         m_impl->captureNextFrame = false;
         if (!readRenderer(m_impl->sdl, m_impl->captured, m_impl->capturedW, m_impl->capturedH))
@@ -283,13 +311,29 @@ void handleEvent(GLView& view, GLView::Impl& impl, const SDL_Event& e, bool& min
 }
 }  // namespace
 
+// What the window shows may be gone: the next frame is drawn whether or not it changed.
+void GLView::noteWindowChange(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_frameSize = Size(float(e.window.data1), float(e.window.data2));
+            m_impl->redraw = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED: m_impl->redraw = true; break;
+        default: break;
+    }
+}
+
 bool GLView::pollEvents() {
     RefPtr<GLView> keep(this);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         handleEvent(*this, *m_impl, e, m_minimized);
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            m_frameSize = Size(float(e.window.data1), float(e.window.data2));
+        noteWindowChange(e);
     }
     return !m_impl->closed;
 }
@@ -299,8 +343,7 @@ bool GLView::waitEvents(int timeoutMs) {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, timeoutMs) == 1) {
             handleEvent(*this, *m_impl, e, m_minimized);
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                m_frameSize = Size(float(e.window.data1), float(e.window.data2));
+            noteWindowChange(e);
         }
     }
     return pollEvents();

@@ -18,16 +18,28 @@ struct UploadedTexture : Texture2D::BackendSlot {
         if (texture && !rendererAlive.expired()) SDL_DestroyTexture(texture);
     }
 };
+
+// An empty clip rectangle would mean "no clip" to SDL; a 1x1 one off the target draws nothing.
+const SDL_Rect kNothing{-10, -10, 1, 1};
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : m_sdl(sdl), m_alive(std::make_shared<int>(0)) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
+void SdlRenderer::setDesignSize(int w, int h) {
+    m_designW = w;
+    m_designH = h;
+}
+
+// The texture goes up in the decoder's own format; once SDL holds it, the pixels in memory
+// are let go (a texture loaded from a file can read them again when asked).
 SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
     auto* slot = dynamic_cast<UploadedTexture*>(texture->getBackendSlot());
     if (slot && slot->owner == m_sdl && !slot->rendererAlive.expired()) return slot->texture;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, texture->getSurface());
+    SDL_Surface* pixels = texture->getSurface();
+    if (!pixels) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, pixels);
     if (!t) {
         log("Renderer: cannot upload '%s': %s", texture->getPath().c_str(), SDL_GetError());
         return nullptr;
@@ -38,30 +50,98 @@ SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
     fresh->texture = t;
     fresh->rendererAlive = m_alive;
     texture->setBackendSlot(std::move(fresh));
+    texture->releasePixels();
     return t;
 }
 
-void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount,
-                                const int* indices, int indexCount, BlendMode blend) {
-    if (vertexCount <= 0 || indexCount <= 0) return;
-    const SDL_BlendMode mode = blend == BlendMode::ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+// ---------------------------------------------------------------------------------------
+// recording
+
+void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                int indexCount, BlendMode blend) {
+    if (texture && (texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0)) return;
+    m_frame.add(texture, vertices, vertexCount, indices, indexCount, blend);
+}
+
+void SdlRenderer::pushClip(const Rect& designRect) { m_frame.pushClip(designRect); }
+
+void SdlRenderer::popClip() { m_frame.popClip(); }
+
+void SdlRenderer::beginFrame() { m_frame.clear(); }
+
+bool SdlRenderer::sameAsLastFrame() const { return m_hasLast && m_frame.sameAs(m_last); }
+
+// ---------------------------------------------------------------------------------------
+// drawing
+
+void SdlRenderer::drawFrame(bool optimised, bool keepOutside) {
+    const PixelBox screen{0, 0, m_designW, m_designH};
+    const bool covered = optimised && m_frame.copyVisibleInto(m_visible, screen);
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    if (!covered || !keepOutside) {
+        SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
+        SDL_RenderClear(m_sdl);
+    }
+    submit(optimised ? m_visible : m_frame, optimised);
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    std::swap(m_last, m_frame);
+    m_hasLast = true;
+}
+
+void SdlRenderer::submit(const DrawList& list, bool optimised) {
+    // Each clip as the old nested pushes made it: whole pixels, y down, cut by its parent.
+    m_sdlClips.clear();
+    for (const ClipState& state : list.clips()) {
+        const Rect& d = state.rect;
+        SDL_Rect r{int(std::floor(d.getMinX())), int(std::floor(float(m_designH) - d.getMaxY())),
+                   int(std::ceil(d.size.width)), int(std::ceil(d.size.height))};
+        if (state.parent >= 0) {
+            SDL_Rect both{};
+            if (!SDL_IntersectRect(&r, &m_sdlClips[size_t(state.parent)], &both)) both = SDL_Rect{0, 0, 0, 0};
+            r = both;
+        }
+        m_sdlClips.push_back(r);
+    }
+    m_appliedClip = -1;
+    for (const DrawCommand& c : list.commands()) {
+        applyClip(c.clip);
+        drawCommand(list, c, optimised);
+    }
+}
+
+void SdlRenderer::applyClip(int clip) {
+    if (clip == m_appliedClip) return;
+    m_appliedClip = clip;
+    if (clip < 0) {
+        SDL_RenderSetClipRect(m_sdl, nullptr);
+        return;
+    }
+    const SDL_Rect& r = m_sdlClips[size_t(clip)];
+    SDL_RenderSetClipRect(m_sdl, r.w > 0 && r.h > 0 ? &r : &kNothing);
+}
+
+void SdlRenderer::drawCommand(const DrawList& list, const DrawCommand& c, bool optimised) {
+    SDL_BlendMode mode = c.blend == BlendMode::ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // Opaque over anything: copying is what blending would give, only faster.
+    if (optimised && c.opaque) mode = SDL_BLENDMODE_NONE;
     SDL_Texture* sdlTexture = nullptr;
-    if (texture) {
-        if (!texture->getSurface()) return;
-        sdlTexture = uploaded(texture);
+    if (c.texture) {
+        sdlTexture = uploaded(c.texture);
         if (!sdlTexture) return;
         SDL_SetTextureBlendMode(sdlTexture, mode);
     } else {
         SDL_SetRenderDrawBlendMode(m_sdl, mode);
     }
-    m_scratch.resize(size_t(vertexCount));
-    for (int i = 0; i < vertexCount; ++i) {
+    const Vertex* vertices = &list.vertices()[size_t(c.firstVertex)];
+    const int* indices = &list.indices()[size_t(c.firstIndex)];
+    m_scratch.resize(size_t(c.vertexCount));
+    for (int i = 0; i < c.vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        m_scratch[size_t(i)] = SDL_Vertex{{v.position.x, m_designHeight - v.position.y},
+        m_scratch[size_t(i)] = SDL_Vertex{{v.position.x, float(m_designH) - v.position.y},
                                           {v.color.r, v.color.g, v.color.b, v.color.a},
                                           {v.texCoord.x, v.texCoord.y}};
     }
-    if (sdlTexture && vertexCount == 4 && indexCount == 6 && isTransposed(m_scratch.data())) {
+    if (sdlTexture && c.vertexCount == 4 && c.indexCount == 6 && isTransposed(m_scratch.data())) {
         // SDL's software renderer copies a quad that is a screen rectangle as a plain
         // rectangle and so loses a texture stored turned by 90 degrees; four triangles about
         // the centre are drawn as triangles.
@@ -71,13 +151,13 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
         centre.tex_coord = {(q[0].tex_coord.x + q[2].tex_coord.x) / 2, (q[0].tex_coord.y + q[2].tex_coord.y) / 2};
         m_scratch.push_back(centre);
         const int fan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-        submit(sdlTexture, 5, fan, 12);
+        submitScratch(sdlTexture, 5, fan, 12);
         return;
     }
-    submit(sdlTexture, vertexCount, indices, indexCount);
+    submitScratch(sdlTexture, c.vertexCount, indices, c.indexCount);
 }
 
-void SdlRenderer::submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
+void SdlRenderer::submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
     if (SDL_RenderGeometry(m_sdl, texture, m_scratch.data(), vertexCount, indices, indexCount) != 0)
         log("Renderer: drawing failed: %s", SDL_GetError());
 }
@@ -90,35 +170,6 @@ bool SdlRenderer::isTransposed(const SDL_Vertex* q) {
     const bool edgeAlongX = std::fabs(dx) > std::fabs(dy);
     const bool texAlongU = std::fabs(du) > std::fabs(dv);
     return edgeAlongX != texAlongU;
-}
-
-void SdlRenderer::pushClip(const Rect& designRect) {
-    SDL_Rect r{int(std::floor(designRect.getMinX())), int(std::floor(m_designHeight - designRect.getMaxY())),
-               int(std::ceil(designRect.size.width)), int(std::ceil(designRect.size.height))};
-    if (!m_clips.empty()) {
-        SDL_Rect both{};
-        if (!SDL_IntersectRect(&r, &m_clips.back(), &both)) both = SDL_Rect{0, 0, 0, 0};
-        r = both;
-    }
-    m_clips.push_back(r);
-    // An empty clip rectangle would mean "no clip" to SDL; a 0x0 one far away draws nothing.
-    SDL_Rect use = r.w > 0 && r.h > 0 ? r : SDL_Rect{-10, -10, 1, 1};
-    SDL_RenderSetClipRect(m_sdl, &use);
-}
-
-void SdlRenderer::popClip() {
-    if (!m_clips.empty()) m_clips.pop_back();
-    if (m_clips.empty()) {
-        SDL_RenderSetClipRect(m_sdl, nullptr);
-        return;
-    }
-    SDL_Rect use = m_clips.back().w > 0 && m_clips.back().h > 0 ? m_clips.back() : SDL_Rect{-10, -10, 1, 1};
-    SDL_RenderSetClipRect(m_sdl, &use);
-}
-
-void SdlRenderer::resetClip() {
-    m_clips.clear();
-    SDL_RenderSetClipRect(m_sdl, nullptr);
 }
 
 }  // namespace eng

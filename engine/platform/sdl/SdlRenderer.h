@@ -1,5 +1,5 @@
-// The drawing back end on SDL's renderer: design-space triangles (y up) become
-// SDL_RenderGeometry calls in the renderer's logical space (y down).
+// The drawing back end on SDL's renderer: design-space triangles (y up) are recorded for the
+// frame, then become SDL_RenderGeometry calls in the renderer's logical space (y down).
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "engine/nodes/DrawList.h"
 #include "engine/nodes/Renderer.h"
 
 namespace eng {
@@ -22,22 +23,37 @@ public:
     void pushClip(const Rect& designRect) override;
     void popClip() override;
 
-    // The logical height, for turning y up into y down.
-    void setDesignHeight(float h) { m_designHeight = h; }
+    // The logical size, for turning y up into y down and for what covers the screen.
+    void setDesignSize(int w, int h);
     // Linear filtering of textures uploaded from now on (else nearest).
     void setSmoothScaling(bool on) { m_smooth = on; }
-    void resetClip();
+
+    // Starts recording a frame (no clip).
+    void beginFrame();
+    // The frame recorded draws what the last frame drawn did.
+    bool sameAsLastFrame() const;
+    // Draws the frame recorded, clearing first unless opaque draws cover the design area and
+    // `keepOutside` allows the pixels around it to stay. Optimised, it leaves out what opaque
+    // draws hide and draws opaque textures without blending; otherwise it blends everything,
+    // as a reference for the pixels the optimised path must give.
+    void drawFrame(bool optimised, bool keepOutside);
 
 private:
     SDL_Texture* uploaded(const Texture2D* texture);
-    void submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
+    void submit(const DrawList& list, bool optimised);
+    void applyClip(int clip);
+    void drawCommand(const DrawList& list, const DrawCommand& c, bool optimised);
+    void submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
     static bool isTransposed(const SDL_Vertex* quad);
 
-    SDL_Renderer* m_sdl;                 // not owned
-    std::shared_ptr<int> m_alive;        // uploaded copies check it before they destroy themselves
-    float m_designHeight = 0;
+    SDL_Renderer* m_sdl;           // not owned
+    std::shared_ptr<int> m_alive;  // uploaded copies check it before they destroy themselves
+    int m_designW = 0, m_designH = 0;
     bool m_smooth = false;
-    std::vector<SDL_Rect> m_clips;
+    DrawList m_frame, m_last, m_visible;  // recording, last drawn, and the part of it that shows
+    bool m_hasLast = false;
+    std::vector<SDL_Rect> m_sdlClips;  // the frame's clips as SDL rectangles
+    int m_appliedClip = -1;
     std::vector<SDL_Vertex> m_scratch;
 };
 
