@@ -221,10 +221,29 @@ bool DrawList::splitAround(const DrawCommand& c, const PixelBox& hidden, DrawLis
     return true;
 }
 
+namespace {
+// Pixels an opaque rectangle surely writes, and where it lies exactly (for a draw with the
+// very same edges, which the back end rounds the very same way).
+struct Cover {
+    PixelBox inner;
+    Span x, y;
+    int clip;
+
+    bool hides(const PixelBox& outer, Span sx, Span sy, int drawClip) const {
+        if (inner.contains(outer)) return true;
+        if (clip >= 0 && clip != drawClip) return false;
+        if (sx.min < x.min || sx.max > x.max || sy.min < y.min || sy.max > y.max) return false;
+        // Each edge: the cover's very edge, or inside the pixels the cover surely writes.
+        return (sx.min == x.min || outer.x0 >= inner.x0) && (sx.max == x.max || outer.x1 <= inner.x1) &&
+               (sy.min == y.min || outer.y0 >= inner.y0) && (sy.max == y.max || outer.y1 <= inner.y1);
+    }
+};
+}  // namespace
+
 bool DrawList::copyVisibleInto(DrawList& out, const PixelBox& screen) const {
     out.clear();
     out.m_clips = m_clips;
-    std::vector<PixelBox> covers;
+    std::vector<Cover> covers;
     std::vector<std::pair<int, PixelBox>> kept;  // back to front; box: hidden part to cut out
     bool screenCovered = false;
     for (int i = int(m_commands.size()) - 1; i >= 0; --i) {
@@ -249,12 +268,14 @@ bool DrawList::copyVisibleInto(DrawList& out, const PixelBox& screen) const {
         }
         outer = intersect(outer, intersect(clipOuter, screen));
         if (outer.empty()) continue;
-        if (std::any_of(covers.begin(), covers.end(), [&](const PixelBox& b) { return b.contains(outer); })) continue;
+        if (std::any_of(covers.begin(), covers.end(), [&](const Cover& b) { return b.hides(outer, sx, sy, c.clip); }))
+            continue;
 
+        // Only a blended picture is worth cutting: copying is cheap, and thin bands are not.
         PixelBox cut;
-        if (isTexelExact(c, v, ix)) {
-            for (const PixelBox& b : covers) {
-                const PixelBox part = intersect(b, outer);
+        if (!c.opaque && isTexelExact(c, v, ix)) {
+            for (const Cover& b : covers) {
+                const PixelBox part = intersect(b.inner, outer);
                 if (part.area() > cut.area()) cut = part;
             }
             // A sliver hidden is not worth four draws instead of one.
@@ -268,7 +289,7 @@ bool DrawList::copyVisibleInto(DrawList& out, const PixelBox& screen) const {
             innerSpan(sy, inner.y0, inner.y1);
             inner = intersect(inner, clipInner);
             if (!inner.empty()) {
-                covers.push_back(inner);
+                covers.push_back(Cover{inner, sx, sy, c.clip});
                 screenCovered = screenCovered || inner.contains(screen);
             }
         }

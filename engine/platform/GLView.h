@@ -69,6 +69,8 @@ public:
     // frame in full, blending everything; the pixels must be the same either way.
     void setOptimisedDrawing(bool on);
     bool isOptimisedDrawing() const;
+    // The next frame is drawn even if it shows what the last one did.
+    void redrawNextFrame();
     // Frames drawn and presented so far.
     uint64_t getPresentedFrames() const;
     // PNG of the last frame drawn.

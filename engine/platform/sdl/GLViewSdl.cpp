@@ -149,6 +149,8 @@ GLView* GLView::createWithRect(const std::string& name, const Rect& rect) {
     impl.renderer = std::make_unique<SdlRenderer>(impl.sdl);
     // Smooth scaling on screen; the offscreen view keeps texels sharp, as tests read pixels.
     impl.renderer->setSmoothScaling(impl.window != nullptr);
+    impl.renderer->setTargetFormat(impl.window ? SDL_GetWindowPixelFormat(impl.window)
+                                               : impl.offscreen->format->format);
     view->setDesignResolutionSize(float(outW), float(outH), ResolutionPolicy::SHOW_ALL);
     view->autorelease();
     return view;
@@ -181,6 +183,8 @@ void GLView::setOptimisedDrawing(bool on) {
     m_impl->optimised = on;
     m_impl->redraw = true;
 }
+
+void GLView::redrawNextFrame() { m_impl->redraw = true; }
 
 bool GLView::isOptimisedDrawing() const { return m_impl->optimised; }
 
@@ -217,10 +221,11 @@ bool outputHasBars(const GLView::Impl& impl) {
 // (or the offscreen surface) still shows it.
 void GLView::endFrame() {
     Impl& impl = *m_impl;
+    const bool changed = impl.renderer->finishFrame(impl.optimised);
     const bool force = impl.redraw || impl.captureNextFrame || !impl.optimised;
-    if (!force && impl.renderer->sameAsLastFrame()) return;
+    if (!changed && !force) return;
     impl.redraw = false;
-    impl.renderer->drawFrame(impl.optimised, !outputHasBars(impl));
+    impl.renderer->drawFrame(!outputHasBars(impl));
     ++impl.presented;
     if (m_impl->captureNextFrame && !m_headless) {
         m_impl->captureNextFrame = false;

@@ -32,14 +32,31 @@ void SdlRenderer::setDesignSize(int w, int h) {
     m_designH = h;
 }
 
-// The texture goes up in the decoder's own format; once SDL holds it, the pixels in memory
-// are let go (a texture loaded from a file can read them again when asked).
+void SdlRenderer::setTargetFormat(Uint32 format) {
+    m_targetFormat = 0;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_sdl, &info) != 0) return;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == format) m_targetFormat = format;
+}
+
+// The texture goes up from the decoder's own pixels; once SDL holds it, the pixels in memory
+// are let go (a texture loaded from a file can read them again when asked). An opaque
+// picture is converted to the target's format on the way, so drawing it is a plain copy;
+// SDL would otherwise convert it on every draw.
 SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
     auto* slot = dynamic_cast<UploadedTexture*>(texture->getBackendSlot());
     if (slot && slot->owner == m_sdl && !slot->rendererAlive.expired()) return slot->texture;
     SDL_Surface* pixels = texture->getSurface();
     if (!pixels) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, pixels);
+    SDL_Texture* t = nullptr;
+    if (m_targetFormat && !texture->hasAlpha() && pixels->format->format != m_targetFormat) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, m_targetFormat, 0)) {
+            t = SDL_CreateTextureFromSurface(m_sdl, converted);
+            SDL_FreeSurface(converted);
+        }
+    }
+    if (!t) t = SDL_CreateTextureFromSurface(m_sdl, pixels);
     if (!t) {
         log("Renderer: cannot upload '%s': %s", texture->getPath().c_str(), SDL_GetError());
         return nullptr;
@@ -69,23 +86,29 @@ void SdlRenderer::popClip() { m_frame.popClip(); }
 
 void SdlRenderer::beginFrame() { m_frame.clear(); }
 
-bool SdlRenderer::sameAsLastFrame() const { return m_hasLast && m_frame.sameAs(m_last); }
+bool SdlRenderer::finishFrame(bool optimised) {
+    m_optimised = optimised;
+    m_covered = optimised && m_frame.copyVisibleInto(m_visible, PixelBox{0, 0, m_designW, m_designH});
+    const DrawList& shown = optimised ? m_visible : m_frame;
+    // What shows is compared, not what was asked: motion under an opaque cover changes nothing.
+    return !(m_hasLast && m_lastOptimised == optimised && shown.sameAs(m_last));
+}
 
 // ---------------------------------------------------------------------------------------
 // drawing
 
-void SdlRenderer::drawFrame(bool optimised, bool keepOutside) {
-    const PixelBox screen{0, 0, m_designW, m_designH};
-    const bool covered = optimised && m_frame.copyVisibleInto(m_visible, screen);
+void SdlRenderer::drawFrame(bool keepOutside) {
     SDL_RenderSetClipRect(m_sdl, nullptr);
-    if (!covered || !keepOutside) {
+    if (!m_covered || !keepOutside) {
         SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
         SDL_RenderClear(m_sdl);
     }
-    submit(optimised ? m_visible : m_frame, optimised);
+    DrawList& shown = m_optimised ? m_visible : m_frame;
+    submit(shown, m_optimised);
     SDL_RenderSetClipRect(m_sdl, nullptr);
-    std::swap(m_last, m_frame);
+    std::swap(m_last, shown);
     m_hasLast = true;
+    m_lastOptimised = m_optimised;
 }
 
 void SdlRenderer::submit(const DrawList& list, bool optimised) {

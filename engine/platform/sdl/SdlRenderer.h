@@ -25,18 +25,22 @@ public:
 
     // The logical size, for turning y up into y down and for what covers the screen.
     void setDesignSize(int w, int h);
+    // The pixel format of what it draws into: opaque textures are uploaded in it.
+    void setTargetFormat(Uint32 format);
     // Linear filtering of textures uploaded from now on (else nearest).
     void setSmoothScaling(bool on) { m_smooth = on; }
 
     // Starts recording a frame (no clip).
     void beginFrame();
-    // The frame recorded draws what the last frame drawn did.
-    bool sameAsLastFrame() const;
-    // Draws the frame recorded, clearing first unless opaque draws cover the design area and
-    // `keepOutside` allows the pixels around it to stay. Optimised, it leaves out what opaque
-    // draws hide and draws opaque textures without blending; otherwise it blends everything,
-    // as a reference for the pixels the optimised path must give.
-    void drawFrame(bool optimised, bool keepOutside);
+    // Ends the recording and works out what the frame shows. Optimised, that leaves out what
+    // opaque draws hide; otherwise it is every draw, blended, as a reference for the pixels
+    // the optimised path must give. False when the frame shows what the last one drawn did.
+    bool finishFrame(bool optimised);
+    // Draws what the finished frame shows, clearing first unless opaque draws cover the
+    // design area and `keepOutside` allows the pixels around it to stay.
+    void drawFrame(bool keepOutside);
+    // Uploads a texture now rather than at its first draw.
+    void preload(const Texture2D* texture) override { uploaded(texture); }
 
 private:
     SDL_Texture* uploaded(const Texture2D* texture);
@@ -50,8 +54,10 @@ private:
     std::shared_ptr<int> m_alive;  // uploaded copies check it before they destroy themselves
     int m_designW = 0, m_designH = 0;
     bool m_smooth = false;
-    DrawList m_frame, m_last, m_visible;  // recording, last drawn, and the part of it that shows
-    bool m_hasLast = false;
+    Uint32 m_targetFormat = 0;            // 0: SDL's choice for every texture
+    DrawList m_frame, m_visible, m_last;  // recorded, what of it shows, what the last frame drew
+    bool m_optimised = true, m_covered = false;
+    bool m_hasLast = false, m_lastOptimised = true;
     std::vector<SDL_Rect> m_sdlClips;  // the frame's clips as SDL rectangles
     int m_appliedClip = -1;
     std::vector<SDL_Vertex> m_scratch;
