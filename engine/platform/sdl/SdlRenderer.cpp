@@ -50,12 +50,7 @@ SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
     SDL_Surface* pixels = texture->getSurface();
     if (!pixels) return nullptr;
     SDL_Texture* t = nullptr;
-    if (m_targetFormat && !texture->hasAlpha() && pixels->format->format != m_targetFormat) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, m_targetFormat, 0)) {
-            t = SDL_CreateTextureFromSurface(m_sdl, converted);
-            SDL_FreeSurface(converted);
-        }
-    }
+    if (m_targetFormat && !texture->hasAlpha() && pixels->format->format != m_targetFormat) t = convertedUpload(pixels);
     if (!t) t = SDL_CreateTextureFromSurface(m_sdl, pixels);
     if (!t) {
         log("Renderer: cannot upload '%s': %s", texture->getPath().c_str(), SDL_GetError());
@@ -68,6 +63,32 @@ SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
     fresh->rendererAlive = m_alive;
     texture->setBackendSlot(std::move(fresh));
     texture->releasePixels();
+    return t;
+}
+
+// The software renderer's streaming texture is its very pixels: converting straight into it
+// makes no copy on the way. Other renderers keep a streaming texture's pixels twice, so
+// they get a converted surface.
+SDL_Texture* SdlRenderer::convertedUpload(SDL_Surface* pixels) {
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(m_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (software) {
+        SDL_Texture* t = SDL_CreateTexture(m_sdl, m_targetFormat, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+        void* into = nullptr;
+        int pitch = 0;
+        if (t && SDL_LockTexture(t, nullptr, &into, &pitch) == 0) {
+            const bool ok = SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels,
+                                              pixels->pitch, m_targetFormat, into, pitch) == 0;
+            SDL_UnlockTexture(t);
+            if (ok) return t;
+        }
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, m_targetFormat, 0);
+    if (!converted) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, converted);
+    SDL_FreeSurface(converted);
     return t;
 }
 

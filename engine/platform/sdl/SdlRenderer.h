@@ -44,6 +44,7 @@ public:
 
 private:
     SDL_Texture* uploaded(const Texture2D* texture);
+    SDL_Texture* convertedUpload(SDL_Surface* pixels);
     void submit(const DrawList& list, bool optimised);
     void applyClip(int clip);
     void drawCommand(const DrawList& list, const DrawCommand& c, bool optimised);
