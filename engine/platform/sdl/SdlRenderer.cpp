@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/nodes/Texture2D.h"
@@ -13,11 +14,22 @@ namespace {
 struct UploadedTexture : Texture2D::BackendSlot {
     SDL_Renderer* owner = nullptr;
     SDL_Texture* texture = nullptr;
-    std::weak_ptr<int> rendererAlive;  // SDL frees a renderer's textures with the renderer
+    SDL_Texture* upsideDown = nullptr;  // made at the first upside-down draw
+    std::weak_ptr<int> rendererAlive;   // SDL frees a renderer's textures with the renderer
     ~UploadedTexture() override {
-        if (texture && !rendererAlive.expired()) SDL_DestroyTexture(texture);
+        if (rendererAlive.expired()) return;
+        if (texture) SDL_DestroyTexture(texture);
+        if (upsideDown) SDL_DestroyTexture(upsideDown);
     }
 };
+
+// A texture coordinate that gives back whole texel `texel` when SDL multiplies it by the
+// texture's size and truncates.
+float texCoordOf(float texel, int size) {
+    float t = texel / float(size);
+    if (t * float(size) < texel) t = std::nextafter(t, 2.0f);
+    return t;
+}
 
 // An empty clip rectangle would mean "no clip" to SDL; a 1x1 one off the target draws nothing.
 const SDL_Rect kNothing{-10, -10, 1, 1};
@@ -48,21 +60,25 @@ SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
     auto* slot = dynamic_cast<UploadedTexture*>(texture->getBackendSlot());
     if (slot && slot->owner == m_sdl && !slot->rendererAlive.expired()) return slot->texture;
     SDL_Surface* pixels = texture->getSurface();
-    if (!pixels) return nullptr;
-    SDL_Texture* t = nullptr;
-    if (m_targetFormat && !texture->hasAlpha() && pixels->format->format != m_targetFormat) t = convertedUpload(pixels);
-    if (!t) t = SDL_CreateTextureFromSurface(m_sdl, pixels);
+    SDL_Texture* t = pixels ? upload(pixels, texture->hasAlpha()) : nullptr;
     if (!t) {
         log("Renderer: cannot upload '%s': %s", texture->getPath().c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureScaleMode(t, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     auto fresh = std::make_unique<UploadedTexture>();
     fresh->owner = m_sdl;
     fresh->texture = t;
     fresh->rendererAlive = m_alive;
     texture->setBackendSlot(std::move(fresh));
     texture->releasePixels();
+    return t;
+}
+
+SDL_Texture* SdlRenderer::upload(SDL_Surface* pixels, bool hasAlpha) {
+    SDL_Texture* t = nullptr;
+    if (m_targetFormat && !hasAlpha && pixels->format->format != m_targetFormat) t = convertedUpload(pixels);
+    if (!t) t = SDL_CreateTextureFromSurface(m_sdl, pixels);
+    if (t) SDL_SetTextureScaleMode(t, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return t;
 }
 
@@ -90,6 +106,32 @@ SDL_Texture* SdlRenderer::convertedUpload(SDL_Surface* pixels) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, converted);
     SDL_FreeSurface(converted);
     return t;
+}
+
+// SDL's software renderer draws a picture flipped upside down through temporary surfaces, at
+// many times the cost of a copy; a copy of the picture stored upside down draws the same
+// rows as a plain rectangle.
+SDL_Texture* SdlRenderer::uploadedUpsideDown(const Texture2D* texture) {
+    if (!uploaded(texture)) return nullptr;
+    auto* slot = static_cast<UploadedTexture*>(texture->getBackendSlot());
+    if (slot->upsideDown) return slot->upsideDown;
+    SDL_Surface* pixels = texture->getSurface();
+    SDL_Surface* flipped = pixels ? SDL_CreateRGBSurfaceWithFormat(0, pixels->w, pixels->h,
+                                                                   pixels->format->BitsPerPixel, pixels->format->format)
+                                  : nullptr;
+    if (flipped) {
+        if (pixels->format->palette) SDL_SetSurfacePalette(flipped, pixels->format->palette);
+        Uint32 key = 0;
+        if (SDL_GetColorKey(pixels, &key) == 0) SDL_SetColorKey(flipped, SDL_TRUE, key);
+        const size_t row = size_t(pixels->w) * pixels->format->BytesPerPixel;
+        for (int y = 0; y < pixels->h; ++y)
+            std::memcpy(static_cast<uint8_t*>(flipped->pixels) + size_t(y) * flipped->pitch,
+                        static_cast<const uint8_t*>(pixels->pixels) + size_t(pixels->h - 1 - y) * pixels->pitch, row);
+        slot->upsideDown = upload(flipped, texture->hasAlpha());
+        SDL_FreeSurface(flipped);
+    }
+    texture->releasePixels();
+    return slot->upsideDown;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -198,7 +240,33 @@ void SdlRenderer::drawCommand(const DrawList& list, const DrawCommand& c, bool o
         submitScratch(sdlTexture, 5, fan, 12);
         return;
     }
+    if (optimised && sdlTexture && c.vertexCount == 4 && c.indexCount == 6 && drawUpsideDown(c.texture, mode)) return;
     submitScratch(sdlTexture, c.vertexCount, indices, c.indexCount);
+}
+
+// A rectangle whose picture runs bottom to top (flipped in v only), drawn from the upside-down
+// copy. The source rows are the ones SDL picks for the flipped draw, mirrored: SDL truncates
+// u * width and v * height of the first corner and the span to the opposite one.
+bool SdlRenderer::drawUpsideDown(const Texture2D* texture, SDL_BlendMode mode) {
+    SDL_Vertex* q = m_scratch.data();
+    const bool rectangle = q[0].position.y == q[1].position.y && q[1].position.x == q[2].position.x &&
+                           q[2].position.y == q[3].position.y && q[3].position.x == q[0].position.x &&
+                           q[0].position.x < q[1].position.x && q[0].position.y < q[3].position.y;
+    if (!rectangle || !(q[0].tex_coord.y > q[3].tex_coord.y) || !(q[0].tex_coord.x < q[1].tex_coord.x)) return false;
+    if (q[0].tex_coord.y != q[1].tex_coord.y || q[2].tex_coord.y != q[3].tex_coord.y) return false;
+    const float h = float(texture->getPixelsHigh());
+    const int top = int(q[0].tex_coord.y * h);
+    const int span = -int(q[2].tex_coord.y * h - float(top));
+    if (span <= 0) return false;
+    SDL_Texture* flipped = uploadedUpsideDown(texture);
+    if (!flipped) return false;
+    SDL_SetTextureBlendMode(flipped, mode);
+    const float first = texCoordOf(h - float(top), int(h)), last = texCoordOf(h - float(top) + float(span), int(h));
+    q[0].tex_coord.y = q[1].tex_coord.y = first;
+    q[2].tex_coord.y = q[3].tex_coord.y = last;
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    submitScratch(flipped, 4, quad, 6);
+    return true;
 }
 
 void SdlRenderer::submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {

@@ -45,6 +45,9 @@ public:
 private:
     SDL_Texture* uploaded(const Texture2D* texture);
     SDL_Texture* convertedUpload(SDL_Surface* pixels);
+    SDL_Texture* upload(SDL_Surface* pixels, bool hasAlpha);
+    SDL_Texture* uploadedUpsideDown(const Texture2D* texture);
+    bool drawUpsideDown(const Texture2D* texture, SDL_BlendMode mode);
     void submit(const DrawList& list, bool optimised);
     void applyClip(int clip);
     void drawCommand(const DrawList& list, const DrawCommand& c, bool optimised);
