@@ -5,11 +5,10 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "battle/BattleLaunch.h"
+#include "BattleLaunch.h"
 #include "battle/BattleLayer.h"
 #include "engine/Engine.h"
 #include "shell/AppDelegate.h"
-#include "shell/LaunchOptions.h"
 #include "shell/MainControl.h"
 
 namespace gamebench {

@@ -131,8 +131,8 @@ void DrawList::append(const DrawCommand& command, const Vertex* vertices, const 
     m_commands.push_back(c);
 }
 
-void DrawList::pushClip(const Rect& designRect) {
-    m_clips.push_back(ClipState{designRect, m_currentClip});
+void DrawList::pushClip(const Rect& rect) {
+    m_clips.push_back(ClipState{rect, m_currentClip});
     m_currentClip = int(m_clips.size()) - 1;
 }
 
@@ -172,7 +172,7 @@ namespace {
 // any band of it can be drawn alone with the very same pixels.
 bool isTexelExact(const DrawCommand& c, const Vertex* v, const int* ix) {
     if (!c.texture || c.vertexCount != 4 || c.indexCount != 6 || !isQuadIndices(ix)) return false;
-    // drawTexturedQuad's order: top-left, top-right, bottom-right, bottom-left (y up).
+    // drawTexturedQuad's order: top-left, top-right, bottom-right, bottom-left.
     if (!(v[0].position.x == v[3].position.x && v[1].position.x == v[2].position.x &&
           v[0].position.y == v[1].position.y && v[2].position.y == v[3].position.y))
         return false;
@@ -184,7 +184,7 @@ bool isTexelExact(const DrawCommand& c, const Vertex* v, const int* ix) {
         if (!sameVertex(Vertex{v[i].position, v[0].color, v[i].texCoord}, v[i])) return false;
     }
     const float texW = float(c.texture->getPixelsWide()), texH = float(c.texture->getPixelsHigh());
-    const float w = v[1].position.x - v[0].position.x, h = v[0].position.y - v[3].position.y;
+    const float w = v[1].position.x - v[0].position.x, h = v[3].position.y - v[0].position.y;
     const float du = (v[1].texCoord.x - v[0].texCoord.x) * texW, dv = (v[3].texCoord.y - v[0].texCoord.y) * texH;
     return w > 0 && h > 0 && std::fabs(du - w) < kSnap && std::fabs(dv - h) < kSnap &&
            nearWhole(v[0].texCoord.x * texW) && nearWhole(v[0].texCoord.y * texH);
@@ -196,23 +196,23 @@ bool isTexelExact(const DrawCommand& c, const Vertex* v, const int* ix) {
 bool DrawList::splitAround(const DrawCommand& c, const PixelBox& hidden, DrawList& out) const {
     const Vertex* v = &m_vertices[size_t(c.firstVertex)];
     const int x0 = int(std::lround(v[0].position.x)), x1 = int(std::lround(v[1].position.x));
-    const int y0 = int(std::lround(v[3].position.y)), y1 = int(std::lround(v[0].position.y));
+    const int y0 = int(std::lround(v[0].position.y)), y1 = int(std::lround(v[3].position.y));
     const int texW = c.texture->getPixelsWide(), texH = c.texture->getPixelsHigh();
     const float tx0 = std::round(v[0].texCoord.x * float(texW)), ty0 = std::round(v[0].texCoord.y * float(texH));
-    const PixelBox bands[4] = {{x0, hidden.y1, x1, y1},
-                               {x0, y0, x1, hidden.y0},
+    const PixelBox bands[4] = {{x0, y0, x1, hidden.y0},
+                               {x0, hidden.y1, x1, y1},
                                {x0, hidden.y0, hidden.x0, hidden.y1},
                                {hidden.x1, hidden.y0, x1, hidden.y1}};
     static const int quadIndices[6] = {0, 1, 2, 0, 2, 3};
     for (const PixelBox& b : bands) {
         if (b.empty()) continue;
         const float u0 = texCoordOf(tx0 + float(b.x0 - x0), texW), u1 = texCoordOf(tx0 + float(b.x1 - x0), texW);
-        const float t0 = texCoordOf(ty0 + float(y1 - b.y1), texH), t1 = texCoordOf(ty0 + float(y1 - b.y0), texH);
+        const float t0 = texCoordOf(ty0 + float(b.y0 - y0), texH), t1 = texCoordOf(ty0 + float(b.y1 - y0), texH);
         const Color4B col = v[0].color;
-        const Vertex quad[4] = {{Vec2(float(b.x0), float(b.y1)), col, Vec2(u0, t0)},
-                                {Vec2(float(b.x1), float(b.y1)), col, Vec2(u1, t0)},
-                                {Vec2(float(b.x1), float(b.y0)), col, Vec2(u1, t1)},
-                                {Vec2(float(b.x0), float(b.y0)), col, Vec2(u0, t1)}};
+        const Vertex quad[4] = {{Vec2(float(b.x0), float(b.y0)), col, Vec2(u0, t0)},
+                                {Vec2(float(b.x1), float(b.y0)), col, Vec2(u1, t0)},
+                                {Vec2(float(b.x1), float(b.y1)), col, Vec2(u1, t1)},
+                                {Vec2(float(b.x0), float(b.y1)), col, Vec2(u0, t1)}};
         DrawCommand piece = c;
         piece.vertexCount = 4;
         piece.indexCount = 6;

@@ -1,6 +1,6 @@
-// One frame's draws, kept until the frame ends. The frame can then be compared with the
-// last one drawn (an unchanged frame need not be drawn again), and a copy can leave out the
-// pixels that a later opaque draw covers.
+// One frame's draws, placed in output pixels (y down) and kept until the frame ends. The
+// frame can then be compared with the last one drawn (an unchanged frame need not be drawn
+// again), and a copy can leave out the pixels that a later opaque draw covers.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 namespace eng {
 
-// Whole pixels of design space (y up): [x0, x1) x [y0, y1).
+// Whole pixels of the output (y down): [x0, x1) x [y0, y1).
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
@@ -39,7 +39,7 @@ public:
     void clear();
     void add(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
              BlendMode blend);
-    void pushClip(const Rect& designRect);
+    void pushClip(const Rect& rect);
     void popClip();
 
     // Same draws of the same textures at the same places under the same clips.
@@ -53,7 +53,7 @@ public:
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     const std::vector<int>& indices() const { return m_indices; }
     const std::vector<ClipState>& clips() const { return m_clips; }
-    // The clip of state `index` with every enclosing clip applied (design space).
+    // The clip of state `index` with every enclosing clip applied.
     Rect clipRect(int index) const;
 
 private:

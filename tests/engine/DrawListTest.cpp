@@ -11,14 +11,20 @@ using namespace eng;
 
 namespace {
 
-// The real quad emitters, recording into a list.
+constexpr float kHeight = 100;
+
+// The real quad emitters, recording into a list as a back end does: in output pixels, y down.
 class Recorder : public Renderer {
 public:
     void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend) override {
-        list.add(texture, vertices, vertexCount, indices, indexCount, blend);
+        std::vector<Vertex> placed(vertices, vertices + vertexCount);
+        for (Vertex& v : placed) v.position.y = kHeight - v.position.y;
+        list.add(texture, placed.data(), vertexCount, indices, indexCount, blend);
     }
-    void pushClip(const Rect& r) override { list.pushClip(r); }
+    void pushClip(const Rect& r) override {
+        list.pushClip(Rect(r.origin.x, kHeight - r.getMaxY(), r.size.width, r.size.height));
+    }
     void popClip() override { list.popClip(); }
     DrawList list;
 };
@@ -141,13 +147,13 @@ TEST(DrawListTest, ABlendedPictureMostlyHiddenBecomesTheBandsThatShow) {
     for (const DrawCommand& c : out.commands()) {
         if (c.textureId != frame->getId()) continue;
         const Vertex* v = &out.vertices()[size_t(c.firstVertex)];
-        const float w = v[1].position.x - v[0].position.x, h = v[0].position.y - v[3].position.y;
+        const float w = v[1].position.x - v[0].position.x, h = v[3].position.y - v[0].position.y;
         area += long(w * h);
         // Texel for texel: the band's texture span equals its size in pixels, at its place.
         EXPECT_FLOAT_EQ((v[1].texCoord.x - v[0].texCoord.x) * 64, w);
         EXPECT_FLOAT_EQ((v[3].texCoord.y - v[0].texCoord.y) * 58, h);
         EXPECT_NEAR(v[0].texCoord.x * 64, v[0].position.x - 5, 1e-3);
-        EXPECT_NEAR(v[0].texCoord.y * 58, 68 - v[0].position.y, 1e-3);
+        EXPECT_NEAR(v[0].texCoord.y * 58, v[0].position.y - (kHeight - 68), 1e-3);
     }
     EXPECT_EQ(area, 64 * 58 - 60 * 54);
 }

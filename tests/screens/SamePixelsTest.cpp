@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "battle/AutoPlayer.h"
-#include "battle/BattleLaunch.h"
+#include "BattleLaunch.h"
 #include "battle/BattleLayer.h"
 #include "battle/TimerBar.h"
 #include "engine/Engine.h"

@@ -39,11 +39,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : m_sdl(sdl), m_alive(std::make_shar
 
 SdlRenderer::~SdlRenderer() = default;
 
-void SdlRenderer::setDesignSize(int w, int h) {
-    m_designW = w;
-    m_designH = h;
-}
-
 void SdlRenderer::setTargetFormat(Uint32 format) {
     m_targetFormat = 0;
     SDL_RendererInfo info;
@@ -137,21 +132,38 @@ SDL_Texture* SdlRenderer::uploadedUpsideDown(const Texture2D* texture) {
 // ---------------------------------------------------------------------------------------
 // recording
 
+// Recorded in output pixels, y down: what is compared and culled is where pixels land.
 void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount, BlendMode blend) {
     if (texture && (texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0)) return;
-    m_frame.add(texture, vertices, vertexCount, indices, indexCount, blend);
+    if (vertexCount <= 0) return;
+    m_placed.resize(size_t(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        m_placed[size_t(i)] = Vertex{Vec2(m_box.offsetX + v.position.x * m_box.scale,
+                                          m_box.offsetY + (m_designHeight - v.position.y) * m_box.scale),
+                                     v.color, v.texCoord};
+    }
+    m_frame.add(texture, m_placed.data(), vertexCount, indices, indexCount, blend);
 }
 
-void SdlRenderer::pushClip(const Rect& designRect) { m_frame.pushClip(designRect); }
+void SdlRenderer::pushClip(const Rect& designRect) {
+    const float left = m_box.offsetX + designRect.getMinX() * m_box.scale;
+    const float top = m_box.offsetY + (m_designHeight - designRect.getMaxY()) * m_box.scale;
+    m_frame.pushClip(Rect(left, top, designRect.size.width * m_box.scale, designRect.size.height * m_box.scale));
+    m_designClips.push_back(designRect);
+}
 
 void SdlRenderer::popClip() { m_frame.popClip(); }
 
-void SdlRenderer::beginFrame() { m_frame.clear(); }
+void SdlRenderer::beginFrame() {
+    m_frame.clear();
+    m_designClips.clear();
+}
 
 bool SdlRenderer::finishFrame(bool optimised) {
     m_optimised = optimised;
-    m_covered = optimised && m_frame.copyVisibleInto(m_visible, PixelBox{0, 0, m_designW, m_designH});
+    m_covered = optimised && m_frame.copyVisibleInto(m_visible, PixelBox{0, 0, m_outputW, m_outputH});
     const DrawList& shown = optimised ? m_visible : m_frame;
     // What shows is compared, not what was asked: motion under an opaque cover changes nothing.
     return !(m_hasLast && m_lastOptimised == optimised && shown.sameAs(m_last));
@@ -160,9 +172,9 @@ bool SdlRenderer::finishFrame(bool optimised) {
 // ---------------------------------------------------------------------------------------
 // drawing
 
-void SdlRenderer::drawFrame(bool keepOutside) {
+void SdlRenderer::drawFrame() {
     SDL_RenderSetClipRect(m_sdl, nullptr);
-    if (!m_covered || !keepOutside) {
+    if (!m_covered) {
         SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
         SDL_RenderClear(m_sdl);
     }
@@ -175,12 +187,16 @@ void SdlRenderer::drawFrame(bool keepOutside) {
 }
 
 void SdlRenderer::submit(const DrawList& list, bool optimised) {
-    // Each clip as the old nested pushes made it: whole pixels, y down, cut by its parent.
+    // Each clip as pushed, in whole output pixels, cut by the clip it was pushed inside.
     m_sdlClips.clear();
-    for (const ClipState& state : list.clips()) {
-        const Rect& d = state.rect;
-        SDL_Rect r{int(std::floor(d.getMinX())), int(std::floor(float(m_designH) - d.getMaxY())),
-                   int(std::ceil(d.size.width)), int(std::ceil(d.size.height))};
+    for (size_t i = 0; i < list.clips().size(); ++i) {
+        const ClipState& state = list.clips()[i];
+        const Rect& d = m_designClips[i];
+        const float left = m_box.offsetX + d.getMinX() * m_box.scale;
+        const float top = m_box.offsetY + (m_designHeight - d.getMaxY()) * m_box.scale;
+        const int x = int(std::floor(left)), y = int(std::floor(top));
+        SDL_Rect r{x, y, int(std::ceil(left + d.size.width * m_box.scale)) - x,
+                   int(std::ceil(top + d.size.height * m_box.scale)) - y};
         if (state.parent >= 0) {
             SDL_Rect both{};
             if (!SDL_IntersectRect(&r, &m_sdlClips[size_t(state.parent)], &both)) both = SDL_Rect{0, 0, 0, 0};
@@ -223,9 +239,8 @@ void SdlRenderer::drawCommand(const DrawList& list, const DrawCommand& c, bool o
     m_scratch.resize(size_t(c.vertexCount));
     for (int i = 0; i < c.vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        m_scratch[size_t(i)] = SDL_Vertex{{v.position.x, float(m_designH) - v.position.y},
-                                          {v.color.r, v.color.g, v.color.b, v.color.a},
-                                          {v.texCoord.x, v.texCoord.y}};
+        m_scratch[size_t(i)] = SDL_Vertex{
+            {v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}};
     }
     if (sdlTexture && c.vertexCount == 4 && c.indexCount == 6 && isTransposed(m_scratch.data())) {
         // SDL's software renderer copies a quad that is a screen rectangle as a plain

@@ -1,5 +1,6 @@
 // The drawing back end on SDL's renderer: design-space triangles (y up) are recorded for the
-// frame, then become SDL_RenderGeometry calls in the renderer's logical space (y down).
+// frame in output pixels (y down), placed by the view's letterbox, then become
+// SDL_RenderGeometry calls.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "engine/nodes/DrawList.h"
 #include "engine/nodes/Renderer.h"
+#include "engine/platform/Letterbox.h"
 
 namespace eng {
 
@@ -23,8 +25,15 @@ public:
     void pushClip(const Rect& designRect) override;
     void popClip() override;
 
-    // The logical size, for turning y up into y down and for what covers the screen.
-    void setDesignSize(int w, int h);
+    // The design height (for turning y up into y down), where the design area lies in the
+    // output, and the output's size (what an opaque draw must cover to spare the clear).
+    // Float scale and offsets: no rounding leaves a stray row of pixels.
+    void setDesignPlacement(float designHeight, const Letterbox& box, int outputWidth, int outputHeight) {
+        m_designHeight = designHeight;
+        m_box = box;
+        m_outputW = outputWidth;
+        m_outputH = outputHeight;
+    }
     // The pixel format of what it draws into: opaque textures are uploaded in it.
     void setTargetFormat(Uint32 format);
     // Linear filtering of textures uploaded from now on (else nearest).
@@ -37,8 +46,8 @@ public:
     // the optimised path must give. False when the frame shows what the last one drawn did.
     bool finishFrame(bool optimised);
     // Draws what the finished frame shows, clearing first unless opaque draws cover the
-    // design area and `keepOutside` allows the pixels around it to stay.
-    void drawFrame(bool keepOutside);
+    // whole output (bars included).
+    void drawFrame();
     // Uploads a texture now rather than at its first draw.
     void preload(const Texture2D* texture) override { uploaded(texture); }
 
@@ -56,15 +65,19 @@ private:
 
     SDL_Renderer* m_sdl;           // not owned
     std::shared_ptr<int> m_alive;  // uploaded copies check it before they destroy themselves
-    int m_designW = 0, m_designH = 0;
+    float m_designHeight = 0;
+    Letterbox m_box;
+    int m_outputW = 0, m_outputH = 0;
     bool m_smooth = false;
     Uint32 m_targetFormat = 0;            // 0: SDL's choice for every texture
     DrawList m_frame, m_visible, m_last;  // recorded, what of it shows, what the last frame drew
     bool m_optimised = true, m_covered = false;
     bool m_hasLast = false, m_lastOptimised = true;
-    std::vector<SDL_Rect> m_sdlClips;  // the frame's clips as SDL rectangles
+    std::vector<Rect> m_designClips;   // the frame's clips as pushed, by the list's clip index
+    std::vector<SDL_Rect> m_sdlClips;  // the same as SDL rectangles
     int m_appliedClip = -1;
     std::vector<SDL_Vertex> m_scratch;
+    std::vector<Vertex> m_placed;
 };
 
 }  // namespace eng
