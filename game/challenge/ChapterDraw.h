@@ -1,0 +1,12 @@
+// The level of the endless modes: a random entry of the all-chapters list, never the one
+// played just before it. Shared by the challenge and the two-player battle.
+#pragma once
+
+namespace ChapterDraw {
+
+// Seeds the generator with the wall clock, then draws lrand48() % count until the draw
+// differs from lastPick (-1 before the first pick, which takes the first draw). A list of
+// one entry gives that entry again; an empty list gives -1.
+int nextIndex(int count, int lastPick);
+
+}  // namespace ChapterDraw
