@@ -248,7 +248,7 @@ void BattleLayer::shcOpenBarAction(float /*dt*/, float step) {
     if (m_timerBar->getCurTime() >= m_targetTime) {
         unschedule("openbar");
         m_isRunning = true;
-        schedule([this](float dt) { downTime(dt); }, kCountdownStep, "battle_down_time");
+        scheduleCountdown();
         return;
     }
     m_timerBar->setTime(m_timerBar->getCurTime() + step, false);
@@ -264,6 +264,10 @@ void BattleLayer::downTime(float /*dt*/) {
         stopBattle();
         downBarEnd();
     }
+}
+
+void BattleLayer::scheduleCountdown() {
+    schedule([this](float dt) { downTime(dt); }, kCountdownStep, "battle_down_time");
 }
 
 void BattleLayer::stopBattle() {
@@ -374,16 +378,18 @@ void BattleLayer::pauseGame() {
     // The last difference is found and its ring closes: the win is decided, and its dialog
     // would come over the pause dialog.
     if (m_points.empty() && !m_succMarks.empty()) return;
-    // A clock prop still filling the bar would restart the countdown under the dialog:
-    // give its time at once instead.
-    if (isScheduled("openbar")) {
-        unschedule("openbar");
-        m_timerBar->setTime(std::max(m_timerBar->getCurTime(), m_targetTime), false);
-    }
+    // A clock prop still filling the bar would restart the countdown under the dialog.
+    finishBarFilling();
     resetMaster();
     m_isRunning = false;
     unschedule("battle_down_time");
     if (BattlePause* dialog = BattlePause::create(dialogCallback())) addChild(dialog, 0, kTagPauseDialog);
+}
+
+void BattleLayer::finishBarFilling() {
+    if (!isScheduled("openbar")) return;
+    unschedule("openbar");
+    if (m_timerBar) m_timerBar->setTime(std::max(m_timerBar->getCurTime(), m_targetTime), false);
 }
 
 void BattleLayer::continueBattle() {
@@ -395,7 +401,7 @@ void BattleLayer::continueBattle() {
     eng::Rect right = m_rightMaster->getTextureRect();
     m_rightMaster->setTextureRect(eng::Rect(right.origin.x, right.origin.y, 0, right.size.height));
     m_rightMaster->setPositionX(m_rightMaster->getPositionX() + w / 2);
-    schedule([this](float dt) { downTime(dt); }, kCountdownStep, "battle_down_time");
+    scheduleCountdown();
     m_isRunning = true;
 }
 

@@ -130,6 +130,21 @@ protected:
     std::function<void(int)> dialogCallback();
     void setLabelNumber(eng::Label* label, int n);
     void removePictures();
+    // The pictures and points of m_chapter with this altered copy (1 or 2), the base picture
+    // on a side drawn at random.
+    void loadPictures(int variant);
+    // The endless modes' load: a copy drawn afresh at every load, and not kept.
+    void loadRandomCopy();
+    // A clock prop still filling the bar gives its time at once.
+    void finishBarFilling();
+    // Starts the countdown under "battle_down_time": downTime here; a mode with clocks of
+    // its own starts its own, on opening and on continuing after a pause alike.
+    virtual void scheduleCountdown();
+    // A find ring of this picture at 0 % on the picture at the point, kept in m_succMarks
+    // (an empty ring without the picture, so that it still closes).
+    void addFindRing(eng::Sprite* picture, const DifPointData& point, const char* ringFile);
+    // Rings grow 6 % a tick under "battle_succ" unless they already do.
+    void runFindRings();
     eng::Node* touchBlocker() const { return getChildByTag(kTagTouchBlocker); }
 
     // Node members are observed; all belong to the scene graph (the layer or its frames).

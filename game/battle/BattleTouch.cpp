@@ -60,24 +60,32 @@ void BattleLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
 }
 
 void BattleLayer::chooseSucc(DifPointData point, bool /*isRight*/) {
-    for (eng::Sprite* picture : {m_leftImg, m_rightImg}) {
-        if (!picture) continue;
-        eng::Sprite* ringSprite = eng::Sprite::create("res/battle/battle_succ.png");
-        // Without its picture the ring still closes, so the level can still end.
-        auto* mark = eng::ProgressTimer::create(ringSprite ? ringSprite : eng::Sprite::create());
-        if (!mark) continue;
-        mark->setType(eng::ProgressTimer::Type::RADIAL);
-        mark->setPosition(static_cast<float>(point.x), static_cast<float>(point.y));
-        mark->setPercentage(0);
-        picture->addChild(mark);
-        m_succMarks.push_back(mark);
-    }
+    for (eng::Sprite* picture : {m_leftImg, m_rightImg}) addFindRing(picture, point, "res/battle/battle_succ.png");
     if (m_succMarks.empty()) {
         checkIsFinish();  // nothing to draw: the find counts at once
-    } else if (m_succMarks.size() <= 2) {
-        schedule([this](float dt) { updateProgress(dt, kRingStep); }, kTick, "battle_succ");
+    } else {
+        runFindRings();
     }
     setLabelNumber(m_findNumLabel, m_findNum);
+}
+
+void BattleLayer::addFindRing(eng::Sprite* picture, const DifPointData& point, const char* ringFile) {
+    if (!picture) return;
+    eng::Sprite* ringSprite = eng::Sprite::create(ringFile);
+    // Without its picture the ring still closes, so the level can still end.
+    auto* mark = eng::ProgressTimer::create(ringSprite ? ringSprite : eng::Sprite::create());
+    if (!mark) return;
+    mark->setType(eng::ProgressTimer::Type::RADIAL);
+    mark->setPosition(static_cast<float>(point.x), static_cast<float>(point.y));
+    mark->setPercentage(0);
+    picture->addChild(mark);
+    m_succMarks.push_back(mark);
+}
+
+void BattleLayer::runFindRings() {
+    // Two new rings and no older ones: nothing drives them yet.
+    if (m_succMarks.size() > 2) return;
+    schedule([this](float dt) { updateProgress(dt, kRingStep); }, kTick, "battle_succ");
 }
 
 void BattleLayer::updateProgress(float /*dt*/, float step) {

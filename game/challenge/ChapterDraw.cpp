@@ -2,6 +2,7 @@
 
 #include <cstdlib>  // Required for: srand48(), lrand48()
 
+#include "data/XmlCache.h"
 #include "engine/base/Clock.h"
 
 namespace ChapterDraw {
@@ -13,6 +14,14 @@ int nextIndex(int count, int lastPick) {
     int pick = static_cast<int>(lrand48() % count);
     while (pick == lastPick) pick = static_cast<int>(lrand48() % count);
     return pick;
+}
+
+Chapter* nextChapter(int& lastPick) {
+    const std::vector<Chapter*>& all = XmlCache::instance()->allChapters;
+    const int pick = nextIndex(static_cast<int>(all.size()), lastPick);
+    if (pick < 0) return nullptr;
+    lastPick = pick;
+    return all[static_cast<size_t>(pick)];
 }
 
 }  // namespace ChapterDraw
