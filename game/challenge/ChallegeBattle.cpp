@@ -90,6 +90,16 @@ void ChallegeBattle::checkIsFinish() {
     resetMasterWithAction();
     const float left = m_timerBar ? m_timerBar->getCurTime() : 0;
     m_targetTime = ChallengeRules::refillTarget(left, m_timerBar ? m_timerBar->getAllTime() : ChallengeRules::kRunTime);
+    m_pairRefill = true;
+}
+
+void ChallegeBattle::shcOpenBarAction(float dt, float step) {
+    const float missing = m_targetTime - (m_timerBar ? m_timerBar->getCurTime() : 0);
+    if (missing <= 0) m_pairRefill = false;  // this tick ends the filling
+    // A pair gives back its 4.7 s, not a whole filling step more; a clock prop's filling
+    // keeps its last step as it is.
+    if (m_pairRefill && missing > 0 && missing < step) step = missing;
+    BattleLayer::shcOpenBarAction(dt, step);
 }
 
 void ChallegeBattle::closeMsterActionFinish() {

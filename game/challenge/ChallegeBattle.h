@@ -25,6 +25,7 @@ public:
     void checkIsFinish() override;
     void nextBattle() override;
     void replayBattle() override;
+    void shcOpenBarAction(float dt, float step) override;
     void createBar() override;
     void closeMsterActionFinish() override;
     void downBarEnd() override;
@@ -49,6 +50,7 @@ protected:
     int m_score = 0;
     int m_startRecord = 0;                // the record as the run found it: a higher score is a new record
     bool m_runOver = false;               // the result dialog is open: no further pair starts under it
+    bool m_pairRefill = false;            // the bar refills after a pair: to its target exactly
     eng::Label* m_recordLabel = nullptr;  // observed; owned by the record panel
     eng::Label* m_digitLabels[4] = {};    // ones, tens, hundreds, thousands; observed
 };
