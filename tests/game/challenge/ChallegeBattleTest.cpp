@@ -74,6 +74,24 @@ TEST_F(ChallegeBattleTest, ANewRunShowsTheStoredRecordAndAZeroCounterAndFillsTo3
     battle_fixture::screenshot("challenge_run_1334x750");
 }
 
+TEST_F(ChallegeBattleTest, OnA2To1ScreenThePanelsFollowTheWiderDesignArea) {
+    battle_fixture::setUpView(2160, 1080);  // design area 1500 x 750
+    battle_fixture::install();
+    ASSERT_NE(start<ChallegeBattle>(SCENE_CHALLEGE), nullptr);
+    ASSERT_GE(runToCountdown(), 0);
+    const float scaleX = 1500.0f / 1334;
+    eng::Node* score = run()->getDigitLabel(0)->getParent();
+    eng::Node* record = run()->getRecordLabel()->getParent();
+    EXPECT_NEAR(score->getPositionX(), 720 * scaleX, 0.01f);
+    EXPECT_NEAR(record->getPositionX(), 910 * scaleX, 0.01f);
+    EXPECT_NEAR(battle->getTimerBar()->getPositionX(), 750, 0.01f);
+    findOne(true);
+    EXPECT_EQ(digits(), "0001");
+    battle_fixture::step(20);
+    battle_fixture::screenshot("challenge_run_2160x1080");
+    battle_fixture::setUpView(1334, 750);
+}
+
 TEST_F(ChallegeBattleTest, TheTwelfthFindShows0012AndWritesTheRecordAtOnceWhileTheLabelKeepsTheOld) {
     writeRecord(11);
     start<ChallegeBattle>(SCENE_CHALLEGE);
