@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/AAdManager.h"
+#include "shell/CreateFunc.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MaskLayer.h"
@@ -25,19 +26,12 @@ void setText(eng::Node* parent, const char* name, const char* text) {
 
 }  // namespace
 
-ChallegeResult::ChallegeResult(const std::function<void(int)>& callback) : m_callback(callback) {
+ChallegeResult::ChallegeResult(const std::function<void(int)>& callback) : GameDialog(callback) {
     AAdManager::getInstance()->showInss(3);
 }
 
 ChallegeResult* ChallegeResult::create(const std::function<void(int)>& callback, int score, int startRecord) {
-    auto* dialog = new (std::nothrow) ChallegeResult(callback);
-    if (!dialog) return nullptr;
-    if (!dialog->init(score, startRecord)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return setUpGameNode(new (std::nothrow) ChallegeResult(callback), score, startRecord);
 }
 
 const char* ChallegeResult::titleFor(int score, int startRecord) {
@@ -52,27 +46,9 @@ bool ChallegeResult::init(int score, int startRecord) {
         // Covers the screen; what is too much in one direction lies beyond its edges.
         back->setScale(std::max(ScreenUtil::scaleX, ScreenUtil::scaleY));
     }
-    m_root = eng::CSLoader::createNode(kLayout);
-    if (!m_root) return true;  // logged by the loader; a packaging fault
-    m_root->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_root->setPosition(ScreenUtil::halfWidth, ScreenUtil::halfHeight + 50 * ScreenUtil::scaleY);
-    m_root->setScale(ScreenUtil::standardScale);
-    addChild(m_root);
-
-    const struct {
-        const char* name;
-        int code;
-    } buttons[] = {{"Button_1", kCodeShare}, {"Button_2", kCodeHome}, {"Button_3", kCodeAgain}};
-    for (const auto& b : buttons) {
-        auto* button = dynamic_cast<eng::ui::Widget*>(m_root->getChildByName(b.name));
-        if (!button) {
-            eng::log("ChallegeResult: %s has no %s", kLayout, b.name);
-            continue;
-        }
-        button->setTag(b.code);
-        button->addTouchEventListener(
-            [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
-    }
+    if (!placeLayout(kLayout)) return true;  // logged by the loader; a packaging fault
+    bindButtons({{"Button_1", DIALOG_SHARE}, {"Button_2", DIALOG_HOME}, {"Button_3", DIALOG_CHALLENGE}},
+                [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
 
     char text[128];
     eng::Node* panel = m_root->getChildByTag(kTagRecordPanel);
@@ -86,12 +62,9 @@ bool ChallegeResult::init(int score, int startRecord) {
 }
 
 void ChallegeResult::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    if (type != eng::ui::Widget::TouchEventType::ENDED) return;
-    auto* node = dynamic_cast<eng::Node*>(sender);
-    if (!node) return;
+    const int code = endedCode(sender, type);
+    if (!code) return;
     MusicManager::getInstance()->playEffect("music/button.mp3");
-    const int code = node->getTag();
-    eng::RefPtr<ChallegeResult> keep(this);  // the callback may replace the scene under us
-    if (m_callback) m_callback(code);
-    if (code != kCodeShare) removeFromParent();
+    if (code != DIALOG_SHARE) close();  // takes effect after the callback, which may replace the scene
+    report(code);
 }

@@ -5,14 +5,12 @@
 
 #include <functional>
 
+#include "dialogs/DialogCode.h"
 #include "engine/Engine.h"
-#include "shell/GameLayer.h"
+#include "ui/GameDialog.h"
 
-class ChallegeResult : public GameLayer {
+class ChallegeResult : public GameDialog {
 public:
-    static constexpr int kCodeShare = 1001;
-    static constexpr int kCodeHome = 1002;
-    static constexpr int kCodeAgain = 1007;
     static constexpr int kTagRecordPanel = 137;
     static constexpr const char* kLayout = "res/challege_result.csb";
 
@@ -25,12 +23,7 @@ public:
     // "新纪录" when the score beats the record the run started from, else "纪录".
     static const char* titleFor(int score, int startRecord);
 
-    eng::Node* getLayoutRoot() const { return m_root; }
-
 protected:
     explicit ChallegeResult(const std::function<void(int)>& callback);
-    using GameLayer::init;
-
-    std::function<void(int)> m_callback;
-    eng::Node* m_root = nullptr;  // observed; the layout's root, a child of this dialog
+    using GameDialog::init;
 };

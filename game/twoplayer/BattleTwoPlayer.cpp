@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/AAdManager.h"
+#include "shell/CreateFunc.h"
 #include "state/MusicManager.h"
 #include "twoplayer/TwoPlayerRules.h"
 #include "ui/MaskLayer.h"
@@ -11,20 +12,13 @@
 #include "ui/UiHelp.h"
 #include "ui/UiText.h"
 
-BattleTwoPlayer::BattleTwoPlayer(const std::function<void(int)>& callback) : m_callback(callback) {
+BattleTwoPlayer::BattleTwoPlayer(const std::function<void(int)>& callback) : GameDialog(callback) {
     AAdManager::getInstance()->showInss(3);
 }
 
 BattleTwoPlayer* BattleTwoPlayer::create(const std::function<void(int)>& callback, int result, int player1Score,
                                          int player2Score) {
-    auto* dialog = new (std::nothrow) BattleTwoPlayer(callback);
-    if (!dialog) return nullptr;
-    if (!dialog->init(result, player1Score, player2Score)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return setUpGameNode(new (std::nothrow) BattleTwoPlayer(callback), result, player1Score, player2Score);
 }
 
 const char* BattleTwoPlayer::bannerFor(int result) {
@@ -38,27 +32,13 @@ const char* BattleTwoPlayer::bannerFor(int result) {
 bool BattleTwoPlayer::init(int result, int player1Score, int player2Score) {
     if (!GameLayer::init()) return false;
     if (MaskLayer* mask = MaskLayer::createLayer(100)) addChild(mask);
-    m_root = eng::CSLoader::createNode(kLayout);
-    if (!m_root) return true;  // logged by the loader; a packaging fault
-    m_root->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_root->setPosition(ScreenUtil::halfWidth, ScreenUtil::halfHeight);  // centred, unlike the other results
-    m_root->setScale(ScreenUtil::standardScale);
-    addChild(m_root);
+    if (!placeLayout(kLayout, 0)) return true;  // centred, unlike the other results; logged by the loader
 
     auto clic = [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); };
-    for (const auto& [name, code] :
-         {std::pair<const char*, int>{"Button_share", kCodeShare}, {"Button_main", kCodeHome}}) {
-        auto* button = dynamic_cast<eng::ui::Widget*>(m_root->getChildByName(name));
-        if (!button) {
-            eng::log("BattleTwoPlayer: %s has no %s", kLayout, name);
-            continue;
-        }
-        button->setTag(code);
-        button->addTouchEventListener(clic);
-    }
+    bindButtons({{"Button_share", DIALOG_SHARE}, {"Button_main", DIALOG_HOME}}, clic);
     m_replay = UiHelp::createMButton("res/battlewin/battle_faied_use_time.png", clic, eng::Vec2(551.97f, 5), false);
     if (m_replay) {
-        m_replay->setTag(kCodeAgain);
+        m_replay->setTag(DIALOG_TWO_PLAYER);
         m_root->addChild(m_replay);
         const eng::Size size = m_replay->getContentSize();
         eng::Label* caption = UiHelp::createLabel(UI_TEXT[7], eng::Vec2(size.width / 2, size.height / 2), m_replay,
@@ -79,12 +59,9 @@ bool BattleTwoPlayer::init(int result, int player1Score, int player2Score) {
 }
 
 void BattleTwoPlayer::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    if (type != eng::ui::Widget::TouchEventType::ENDED) return;
-    auto* node = dynamic_cast<eng::Node*>(sender);
-    if (!node) return;
+    const int code = endedCode(sender, type);
+    if (!code) return;
     MusicManager::getInstance()->playEffect("music/button.mp3");
-    const int code = node->getTag();
-    eng::RefPtr<BattleTwoPlayer> keep(this);  // the callback may replace the scene under us
-    if (m_callback) m_callback(code);
-    if (code != kCodeShare) removeFromParent();
+    if (code != DIALOG_SHARE) close();  // takes effect after the callback, which may replace the scene
+    report(code);
 }

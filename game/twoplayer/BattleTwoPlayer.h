@@ -5,15 +5,13 @@
 
 #include <functional>
 
+#include "dialogs/DialogCode.h"
 #include "engine/Engine.h"
-#include "shell/GameLayer.h"
+#include "ui/GameDialog.h"
 #include "ui/MButton.h"
 
-class BattleTwoPlayer : public GameLayer {
+class BattleTwoPlayer : public GameDialog {
 public:
-    static constexpr int kCodeShare = 1001;
-    static constexpr int kCodeHome = 1002;
-    static constexpr int kCodeAgain = 1008;
     static constexpr const char* kLayout = "res/battle_two_player.csb";
 
     // result: 1 player 1 won, 2 player 2 won, 3 a draw.
@@ -26,14 +24,11 @@ public:
     // The banner's picture for a result; null keeps the layout's own (player 1 wins).
     static const char* bannerFor(int result);
 
-    eng::Node* getLayoutRoot() const { return m_root; }
     MButton* getReplayButton() const { return m_replay; }
 
 protected:
     explicit BattleTwoPlayer(const std::function<void(int)>& callback);
-    using GameLayer::init;
+    using GameDialog::init;
 
-    std::function<void(int)> m_callback;
-    eng::Node* m_root = nullptr;  // observed; the layout's root, a child of this dialog
     MButton* m_replay = nullptr;  // observed; owned by the layout root
 };

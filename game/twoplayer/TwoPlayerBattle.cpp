@@ -1,7 +1,9 @@
 #include "twoplayer/TwoPlayerBattle.h"
 
-#include <cstdlib>  // Required for: std::abs()
+#include <cstddef>
 
+#include "battle/BattleTimers.h"
+#include "battle/HitTest.h"
 #include "challenge/ChapterDraw.h"
 #include "data/XmlCache.h"
 #include "dialogs/BattlePause.h"
@@ -17,7 +19,6 @@
 
 namespace {
 
-constexpr float kTick = 0.03125f;
 constexpr float kCountdownStep = 0.25f;
 const eng::Color3B kFinishedTip(22, 123, 215);
 
@@ -27,16 +28,6 @@ struct PlayerLook {
 };
 const PlayerLook kPlayer1Look{"res/battle/battle_succ.png", "res/twoplayer/tow_battle_1p_text.png"};
 const PlayerLook kPlayer2Look{"res/twoplayer/two_battle_2p_rond.png", "res/twoplayer/tow_battle_2p_text.png"};
-
-// The first remaining difference whose rectangle holds p (picture pixels), or end.
-std::vector<DifPointData>::iterator findHit(std::vector<DifPointData>& points, const eng::Vec2& p) {
-    for (auto it = points.begin(); it != points.end(); ++it) {
-        const int dx = static_cast<int>(std::abs(p.x - static_cast<float>(it->x)));
-        const int dy = static_cast<int>(std::abs(p.y - static_cast<float>(it->y)));
-        if (dx < it->halfWidth && dy < it->halfHeight) return it;
-    }
-    return points.end();
-}
 
 }  // namespace
 
@@ -137,14 +128,15 @@ void TwoPlayerBattle::addProps() {
 void TwoPlayerBattle::openBarAction() {
     const float step1 = TwoPlayerRules::barFillStep(m_targetTime);
     const float step2 = TwoPlayerRules::barFillStep(m_player2Target);
-    schedule([this, step1, step2](float dt) { shcOpenBarAction(dt, step1, step2); }, kTick, "openbar");
+    schedule([this, step1, step2](float dt) { shcOpenBarAction(dt, step1, step2); }, battle_timer::kTick,
+             battle_timer::kOpenBar);
 }
 
 void TwoPlayerBattle::shcOpenBarAction(float /*dt*/, float step1, float step2) {
     if (!m_timerBar || !m_player2Bar) return;
     // Player 1's bar alone decides when the filling ends.
     if (m_timerBar->getCurTime() >= m_targetTime) {
-        unschedule("openbar");
+        unschedule(battle_timer::kOpenBar);
         m_isRunning = true;
         scheduleCountdown();
         m_timerBar->setTime(m_targetTime, false);
@@ -156,7 +148,7 @@ void TwoPlayerBattle::shcOpenBarAction(float /*dt*/, float step1, float step2) {
 }
 
 void TwoPlayerBattle::scheduleCountdown() {
-    schedule([this](float dt) { downTime(dt); }, kCountdownStep, "battle_down_time");
+    schedule([this](float dt) { downTime(dt); }, kCountdownStep, battle_timer::kDownTime);
 }
 
 void TwoPlayerBattle::downTime(float /*dt*/) {
@@ -183,18 +175,17 @@ void TwoPlayerBattle::onTouchEnded(eng::Touch* touch, eng::Event*) {
     eng::Sprite* picture = isRight ? m_rightImg : m_leftImg;
     if (!picture || !m_rightImg) return;
     const eng::Vec2 p = picture->convertToNodeSpace(location);
-    const eng::Size size = m_rightImg->getContentSize();
-    if (p.x < 0 || p.x > size.width || p.y < 0 || p.y > size.height) return;
+    const DifferenceHit hit = hitDifference(m_points, p, m_rightImg->getContentSize());
+    if (hit.kind == DifferenceHit::OUTSIDE) return;
 
     TimerBar* bar = barOf(isRight);
     if (!bar || bar->getCurTime() <= 0) {
         NodeAction::createAutoMissString(UI_TEXT[isRight ? 9 : 8], kFinishedTip);
         return;
     }
-    auto hit = findHit(m_points, p);
-    if (hit != m_points.end()) {
-        const DifPointData found = *hit;
-        m_points.erase(hit);  // gone for both players
+    if (hit.kind == DifferenceHit::FOUND) {
+        const DifPointData found = m_points[hit.index];
+        m_points.erase(m_points.begin() + static_cast<std::ptrdiff_t>(hit.index));  // gone for both players
         chooseSucc(found, isRight);
         MusicManager::getInstance()->playEffect("music/find.mp3");
         return;
@@ -263,7 +254,7 @@ void TwoPlayerBattle::pauseGame() {
     if (m_points.empty() && !m_succMarks.empty()) return;
     resetMaster();
     m_isRunning = false;
-    unschedule("battle_down_time");
+    unschedule(battle_timer::kDownTime);
     if (BattlePause* dialog = BattlePause::create(dialogCallback())) addChild(dialog, 0, kTagPauseDialog);
 }
 

@@ -155,7 +155,7 @@ TEST_F(ChallegeBattleTest, RetryFromThePauseStartsANewRunAtZero) {
     ASSERT_NE(pause, nullptr);
     EXPECT_FALSE(battle->isBattleRunning());
     BattleLayer* old = battle;
-    battle_fixture::tap(centre(findByTag(pause, BattlePause::kCodeRetry)));
+    battle_fixture::tap(centre(findByTag(pause, DIALOG_REPLAY)));
     battle_fixture::step(1);
     auto* fresh = dynamic_cast<ChallegeBattle*>(MainControl::getInstance()->getCurScene()->getLayer());
     ASSERT_NE(fresh, nullptr);
@@ -177,7 +177,7 @@ TEST_F(ChallegeBattleTest, PauseAndContinueKeepTheClockAndTheRun) {
     battle_fixture::step(64);
     EXPECT_EQ(timeLeft(), paused);
     battle_fixture::tap(
-        centre(findByTag(battle->getChildByTag(BattleLayer::kTagPauseDialog), BattlePause::kCodeContinue)));
+        centre(findByTag(battle->getChildByTag(BattleLayer::kTagPauseDialog), DIALOG_CONTINUE)));
     EXPECT_TRUE(battle->isBattleRunning());
     battle_fixture::step(8);
     EXPECT_FLOAT_EQ(timeLeft(), paused - 0.25f);

@@ -203,7 +203,7 @@ TEST_F(TwoPlayerBattleTest, PauseKeepsBothClocksAndContinueRunsBothAgain) {
     battle_fixture::step(40);
     EXPECT_EQ(bar1()->getCurTime(), p1);
     EXPECT_EQ(bar2()->getCurTime(), p2);
-    battle_fixture::tap(centre(findByTag(pause, BattlePause::kCodeContinue)));
+    battle_fixture::tap(centre(findByTag(pause, DIALOG_CONTINUE)));
     EXPECT_TRUE(battle->isBattleRunning());
     battle_fixture::step(8);
     EXPECT_FLOAT_EQ(bar1()->getCurTime(), p1 - 0.25f);
