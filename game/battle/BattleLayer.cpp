@@ -142,13 +142,16 @@ void BattleLayer::addProps() {
     }
 }
 
-void BattleLayer::createBar() {
-    m_timerBar = TimerBar::create(kBaseTime, TIME_BAR_SINGLE);
-    if (!m_timerBar) return;
-    m_timerBar->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_timerBar->setPosition(ScreenUtil::halfWidth, 321 * ScreenUtil::scaleY);
-    addChild(m_timerBar);
-    m_timerBar->setTime(0, false);  // empty until the opening fills it
+void BattleLayer::createBar() { m_timerBar = addTimerBar(kBaseTime, TIME_BAR_SINGLE, ScreenUtil::halfWidth); }
+
+TimerBar* BattleLayer::addTimerBar(float allTime, TimeBarType type, float x) {
+    TimerBar* bar = TimerBar::create(allTime, type);
+    if (!bar) return nullptr;
+    bar->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    bar->setPosition(x, 321 * ScreenUtil::scaleY);
+    addChild(bar);
+    bar->setTime(0, false);  // empty until the opening fills it
+    return bar;
 }
 
 void BattleLayer::buttonClic(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/DifPointData.h"
+#include "battle/HitTest.h"
 #include "battle/TimerBar.h"
 #include "engine/Engine.h"
 #include "shell/GameLayer.h"
@@ -135,6 +136,13 @@ protected:
     void loadPictures(int variant);
     // The endless modes' load: a copy drawn afresh at every load, and not kept.
     void loadRandomCopy();
+    // Where a touch lands: the screen's middle decides the picture (isRight), p is the point
+    // in that picture's space. OUTSIDE off the picture, or while the pictures are missing.
+    DifferenceHit pictureHit(const eng::Vec2& location, bool& isRight, eng::Vec2& p) const;
+    // The difference at index, taken out of m_points: found once, a second tap there misses.
+    DifPointData takePoint(size_t index);
+    // An empty bar of that total and look, centred at (x, 321 * scaleY), added to the layer.
+    TimerBar* addTimerBar(float allTime, TimeBarType type, float x);
     // A clock prop still filling the bar gives its time at once.
     void finishBarFilling();
     // Starts the countdown under "battle_down_time": downTime here; a mode with clocks of

@@ -31,18 +31,12 @@ void BattleLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
 
 void BattleLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (!m_isRunning) return;
-    const eng::Vec2 location = touch->getLocation();
-    // The screen's middle decides the picture, not the pictures' edges.
-    const bool isRight = location.x >= ScreenUtil::halfWidth;
-    eng::Sprite* picture = isRight ? m_rightImg : m_leftImg;
-    if (!picture || !m_rightImg) return;
-    const eng::Vec2 p = picture->convertToNodeSpace(location);
-    const DifferenceHit hit = hitDifference(m_points, p, m_rightImg->getContentSize());
+    bool isRight = false;
+    eng::Vec2 p;
+    const DifferenceHit hit = pictureHit(touch->getLocation(), isRight, p);
     if (hit.kind == DifferenceHit::OUTSIDE) return;
     if (hit.kind == DifferenceHit::FOUND) {
-        const DifPointData found = m_points[hit.index];
-        // Found once: a second tap there is a miss.
-        m_points.erase(m_points.begin() + static_cast<std::ptrdiff_t>(hit.index));
+        const DifPointData found = takePoint(hit.index);
         ++m_findNum;
         chooseSucc(found, isRight);
         eng::Node* ring = m_leftImg ? m_leftImg->getChildByTag(kTagMagnifierRing) : nullptr;
@@ -55,6 +49,21 @@ void BattleLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     }
     chooseFaied(isRight, p);
     MusicManager::getInstance()->playEffect("music/nofind.wav");
+}
+
+DifferenceHit BattleLayer::pictureHit(const eng::Vec2& location, bool& isRight, eng::Vec2& p) const {
+    // The screen's middle decides the picture, not the pictures' edges.
+    isRight = location.x >= ScreenUtil::halfWidth;
+    eng::Sprite* picture = isRight ? m_rightImg : m_leftImg;
+    if (!picture || !m_rightImg) return DifferenceHit{};
+    p = picture->convertToNodeSpace(location);
+    return hitDifference(m_points, p, m_rightImg->getContentSize());
+}
+
+DifPointData BattleLayer::takePoint(size_t index) {
+    const DifPointData found = m_points[index];
+    m_points.erase(m_points.begin() + static_cast<std::ptrdiff_t>(index));
+    return found;
 }
 
 void BattleLayer::chooseSucc(DifPointData point, bool /*isRight*/) {

@@ -5,7 +5,6 @@
 #include "challenge/ChallegeResult.h"
 #include "challenge/ChallengeRules.h"
 #include "challenge/ChapterDraw.h"
-#include "data/XmlCache.h"
 #include "shell/CreateFunc.h"
 #include "shell/MainControl.h"
 #include "state/DataManager.h"
@@ -15,13 +14,7 @@
 #include "ui/UiText.h"
 
 GameScene* ChallegeBattle::createScene(SceneId id) {
-    XmlCache* cache = XmlCache::instance();
-    cache->joinThread();
-    if (cache->allChapters.empty()) {
-        eng::log("challenge: the content holds no chapter to play");
-        return nullptr;
-    }
-    return createGameScene<ChallegeBattle>(id);
+    return ChapterDraw::canStart("challenge") ? createGameScene<ChallegeBattle>(id) : nullptr;
 }
 
 ChallegeBattle* ChallegeBattle::create() { return createGameNode<ChallegeBattle>(); }
@@ -39,12 +32,7 @@ void ChallegeBattle::setData() { m_chapter = ChapterDraw::nextChapter(m_lastPick
 void ChallegeBattle::loadChapterData() { loadRandomCopy(); }
 
 void ChallegeBattle::createBar() {
-    m_timerBar = TimerBar::create(ChallengeRules::kRunTime, TIME_BAR_SINGLE);
-    if (!m_timerBar) return;
-    m_timerBar->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_timerBar->setPosition(ScreenUtil::halfWidth, 321 * ScreenUtil::scaleY);
-    addChild(m_timerBar);
-    m_timerBar->setTime(0, false);  // the opening fills it to the full 300 s
+    m_timerBar = addTimerBar(ChallengeRules::kRunTime, TIME_BAR_SINGLE, ScreenUtil::halfWidth);
 }
 
 void ChallegeBattle::addProps() {

@@ -4,6 +4,7 @@
 
 #include "data/XmlCache.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 
 namespace ChapterDraw {
 
@@ -14,6 +15,14 @@ int nextIndex(int count, int lastPick) {
     int pick = static_cast<int>(lrand48() % count);
     while (pick == lastPick) pick = static_cast<int>(lrand48() % count);
     return pick;
+}
+
+bool canStart(const char* mode) {
+    XmlCache* cache = XmlCache::instance();
+    cache->joinThread();
+    if (!cache->allChapters.empty()) return true;
+    eng::log("%s: the content holds no chapter to play", mode);
+    return false;
 }
 
 Chapter* nextChapter(int& lastPick) {

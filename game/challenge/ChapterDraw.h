@@ -11,6 +11,10 @@ namespace ChapterDraw {
 // one entry gives that entry again; an empty list gives -1.
 int nextIndex(int count, int lastPick);
 
+// Whether the content holds a chapter to play, once its load has ended; a log line names
+// the mode when it does not.
+bool canStart(const char* mode);
+
 // The content's chapter at the next index of its all-chapters list; lastPick becomes that
 // index. Null, with lastPick kept, when the list is empty.
 Chapter* nextChapter(int& lastPick);

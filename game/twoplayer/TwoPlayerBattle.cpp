@@ -5,7 +5,6 @@
 #include "battle/BattleTimers.h"
 #include "battle/HitTest.h"
 #include "challenge/ChapterDraw.h"
-#include "data/XmlCache.h"
 #include "dialogs/BattlePause.h"
 #include "shell/CreateFunc.h"
 #include "shell/MainControl.h"
@@ -32,13 +31,7 @@ const PlayerLook kPlayer2Look{"res/twoplayer/two_battle_2p_rond.png", "res/twopl
 }  // namespace
 
 GameScene* TwoPlayerBattle::createScene(SceneId id) {
-    XmlCache* cache = XmlCache::instance();
-    cache->joinThread();
-    if (cache->allChapters.empty()) {
-        eng::log("two-player: the content holds no chapter to play");
-        return nullptr;
-    }
-    return createGameScene<TwoPlayerBattle>(id);
+    return ChapterDraw::canStart("two-player") ? createGameScene<TwoPlayerBattle>(id) : nullptr;
 }
 
 TwoPlayerBattle* TwoPlayerBattle::create() { return createGameNode<TwoPlayerBattle>(); }
@@ -60,19 +53,8 @@ void TwoPlayerBattle::loadChapterData() { loadRandomCopy(); }
 
 void TwoPlayerBattle::createBar() {
     // 657 and 677 stay design values on any screen; only the height follows it.
-    const struct {
-        TimeBarType look;
-        float x;
-    } bars[] = {{TIME_BAR_TWO_LEFT, 657}, {TIME_BAR_TWO_RIGHT, 677}};
-    for (const auto& b : bars) {
-        TimerBar* bar = TimerBar::create(TwoPlayerRules::kMatchTime, b.look);
-        if (!bar) continue;
-        bar->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        bar->setPosition(b.x, 321 * ScreenUtil::scaleY);
-        addChild(bar);
-        bar->setTime(0, false);
-        (b.look == TIME_BAR_TWO_LEFT ? m_timerBar : m_player2Bar) = bar;
-    }
+    m_timerBar = addTimerBar(TwoPlayerRules::kMatchTime, TIME_BAR_TWO_LEFT, 657);
+    m_player2Bar = addTimerBar(TwoPlayerRules::kMatchTime, TIME_BAR_TWO_RIGHT, 677);
     m_player2Target = TwoPlayerRules::kMatchTime;
 }
 
@@ -170,12 +152,9 @@ void TwoPlayerBattle::downTime(float /*dt*/) {
 
 void TwoPlayerBattle::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (!m_isRunning) return;
-    const eng::Vec2 location = touch->getLocation();
-    const bool isRight = location.x >= ScreenUtil::halfWidth;
-    eng::Sprite* picture = isRight ? m_rightImg : m_leftImg;
-    if (!picture || !m_rightImg) return;
-    const eng::Vec2 p = picture->convertToNodeSpace(location);
-    const DifferenceHit hit = hitDifference(m_points, p, m_rightImg->getContentSize());
+    bool isRight = false;
+    eng::Vec2 p;
+    const DifferenceHit hit = pictureHit(touch->getLocation(), isRight, p);
     if (hit.kind == DifferenceHit::OUTSIDE) return;
 
     TimerBar* bar = barOf(isRight);
@@ -184,9 +163,7 @@ void TwoPlayerBattle::onTouchEnded(eng::Touch* touch, eng::Event*) {
         return;
     }
     if (hit.kind == DifferenceHit::FOUND) {
-        const DifPointData found = m_points[hit.index];
-        m_points.erase(m_points.begin() + static_cast<std::ptrdiff_t>(hit.index));  // gone for both players
-        chooseSucc(found, isRight);
+        chooseSucc(takePoint(hit.index), isRight);  // gone for both players
         MusicManager::getInstance()->playEffect("music/find.mp3");
         return;
     }
