@@ -60,7 +60,7 @@ TEST_F(ChallegeResultTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {
     for (const auto& [button, code] : {std::pair<const char*, int>{"Button_3", 1007}, {"Button_2", 1002}}) {
         SCOPED_TRACE(button);
         codes.clear();
-        ChallegeResult* dialog = show(3, 5);
+        eng::RefPtr<ChallegeResult> dialog(show(3, 5));  // kept to see it leave
         eng::Node* root = dialog->getLayoutRoot();
         battle_fixture::tap(centre(root->getChildByName("Button_1")));
         battle_fixture::step(1);

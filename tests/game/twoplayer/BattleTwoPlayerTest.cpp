@@ -61,7 +61,7 @@ TEST_F(BattleTwoPlayerTest, ShowsBothScoresAndTheBannerOfTheResult) {
 }
 
 TEST_F(BattleTwoPlayerTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {
-    BattleTwoPlayer* dialog = show(1, 2, 1);
+    eng::RefPtr<BattleTwoPlayer> dialog(show(1, 2, 1));  // kept to see it leave
     eng::Node* root = dialog->getLayoutRoot();
     battle_fixture::tap(centre(root->getChildByName("Button_share")));
     battle_fixture::step(1);
@@ -80,7 +80,7 @@ TEST_F(BattleTwoPlayerTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {
     EXPECT_EQ(dialog->getParent(), nullptr);
 
     codes.clear();
-    dialog = show(3, 0, 0);
+    dialog = eng::RefPtr<BattleTwoPlayer>(show(3, 0, 0));
     battle_fixture::tap(centre(dialog->getLayoutRoot()->getChildByName("Button_main")));
     battle_fixture::step(1);
     EXPECT_EQ(codes, (std::vector<int>{1002}));
