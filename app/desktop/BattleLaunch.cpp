@@ -84,8 +84,10 @@ bool openMode(StartMode mode) {
     if (mode != StartMode::CHALLENGE && mode != StartMode::TWO_PLAYER) return false;
     XmlCache::instance()->joinThread();  // the menu waits for the content the same way
     registerMenuSheet();
-    MainControl::getInstance()->changeScene(mode == StartMode::CHALLENGE ? SCENE_CHALLEGE : SCENE_TWO_PLAYER);
-    return true;
+    const SceneId id = mode == StartMode::CHALLENGE ? SCENE_CHALLEGE : SCENE_TWO_PLAYER;
+    MainControl* control = MainControl::getInstance();
+    control->changeScene(id);
+    return control->getCurSceneId() == id;  // a mode with nothing to play keeps the menu
 }
 
 std::string checkStart(const XmlCache& tables, int setId, int level) {

@@ -1,11 +1,16 @@
 #include "battle/AutoPlayer.h"
 
 #include "battle/BattleLayer.h"
+#include "battle/HitTest.h"
+#include "challenge/ChallegeBattle.h"
+#include "challenge/ChallegeResult.h"
 #include "dialogs/BattleFaied.h"
 #include "dialogs/BattleWin.h"
 #include "engine/Engine.h"
 #include "shell/GameScene.h"
 #include "shell/MainControl.h"
+#include "twoplayer/BattleTwoPlayer.h"
+#include "twoplayer/TwoPlayerBattle.h"
 
 namespace {
 
@@ -18,9 +23,10 @@ bool buttonCentre(eng::Node* root, const char* name, eng::Vec2& where) {
     return true;
 }
 
-BattleFaied* failDialogOf(BattleLayer* battle) {
+template <class Dialog>
+Dialog* dialogOf(BattleLayer* battle) {
     for (eng::Node* child : battle->getChildren()) {
-        if (auto* dialog = dynamic_cast<BattleFaied*>(child)) return dialog;
+        if (auto* dialog = dynamic_cast<Dialog*>(child)) return dialog;
     }
     return nullptr;
 }
@@ -36,6 +42,15 @@ bool firstSetButton(eng::Node* chooser, eng::Vec2& where) {
         const eng::Size size = button->getContentSize();
         where = button->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
         return true;
+// A point of the picture in none of the remaining differences; false when none is found.
+bool emptySpot(const std::vector<DifPointData>& points, const eng::Size& picture, eng::Vec2& p) {
+    for (float y = picture.height * 0.1f; y < picture.height; y += 16) {
+        for (float x = picture.width * 0.1f; x < picture.width; x += 16) {
+            if (hitDifference(points, eng::Vec2(x, y), picture).kind == DifferenceHit::MISS) {
+                p = eng::Vec2(x, y);
+                return true;
+            }
+        }
     }
     return false;
 }
@@ -60,6 +75,7 @@ void AutoPlayer::update(float dt) {
 }
 
 bool AutoPlayer::menuTap(GameScene* scene, eng::Vec2& where) {
+    m_touchId = kTouchId;
     eng::Node* layer = scene->getLayer();
     switch (scene->getSceneID()) {
         case SCENE_WELCOM: {
@@ -76,25 +92,51 @@ bool AutoPlayer::menuTap(GameScene* scene, eng::Vec2& where) {
 }
 
 bool AutoPlayer::nextTap(BattleLayer* battle, eng::Vec2& where) {
+    m_touchId = kTouchId;
     // A dialog first: while the curtains close its buttons are blocked, and the tap simply
     // comes again a second later.
+    if (dialogTap(battle, where)) return true;
+    if (dialogOf<BattleTwoPlayer>(battle)) return false;  // the match is over: the players choose
+    return pictureTap(battle, where);
+}
+
+bool AutoPlayer::dialogTap(BattleLayer* battle, eng::Vec2& where) {
     if (auto* win = dynamic_cast<BattleWin*>(battle->getChildByTag(BattleLayer::kTagWinDialog))) {
         return buttonCentre(win->getLayoutRoot(), "Button_3", where);
     }
-    if (BattleFaied* fail = failDialogOf(battle)) return buttonCentre(fail->getLayoutRoot(), "Button_2", where);
+    if (auto* fail = dialogOf<BattleFaied>(battle)) return buttonCentre(fail->getLayoutRoot(), "Button_2", where);
+    if (auto* result = dialogOf<ChallegeResult>(battle))
+        return buttonCentre(result->getLayoutRoot(), "Button_3", where);
+    return false;
+}
+
+bool AutoPlayer::pictureTap(BattleLayer* battle, eng::Vec2& where) {
     if (!battle->isBattleRunning() || battle->getPoints().empty()) return false;
-    eng::Sprite* picture = m_rightSide ? battle->getRightImg() : battle->getLeftImg();
+    auto* match = dynamic_cast<TwoPlayerBattle*>(battle);
+    bool right = m_rightSide;
+    if (match) {
+        TimerBar* bar = match->barOf(right);
+        if (!bar || bar->getCurTime() <= 0) right = !right;
+    }
+    eng::Sprite* picture = right ? battle->getRightImg() : battle->getLeftImg();
     if (!picture) return false;
-    const DifPointData& p = battle->getPoints().front();
-    where = picture->convertToWorldSpace(eng::Vec2(static_cast<float>(p.x), static_cast<float>(p.y)));
-    m_rightSide = !m_rightSide;
+    const bool endless = match || dynamic_cast<ChallegeBattle*>(battle);
+    const DifPointData& first = battle->getPoints().front();
+    eng::Vec2 p(static_cast<float>(first.x), static_cast<float>(first.y));
+    if (endless && (m_pictureTaps + 1) % kMissEvery == 0) {
+        emptySpot(battle->getPoints(), picture->getContentSize(), p);  // else it finds after all
+    }
+    where = picture->convertToWorldSpace(p);
+    if (match && right) m_touchId = kTouchId + 1;
+    m_rightSide = !right;
+    ++m_pictureTaps;
     return true;
 }
 
 void AutoPlayer::tap(const eng::Vec2& where) {
     eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
-    dispatcher->dispatchTouchBegan(kTouchId, where);
-    dispatcher->dispatchTouchEnded(kTouchId, where);
+    dispatcher->dispatchTouchBegan(m_touchId, where);
+    dispatcher->dispatchTouchEnded(m_touchId, where);
     m_sinceTap = 0;
     ++m_taps;
 }

@@ -142,13 +142,16 @@ void BattleLayer::addProps() {
     }
 }
 
-void BattleLayer::createBar() {
-    m_timerBar = TimerBar::create(kBaseTime, TIME_BAR_SINGLE);
-    if (!m_timerBar) return;
-    m_timerBar->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_timerBar->setPosition(ScreenUtil::halfWidth, 321 * ScreenUtil::scaleY);
-    addChild(m_timerBar);
-    m_timerBar->setTime(0, false);  // empty until the opening fills it
+void BattleLayer::createBar() { m_timerBar = addTimerBar(kBaseTime, TIME_BAR_SINGLE, ScreenUtil::halfWidth); }
+
+TimerBar* BattleLayer::addTimerBar(float allTime, TimeBarType type, float x) {
+    TimerBar* bar = TimerBar::create(allTime, type);
+    if (!bar) return nullptr;
+    bar->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    bar->setPosition(x, 321 * ScreenUtil::scaleY);
+    addChild(bar);
+    bar->setTime(0, false);  // empty until the opening fills it
+    return bar;
 }
 
 void BattleLayer::buttonClic(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
@@ -247,7 +250,7 @@ void BattleLayer::shcOpenBarAction(float /*dt*/, float step) {
     if (m_timerBar->getCurTime() >= m_targetTime) {
         unschedule(battle_timer::kOpenBar);
         m_isRunning = true;
-        schedule([this](float dt) { downTime(dt); }, kCountdownStep, battle_timer::kDownTime);
+        scheduleCountdown();
         return;
     }
     m_timerBar->setTime(m_timerBar->getCurTime() + step, false);
@@ -263,6 +266,10 @@ void BattleLayer::downTime(float /*dt*/) {
         stopBattle();
         downBarEnd();
     }
+}
+
+void BattleLayer::scheduleCountdown() {
+    schedule([this](float dt) { downTime(dt); }, kCountdownStep, battle_timer::kDownTime);
 }
 
 void BattleLayer::stopBattle() {
@@ -364,16 +371,18 @@ void BattleLayer::pauseGame() {
     // The last difference is found and its ring closes: the win is decided, and its dialog
     // would come over the pause dialog.
     if (m_points.empty() && !m_succMarks.empty()) return;
-    // A clock prop still filling the bar would restart the countdown under the dialog:
-    // give its time at once instead.
-    if (isScheduled(battle_timer::kOpenBar)) {
-        unschedule(battle_timer::kOpenBar);
-        m_timerBar->setTime(std::max(m_timerBar->getCurTime(), m_targetTime), false);
-    }
+    // A clock prop still filling the bar would restart the countdown under the dialog.
+    finishBarFilling();
     resetMaster();
     m_isRunning = false;
     unschedule(battle_timer::kDownTime);
     if (BattlePause* dialog = BattlePause::create(dialogCallback())) addChild(dialog, 0, kTagPauseDialog);
+}
+
+void BattleLayer::finishBarFilling() {
+    if (!isScheduled(battle_timer::kOpenBar)) return;
+    unschedule(battle_timer::kOpenBar);
+    if (m_timerBar) m_timerBar->setTime(std::max(m_timerBar->getCurTime(), m_targetTime), false);
 }
 
 void BattleLayer::continueBattle() {
@@ -382,7 +391,7 @@ void BattleLayer::continueBattle() {
     const float w = m_masterSize.width;
     setCurtain(m_leftMaster, openCurtain(CurtainSide::LEFT, curtainOf(m_leftMaster), w));
     setCurtain(m_rightMaster, openCurtain(CurtainSide::RIGHT, curtainOf(m_rightMaster), w));
-    schedule([this](float dt) { downTime(dt); }, kCountdownStep, battle_timer::kDownTime);
+    scheduleCountdown();
     m_isRunning = true;
 }
 

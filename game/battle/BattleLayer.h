@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/DifPointData.h"
+#include "battle/HitTest.h"
 #include "battle/TimerBar.h"
 #include "engine/Engine.h"
 #include "shell/GameLayer.h"
@@ -131,6 +132,28 @@ protected:
     std::function<void(int)> dialogCallback();
     void setLabelNumber(eng::Label* label, int n);
     void removePictures();
+    // The pictures and points of m_chapter with this altered copy (1 or 2), the base picture
+    // on a side drawn at random.
+    void loadPictures(int variant);
+    // The endless modes' load: a copy drawn afresh at every load, and not kept.
+    void loadRandomCopy();
+    // Where a touch lands: the screen's middle decides the picture (isRight), p is the point
+    // in that picture's space. OUTSIDE off the picture, or while the pictures are missing.
+    DifferenceHit pictureHit(const eng::Vec2& location, bool& isRight, eng::Vec2& p) const;
+    // The difference at index, taken out of m_points: found once, a second tap there misses.
+    DifPointData takePoint(size_t index);
+    // An empty bar of that total and look, centred at (x, 321 * scaleY), added to the layer.
+    TimerBar* addTimerBar(float allTime, TimeBarType type, float x);
+    // A clock prop still filling the bar gives its time at once.
+    void finishBarFilling();
+    // Starts the countdown under "battle_down_time": downTime here; a mode with clocks of
+    // its own starts its own, on opening and on continuing after a pause alike.
+    virtual void scheduleCountdown();
+    // A find ring of this picture at 0 % on the picture at the point, kept in m_succMarks
+    // (an empty ring without the picture, so that it still closes).
+    void addFindRing(eng::Sprite* picture, const DifPointData& point, const char* ringFile);
+    // Rings grow 6 % a tick under "battle_succ" unless they already do.
+    void runFindRings();
     eng::Node* touchBlocker() const { return getChildByTag(kTagTouchBlocker); }
 
     // Node members are observed; all belong to the scene graph (the layer or its frames).

@@ -62,9 +62,20 @@ void BattleLayer::loadChapterData() {
     } else {
         m_variant = m_variant == 1 ? 2 : 1;
     }
+    loadPictures(m_variant);
+}
+
+void BattleLayer::loadRandomCopy() {
+    if (!m_chapter) return;
+    removePictures();
+    srand48(static_cast<long>(eng::sys::now()));
+    loadPictures(static_cast<int>(lrand48() % 2 + 1));
+}
+
+void BattleLayer::loadPictures(int variant) {
     removePictures();
     m_points.clear();
-    if (!m_leftFrame || !m_rightFrame) return;
+    if (!m_chapter || !m_leftFrame || !m_rightFrame) return;
 
     const std::string icon = m_chapter->getIcon();
     char path[128];
@@ -75,7 +86,7 @@ void BattleLayer::loadChapterData() {
     if (!base) return;
     base->setPosition(centre);
 
-    std::snprintf(path, sizeof path, "res/chapterimg/%s_%02d.jpg", icon.c_str(), m_variant);
+    std::snprintf(path, sizeof path, "res/chapterimg/%s_%02d.jpg", icon.c_str(), variant);
     eng::RefPtr<eng::Sprite> altered = levelPicture(path);
     // A copy that cannot be loaded counts like a missing base picture: nothing to play.
     if (!altered) return;
@@ -87,7 +98,7 @@ void BattleLayer::loadChapterData() {
     m_leftFrame->addChild(m_leftImg, 9);
     m_rightFrame->addChild(m_rightImg, 9);
 
-    std::snprintf(path, sizeof path, "res/chapterimg/%s_%d.txt", icon.c_str(), m_variant);
+    std::snprintf(path, sizeof path, "res/chapterimg/%s_%d.txt", icon.c_str(), variant);
     loadFile(path);
 }
 

@@ -31,18 +31,12 @@ void BattleLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
 
 void BattleLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     if (!m_isRunning) return;
-    const eng::Vec2 location = touch->getLocation();
-    // The screen's middle decides the picture, not the pictures' edges.
-    const bool isRight = location.x >= ScreenUtil::halfWidth;
-    eng::Sprite* picture = isRight ? m_rightImg : m_leftImg;
-    if (!picture || !m_rightImg) return;
-    const eng::Vec2 p = picture->convertToNodeSpace(location);
-    const DifferenceHit hit = hitDifference(m_points, p, m_rightImg->getContentSize());
+    bool isRight = false;
+    eng::Vec2 p;
+    const DifferenceHit hit = pictureHit(touch->getLocation(), isRight, p);
     if (hit.kind == DifferenceHit::OUTSIDE) return;
     if (hit.kind == DifferenceHit::FOUND) {
-        const DifPointData found = m_points[hit.index];
-        // Found once: a second tap there is a miss.
-        m_points.erase(m_points.begin() + static_cast<std::ptrdiff_t>(hit.index));
+        const DifPointData found = takePoint(hit.index);
         ++m_findNum;
         chooseSucc(found, isRight);
         eng::Node* ring = m_leftImg ? m_leftImg->getChildByTag(kTagMagnifierRing) : nullptr;
@@ -57,25 +51,48 @@ void BattleLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     MusicManager::getInstance()->playEffect("music/nofind.wav");
 }
 
+DifferenceHit BattleLayer::pictureHit(const eng::Vec2& location, bool& isRight, eng::Vec2& p) const {
+    // The screen's middle decides the picture, not the pictures' edges.
+    isRight = location.x >= ScreenUtil::halfWidth;
+    eng::Sprite* picture = isRight ? m_rightImg : m_leftImg;
+    if (!picture || !m_rightImg) return DifferenceHit{};
+    p = picture->convertToNodeSpace(location);
+    return hitDifference(m_points, p, m_rightImg->getContentSize());
+}
+
+DifPointData BattleLayer::takePoint(size_t index) {
+    const DifPointData found = m_points[index];
+    m_points.erase(m_points.begin() + static_cast<std::ptrdiff_t>(index));
+    return found;
+}
+
 void BattleLayer::chooseSucc(DifPointData point, bool /*isRight*/) {
-    for (eng::Sprite* picture : {m_leftImg, m_rightImg}) {
-        if (!picture) continue;
-        eng::Sprite* ringSprite = eng::Sprite::create("res/battle/battle_succ.png");
-        // Without its picture the ring still closes, so the level can still end.
-        auto* mark = eng::ProgressTimer::create(ringSprite ? ringSprite : eng::Sprite::create());
-        if (!mark) continue;
-        mark->setType(eng::ProgressTimer::Type::RADIAL);
-        mark->setPosition(static_cast<float>(point.x), static_cast<float>(point.y));
-        mark->setPercentage(0);
-        picture->addChild(mark);
-        m_succMarks.push_back(mark);
-    }
+    for (eng::Sprite* picture : {m_leftImg, m_rightImg}) addFindRing(picture, point, "res/battle/battle_succ.png");
     if (m_succMarks.empty()) {
         checkIsFinish();  // nothing to draw: the find counts at once
-    } else if (m_succMarks.size() <= 2) {
-        schedule([this](float dt) { updateProgress(dt, kRingStep); }, battle_timer::kTick, battle_timer::kSuccRings);
+    } else {
+        runFindRings();
     }
     setLabelNumber(m_findNumLabel, m_findNum);
+}
+
+void BattleLayer::addFindRing(eng::Sprite* picture, const DifPointData& point, const char* ringFile) {
+    if (!picture) return;
+    eng::Sprite* ringSprite = eng::Sprite::create(ringFile);
+    // Without its picture the ring still closes, so the level can still end.
+    auto* mark = eng::ProgressTimer::create(ringSprite ? ringSprite : eng::Sprite::create());
+    if (!mark) return;
+    mark->setType(eng::ProgressTimer::Type::RADIAL);
+    mark->setPosition(static_cast<float>(point.x), static_cast<float>(point.y));
+    mark->setPercentage(0);
+    picture->addChild(mark);
+    m_succMarks.push_back(mark);
+}
+
+void BattleLayer::runFindRings() {
+    // Two new rings and no older ones: nothing drives them yet.
+    if (m_succMarks.size() > 2) return;
+    schedule([this](float dt) { updateProgress(dt, kRingStep); }, battle_timer::kTick, battle_timer::kSuccRings);
 }
 
 void BattleLayer::updateProgress(float /*dt*/, float step) {

@@ -1,4 +1,7 @@
-// The challenge battle (scene 4). Placeholder layer until the challenge is built.
+// The challenge battle (scene 4): an endless run of random picture pairs against one 300 s
+// clock. Every find scores a point and raises the stored record at once; a finished pair
+// gives 4.7 s back; the run ends in the result dialog when the clock is empty. Everything
+// else (opening, curtains, hit test, misses, props, pause) is the single-player battle's.
 #pragma once
 
 #include "battle/BattleLayer.h"
@@ -6,13 +9,48 @@
 
 class ChallegeBattle : public BattleLayer {
 public:
+    static constexpr int kTagResultDialog = 10000102;
+
+    // Null, with a log line, when the content holds no chapter: there is nothing to play,
+    // and the scene switch then keeps the screen it came from.
     static GameScene* createScene(SceneId id);
     static ChallegeBattle* create();
     ~ChallegeBattle() override;
     bool init() override;
 
+    void chooseSucc(DifPointData point, bool isRight) override;
+    void clickBack() override;
+    void addProps() override;
+    void loadChapterData() override;
+    void checkIsFinish() override;
+    void nextBattle() override;
+    void replayBattle() override;
+    void shcOpenBarAction(float dt, float step) override;
+    void createBar() override;
+    void closeMsterActionFinish() override;
+    void downBarEnd() override;
+
+    void setData();                  // the next random chapter
+    void setCurNum(int n);           // the four digit labels
+    void clickButtonBack(int code);  // the result dialog's callback
+
+    // --- read-only views for the autoplay bot and tests
+    int getScore() const { return m_score; }
+    int getStartRecord() const { return m_startRecord; }
+    int getLastPick() const { return m_lastPick; }
+    eng::Label* getRecordLabel() const { return m_recordLabel; }
+    eng::Label* getDigitLabel(int place) const { return m_digitLabels[place]; }
+
 protected:
     ChallegeBattle() = default;
     template <class T, class... Args>
     friend T* createGameNode(Args&&...);
+
+    int m_lastPick = -1;  // index in the all-chapters list; -1 before the first pick
+    int m_score = 0;
+    int m_startRecord = 0;                // the record as the run found it: a higher score is a new record
+    bool m_runOver = false;               // the result dialog is open: no further pair starts under it
+    bool m_pairRefill = false;            // the bar refills after a pair: to its target exactly
+    eng::Label* m_recordLabel = nullptr;  // observed; owned by the record panel
+    eng::Label* m_digitLabels[4] = {};    // ones, tens, hundreds, thousands; observed
 };

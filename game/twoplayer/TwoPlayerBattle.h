@@ -1,4 +1,8 @@
-// The two-player battle (scene 5). Placeholder layer until the match is built.
+// The two-player battle (scene 5): two people on one screen, player 1 on the left picture
+// and player 2 on the right, each with a 240 s clock of their own. Both look for the same
+// differences: the first to tap one scores it and it is gone for both; a wrong tap costs
+// only the tapper time. Finished pairs are followed by random new ones; the match ends
+// when both clocks are empty. Every finger is a touch of its own, so both play at once.
 #pragma once
 
 #include "battle/BattleLayer.h"
@@ -6,13 +10,62 @@
 
 class TwoPlayerBattle : public BattleLayer {
 public:
+    static constexpr int kTagResultDialog = 10000103;
+
+    // Null, with a log line, when the content holds no chapter (the screen stays).
     static GameScene* createScene(SceneId id);
     static TwoPlayerBattle* create();
     ~TwoPlayerBattle() override;
     bool init() override;
 
+    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
+
+    void chooseSucc(DifPointData point, bool isRight) override;
+    void clickBack() override;
+    void addMaster() override;
+    void addProps() override;
+    void openBarAction() override;
+    void loadChapterData() override;
+    void chooseFaied(bool isRight, eng::Vec2 pos) override;
+    void checkIsFinish() override;
+    void replayBattle() override;
+    void pauseGame() override;
+    void createBar() override;
+    void closeMsterActionFinish() override;
+    void downBarEnd() override;
+
+    void setData();
+    using BattleLayer::shcOpenBarAction;
+    void shcOpenBarAction(float dt, float step1, float step2);
+    void downTime(float dt);     // both clocks, every 0.25 s
+    void clickButton(int code);  // the result dialog's callback
+    void updateText();
+    void runChooseSuc(eng::Node* mark);
+
+    // --- read-only views for the autoplay bot and tests
+    int getPlayer1Score() const { return m_player1Score; }
+    int getPlayer2Score() const { return m_player2Score; }
+    TimerBar* getPlayer2Bar() const { return m_player2Bar; }
+    float getPlayer2Target() const { return m_player2Target; }
+    eng::Label* getPlayer1Label() const { return m_player1Label; }
+    eng::Label* getPlayer2Label() const { return m_player2Label; }
+    int getLastPick() const { return m_lastPick; }
+    // The clock of the player on that side: player 1 left, player 2 right.
+    TimerBar* barOf(bool isRight) const { return isRight ? m_player2Bar : m_timerBar; }
+
 protected:
     TwoPlayerBattle() = default;
     template <class T, class... Args>
     friend T* createGameNode(Args&&...);
+
+    void scheduleCountdown() override;
+
+    eng::Label* m_player1Label = nullptr;  // observed; owned by player 1's panel
+    eng::Label* m_player2Label = nullptr;  // observed; owned by player 2's panel
+    int m_player1Score = 0;
+    int m_player2Score = 0;
+    TimerBar* m_player2Bar = nullptr;  // observed; a child of the layer
+    float m_player2Target = 0;
+    int m_lastPick = -1;
+    bool m_matchOver = false;  // the result dialog is open: no further pair starts under it
 };

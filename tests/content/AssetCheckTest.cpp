@@ -69,7 +69,7 @@ protected:
 TEST_F(AssetCheckTest, EntriesThatHoldPass)
 {
     for (const char* line : {"file res/ui/a.png", "file res/l.csb", "frame res/ui/s.plist one.png",
-                             "node res/l.csb box/label", "timeline res/l.csb", "sound res/s.wav", "sound res/s.mp3"}) {
+                             "node res/l.csb box/label", "attr res/l.csb box image=res/ui/a.png", "timeline res/l.csb", "sound res/s.wav", "sound res/s.mp3"}) {
         Report r = checkLine(line);
         EXPECT_TRUE(r.ok()) << line << ": " << (r.problems().empty() ? "" : r.problems()[0]);
     }
@@ -84,6 +84,10 @@ TEST_F(AssetCheckTest, EntriesThatFailAreNamed)
         {"frame res/ui/s.plist far.png", "frame far.png lies outside its texture res/ui/a.png"},
         {"node res/l.csb box/nothing", "has no node box/nothing (no nothing under box)"},
         {"node res/none.csb box", "res/none.csb: missing"},
+        {"attr res/l.csb box tag=137", "node box has tag unset, not \"137\""},
+        {"attr res/l.csb box image=res/ui/b.png", "node box has image \"res/ui/a.png\", not \"res/ui/b.png\""},
+        {"attr res/l.csb box/none tag=1", "has no node box/none"},
+        {"attr res/l.csb box tag", "cannot read the attribute \"tag\""},
         {"timeline res/still.csb", "res/still.csb: has no timeline"},
         {"sound res/noise.mp3", "reads neither as MP3"},
         {"sound res/gone.wav", "sound missing"},

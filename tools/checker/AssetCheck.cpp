@@ -343,7 +343,9 @@ void checkFrameEntry(Assets& assets, const Entry& e)
     }
 }
 
-void checkNodePath(Assets& assets, const std::string& path, const TiXmlElement* node, const std::string& nodePath)
+// The node at that path by name from the layout's root node; null (reported) when absent.
+const TiXmlElement* checkNodePath(Assets& assets, const std::string& path, const TiXmlElement* node,
+                                  const std::string& nodePath)
 {
     std::string walked;
     std::istringstream parts(nodePath);
@@ -358,6 +360,25 @@ void checkNodePath(Assets& assets, const std::string& path, const TiXmlElement* 
         walked += (walked.empty() ? "" : "/") + part;
         node = next;
     }
+    return node;
+}
+
+// "name=value": the node's attribute must read exactly value (a game that finds a node by
+// its tag, or relies on a layout's own picture).
+void checkAttribute(Assets& assets, const std::string& path, const TiXmlElement* node, const Entry& e)
+{
+    const std::string& want = e.words[3];
+    const size_t eq = want.find('=');
+    if (eq == std::string::npos || eq == 0) {
+        assets.m_report.problem(e.at, "cannot read the attribute \"" + want + "\" (name=value)");
+        return;
+    }
+    const std::string name = want.substr(0, eq), value = want.substr(eq + 1);
+    const char* have = node->Attribute(name.c_str());
+    if (!have || value != have)
+        assets.m_report.problem(path, "node " + e.words[2] + " has " + name + " " +
+                                          (have ? std::string("\"") + have + "\"" : std::string("unset")) +
+                                          ", not \"" + value + "\"");
 }
 
 void checkTimeline(Assets& assets, const std::string& path, const TiXmlDocument& doc)
@@ -388,10 +409,13 @@ void checkLayoutEntry(Assets& assets, const Entry& e)
         return;
     }
     assets.checkLayoutReferences(path);
-    if (e.words[0] == "node")
-        checkNodePath(assets, path, doc->RootElement()->FirstChildElement("node"), e.words[2]);
-    else
+    if (e.words[0] == "timeline") {
         checkTimeline(assets, path, *doc);
+        return;
+    }
+    const TiXmlElement* node = checkNodePath(assets, path, doc->RootElement()->FirstChildElement("node"), e.words[2]);
+    if (node && e.words[0] == "attr")
+        checkAttribute(assets, path, node, e);
 }
 
 void checkSoundEntry(Assets& assets, const Entry& e)
@@ -429,7 +453,7 @@ void checkAssets(const std::string& root, const std::string& manifestPath, Repor
     using Check = void (*)(Assets&, const Entry&);
     const std::map<std::string, std::pair<size_t, Check>> kinds = {
         {"file", {2, checkFileEntry}},      {"frame", {3, checkFrameEntry}}, {"node", {3, checkLayoutEntry}},
-        {"timeline", {2, checkLayoutEntry}}, {"sound", {2, checkSoundEntry}}};
+        {"attr", {4, checkLayoutEntry}},    {"timeline", {2, checkLayoutEntry}}, {"sound", {2, checkSoundEntry}}};
     Assets assets(root, report);
     std::istringstream lines(text);
     std::string line;

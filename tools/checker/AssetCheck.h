@@ -4,6 +4,7 @@
 //   file <path>                  exists; pictures decode, sheets and layouts parse
 //   frame <sheet plist> <name>   the sheet has the frame, inside its texture
 //   node <layout> <a/b/c>        the layout has that node path under its root node
+//   attr <layout> <a/b/c> <n=v>  that node's attribute n reads exactly v
 //   timeline <layout>            the layout carries a timeline whose tracks name real nodes
 //   sound <path>                 exists and reads as MP3 or WAV
 //

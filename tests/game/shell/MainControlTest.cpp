@@ -4,6 +4,7 @@
 
 #include "battle/BattleLayer.h"
 #include "challenge/ChallegeBattle.h"
+#include "data/XmlCache.h"
 #include "engine/nodes/TextureCache.h"
 #include "engine/platform/Director.h"
 #include "menus/AndroidScreen.h"
@@ -21,6 +22,17 @@ eng::Scene* running() { return eng::Director::getInstance()->getRunningScene(); 
 
 class MainControlTest : public qbtest::SceneTest {
 protected:
+    // The endless modes open only with a chapter to play: give them one without pictures.
+    void SetUp() override {
+        SceneTest::SetUp();
+        kept = XmlCache::instance()->allChapters;
+        static Chapter blank;
+        XmlCache::instance()->allChapters = {&blank};
+    }
+    void TearDown() override {
+        XmlCache::instance()->allChapters = kept;
+        SceneTest::TearDown();
+    }
     MainControl* control() { return MainControl::getInstance(); }
     // Shows the screen and lets the engine take it.
     GameScene* show(SceneId id) {
@@ -28,6 +40,7 @@ protected:
         qbtest::stepFrames(1);
         return control()->getCurScene();
     }
+    std::vector<Chapter*> kept;
 };
 
 TEST_F(MainControlTest, TheShowingIdKeepsTheRunningScreenForMenusBattleAndSplash) {

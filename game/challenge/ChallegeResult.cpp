@@ -1,0 +1,70 @@
+#include "challenge/ChallegeResult.h"
+
+#include <algorithm>  // Required for: std::max()
+#include <cstdio>     // Required for: snprintf()
+#include <new>
+
+#include "platform/AAdManager.h"
+#include "shell/CreateFunc.h"
+#include "state/DataManager.h"
+#include "state/MusicManager.h"
+#include "ui/MaskLayer.h"
+#include "ui/ScreenUtil.h"
+#include "ui/UiHelp.h"
+#include "ui/UiText.h"
+
+namespace {
+
+void setText(eng::Node* parent, const char* name, const char* text) {
+    auto* widget = parent ? dynamic_cast<eng::ui::Text*>(parent->getChildByName(name)) : nullptr;
+    if (widget) {
+        widget->setString(text);
+    } else {
+        eng::log("ChallegeResult: %s has no %s", ChallegeResult::kLayout, name);
+    }
+}
+
+}  // namespace
+
+ChallegeResult::ChallegeResult(const std::function<void(int)>& callback) : GameDialog(callback) {
+    AAdManager::getInstance()->showInss(3);
+}
+
+ChallegeResult* ChallegeResult::create(const std::function<void(int)>& callback, int score, int startRecord) {
+    return setUpGameNode(new (std::nothrow) ChallegeResult(callback), score, startRecord);
+}
+
+const char* ChallegeResult::titleFor(int score, int startRecord) {
+    return score > startRecord ? UI_TEXT[5] : UI_TEXT[4];
+}
+
+bool ChallegeResult::init(int score, int startRecord) {
+    if (!GameLayer::init()) return false;
+    if (MaskLayer* mask = MaskLayer::createLayer(100)) addChild(mask);
+    if (eng::Sprite* back = UiHelp::addImage("res/challenge/challege_result_back.jpg", this, eng::Vec2(0, 0), false)) {
+        back->setPosition(ScreenUtil::halfWidth, ScreenUtil::halfHeight);
+        // Covers the screen; what is too much in one direction lies beyond its edges.
+        back->setScale(std::max(ScreenUtil::scaleX, ScreenUtil::scaleY));
+    }
+    if (!placeLayout(kLayout)) return true;  // logged by the loader; a packaging fault
+    bindButtons({{"Button_1", DIALOG_SHARE}, {"Button_2", DIALOG_HOME}, {"Button_3", DIALOG_CHALLENGE}},
+                [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
+
+    char text[128];
+    eng::Node* panel = m_root->getChildByTag(kTagRecordPanel);
+    std::snprintf(text, sizeof text, "%d", DataManager::getInstance()->getRecord());
+    setText(panel, "Text_1", text);
+    std::snprintf(text, sizeof text, "%s", titleFor(score, startRecord));
+    setText(panel ? panel->getChildByName("new_record_back_3") : nullptr, "Text_2", text);
+    std::snprintf(text, sizeof text, "%d", score);
+    setText(m_root->getChildByName("challege_cur_back_4"), "Text_3", text);
+    return true;
+}
+
+void ChallegeResult::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+    const int code = endedCode(sender, type);
+    if (!code) return;
+    MusicManager::getInstance()->playEffect("music/button.mp3");
+    if (code != DIALOG_SHARE) close();  // takes effect after the callback, which may replace the scene
+    report(code);
+}

@@ -1,0 +1,29 @@
+// The result dialog of a challenge run: over a full-screen background the run's score, the
+// stored record and a title, with share (1001, stays open), main menu (1002) and play
+// again (1007). Its panel is the layout "res/challege_result.csb".
+#pragma once
+
+#include <functional>
+
+#include "dialogs/DialogCode.h"
+#include "engine/Engine.h"
+#include "ui/GameDialog.h"
+
+class ChallegeResult : public GameDialog {
+public:
+    static constexpr int kTagRecordPanel = 137;
+    static constexpr const char* kLayout = "res/challege_result.csb";
+
+    // startRecord: the record as the run found it, which tells a new record.
+    static ChallegeResult* create(const std::function<void(int)>& callback, int score, int startRecord);
+    ~ChallegeResult() override = default;
+    virtual bool init(int score, int startRecord);
+    void touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+
+    // "新纪录" when the score beats the record the run started from, else "纪录".
+    static const char* titleFor(int score, int startRecord);
+
+protected:
+    explicit ChallegeResult(const std::function<void(int)>& callback);
+    using GameDialog::init;
+};

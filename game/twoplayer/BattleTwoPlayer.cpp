@@ -1,0 +1,67 @@
+#include "twoplayer/BattleTwoPlayer.h"
+
+#include <new>
+#include <string>
+
+#include "platform/AAdManager.h"
+#include "shell/CreateFunc.h"
+#include "state/MusicManager.h"
+#include "twoplayer/TwoPlayerRules.h"
+#include "ui/MaskLayer.h"
+#include "ui/ScreenUtil.h"
+#include "ui/UiHelp.h"
+#include "ui/UiText.h"
+
+BattleTwoPlayer::BattleTwoPlayer(const std::function<void(int)>& callback) : GameDialog(callback) {
+    AAdManager::getInstance()->showInss(3);
+}
+
+BattleTwoPlayer* BattleTwoPlayer::create(const std::function<void(int)>& callback, int result, int player1Score,
+                                         int player2Score) {
+    return setUpGameNode(new (std::nothrow) BattleTwoPlayer(callback), result, player1Score, player2Score);
+}
+
+const char* BattleTwoPlayer::bannerFor(int result) {
+    switch (result) {
+        case TwoPlayerRules::RESULT_PLAYER_2: return "res/challenge/player_2_win.png";
+        case TwoPlayerRules::RESULT_DRAW: return "res/challenge/two_player_draw.png";
+        default: return nullptr;
+    }
+}
+
+bool BattleTwoPlayer::init(int result, int player1Score, int player2Score) {
+    if (!GameLayer::init()) return false;
+    if (MaskLayer* mask = MaskLayer::createLayer(100)) addChild(mask);
+    if (!placeLayout(kLayout, 0)) return true;  // centred, unlike the other results; logged by the loader
+
+    auto clic = [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); };
+    bindButtons({{"Button_share", DIALOG_SHARE}, {"Button_main", DIALOG_HOME}}, clic);
+    m_replay = UiHelp::createMButton("res/battlewin/battle_faied_use_time.png", clic, eng::Vec2(551.97f, 5), false);
+    if (m_replay) {
+        m_replay->setTag(DIALOG_TWO_PLAYER);
+        m_root->addChild(m_replay);
+        const eng::Size size = m_replay->getContentSize();
+        eng::Label* caption = UiHelp::createLabel(UI_TEXT[7], eng::Vec2(size.width / 2, size.height / 2), m_replay,
+                                                  eng::Color4B(0, 0, 0, 0), FontConfig{"", 38}, false, -1);
+        if (caption) caption->enableBold();
+    }
+
+    for (const auto& [name, score] : {std::pair<const char*, int>{"1p_get", player1Score}, {"2p_get", player2Score}}) {
+        if (auto* text = dynamic_cast<eng::ui::Text*>(m_root->getChildByName(name))) {
+            text->setString(std::to_string(score));
+        } else {
+            eng::log("BattleTwoPlayer: %s has no %s", kLayout, name);
+        }
+    }
+    auto* banner = dynamic_cast<eng::Sprite*>(m_root->getChildByName("player_1_win_5"));
+    if (const char* picture = bannerFor(result); banner && picture) banner->setTexture(picture);
+    return true;
+}
+
+void BattleTwoPlayer::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+    const int code = endedCode(sender, type);
+    if (!code) return;
+    MusicManager::getInstance()->playEffect("music/button.mp3");
+    if (code != DIALOG_SHARE) close();  // takes effect after the callback, which may replace the scene
+    report(code);
+}

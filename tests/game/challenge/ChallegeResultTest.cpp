@@ -1,0 +1,97 @@
+// The challenge result dialog on its own: its texts, its title, its buttons, its background.
+#include "challenge/ChallegeResult.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/challenge/EndlessModeFixture.h"
+#include "ui/ScreenUtil.h"
+
+namespace {
+
+class ChallegeResultTest : public EndlessModeTest {
+protected:
+    void SetUp() override {
+        EndlessModeTest::SetUp();
+        MainControl::getInstance()->changeScene(SCENE_BATTLE);  // a real screen under the dialog
+        scene = MainControl::getInstance()->getCurScene();
+        battle_fixture::step(1);
+    }
+    ChallegeResult* show(int score, int startRecord) {
+        ChallegeResult* dialog =
+            ChallegeResult::create([this](int code) { codes.push_back(code); }, score, startRecord);
+        if (dialog) scene->addChild(dialog);
+        return dialog;
+    }
+    static std::string title(ChallegeResult* d) {
+        eng::Node* panel = d->getLayoutRoot()->getChildByTag(ChallegeResult::kTagRecordPanel);
+        return textOf(panel->getChildByName("new_record_back_3")->getChildByName("Text_2"));
+    }
+
+    eng::Scene* scene = nullptr;
+    std::vector<int> codes;
+};
+
+TEST_F(ChallegeResultTest, ShowsTheScoreTheStoredRecordAndTheTitle) {
+    const struct {
+        int stored, score, startRecord;
+        const char* record;
+        const char* title;
+    } cases[] = {{20, 7, 20, "20", "\u7eaa\u5f55"},
+                 {0, 0, 0, "0", "\u7eaa\u5f55"},
+                 {12, 12, 11, "12", "\u65b0\u7eaa\u5f55"},
+                 {12, 12, 12, "12", "\u7eaa\u5f55"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.score);
+        writeRecord(c.stored);
+        ChallegeResult* dialog = show(c.score, c.startRecord);
+        ASSERT_NE(dialog, nullptr);
+        eng::Node* root = dialog->getLayoutRoot();
+        EXPECT_EQ(textOf(root->getChildByTag(ChallegeResult::kTagRecordPanel)->getChildByName("Text_1")), c.record);
+        EXPECT_EQ(textOf(root->getChildByName("challege_cur_back_4")->getChildByName("Text_3")),
+                  std::to_string(c.score));
+        EXPECT_EQ(title(dialog), c.title);
+        dialog->removeFromParent();
+    }
+}
+
+TEST_F(ChallegeResultTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {
+    for (const auto& [button, code] : {std::pair<const char*, int>{"Button_3", 1007}, {"Button_2", 1002}}) {
+        SCOPED_TRACE(button);
+        codes.clear();
+        eng::RefPtr<ChallegeResult> dialog(show(3, 5));  // kept to see it leave
+        eng::Node* root = dialog->getLayoutRoot();
+        battle_fixture::tap(centre(root->getChildByName("Button_1")));
+        battle_fixture::step(1);
+        EXPECT_EQ(dialog->getParent(), scene);
+        battle_fixture::tap(centre(root->getChildByName(button)));
+        battle_fixture::step(1);
+        EXPECT_EQ(codes, (std::vector<int>{1001, code}));
+        EXPECT_EQ(dialog->getParent(), nullptr);
+    }
+}
+
+TEST_F(ChallegeResultTest, OnA2To1ScreenTheBackgroundCoversTheWidthAndOverflowsTopAndBottom) {
+    battle_fixture::setUpView(2160, 1080);  // design area 1500 x 750
+    battle_fixture::install();
+    MainControl::getInstance()->changeScene(SCENE_BATTLE);
+    scene = MainControl::getInstance()->getCurScene();
+    battle_fixture::step(1);
+    writeRecord(31);
+    ChallegeResult* dialog = show(31, 24);
+    ASSERT_NE(dialog, nullptr);
+    eng::Sprite* back = nullptr;
+    for (eng::Node* child : dialog->getChildren()) {
+        if (auto* s = dynamic_cast<eng::Sprite*>(child)) back = s;
+    }
+    ASSERT_NE(back, nullptr);
+    EXPECT_NEAR(back->getScale(), 1.124438f, 1e-6);
+    EXPECT_FLOAT_EQ(back->getPositionX(), 750);
+    EXPECT_GT(back->getContentSize().height * back->getScale(), 750);
+    EXPECT_FLOAT_EQ(dialog->getLayoutRoot()->getPositionY(), ScreenUtil::halfHeight + 50 * ScreenUtil::scaleY);
+    battle_fixture::screenshot("challenge_result_2160x1080");
+    battle_fixture::setUpView(1334, 750);
+}
+
+}  // namespace

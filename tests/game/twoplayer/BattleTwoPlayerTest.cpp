@@ -1,0 +1,90 @@
+// The two-player result dialog on its own: scores, banner, buttons.
+#include "twoplayer/BattleTwoPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/challenge/EndlessModeFixture.h"
+
+namespace {
+
+class BattleTwoPlayerTest : public EndlessModeTest {
+protected:
+    void SetUp() override {
+        EndlessModeTest::SetUp();
+        openScene();
+    }
+    void openScene() {
+        MainControl::getInstance()->changeScene(SCENE_BATTLE);  // a real screen under the dialog
+        scene = MainControl::getInstance()->getCurScene();
+        battle_fixture::step(1);
+    }
+    BattleTwoPlayer* show(int result, int p1, int p2) {
+        auto* dialog = BattleTwoPlayer::create([this](int code) { codes.push_back(code); }, result, p1, p2);
+        if (dialog) scene->addChild(dialog);
+        return dialog;
+    }
+    static std::string bannerPath(BattleTwoPlayer* d) {
+        auto* banner = dynamic_cast<eng::Sprite*>(d->getLayoutRoot()->getChildByName("player_1_win_5"));
+        return banner && banner->getTexture() ? banner->getTexture()->getPath() : std::string();
+    }
+
+    eng::Scene* scene = nullptr;
+    std::vector<int> codes;
+};
+
+TEST_F(BattleTwoPlayerTest, ShowsBothScoresAndTheBannerOfTheResult) {
+    const struct {
+        int result, p1, p2;
+        const char* banner;
+        const char* shot;
+    } cases[] = {{1, 6, 4, "res/challenge/player_1_win.png", "two_player_result_1p_2160x1080"},
+                 {2, 1, 3, "res/challenge/player_2_win.png", "two_player_result_2p_2160x1080"},
+                 {3, 0, 0, "res/challenge/two_player_draw.png", "two_player_result_draw_2160x1080"}};
+    battle_fixture::setUpView(2160, 1080);
+    battle_fixture::install();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        openScene();
+        BattleTwoPlayer* dialog = show(c.result, c.p1, c.p2);
+        ASSERT_NE(dialog, nullptr);
+        eng::Node* root = dialog->getLayoutRoot();
+        EXPECT_EQ(textOf(root->getChildByName("1p_get")), std::to_string(c.p1));
+        EXPECT_EQ(textOf(root->getChildByName("2p_get")), std::to_string(c.p2));
+        const std::string path = bannerPath(dialog);
+        EXPECT_NE(path.find(c.banner), std::string::npos) << path;
+        EXPECT_FLOAT_EQ(root->getPositionY(), 375);  // centred, unlike the other results
+        battle_fixture::screenshot(c.shot);
+    }
+    battle_fixture::setUpView(1334, 750);
+}
+
+TEST_F(BattleTwoPlayerTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {
+    eng::RefPtr<BattleTwoPlayer> dialog(show(1, 2, 1));  // kept to see it leave
+    eng::Node* root = dialog->getLayoutRoot();
+    battle_fixture::tap(centre(root->getChildByName("Button_share")));
+    battle_fixture::step(1);
+    EXPECT_EQ(dialog->getParent(), scene);
+    // The replay button grows while held, and answers on release.
+    MButton* replay = dialog->getReplayButton();
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(replay->getTag(), 1008);
+    const float scale = replay->getScale();
+    battle_fixture::press(centre(replay));
+    battle_fixture::step(8);
+    EXPECT_FLOAT_EQ(replay->getScale(), scale * 1.1f);
+    battle_fixture::release(centre(replay));
+    battle_fixture::step(1);
+    EXPECT_EQ(codes, (std::vector<int>{1001, 1008}));
+    EXPECT_EQ(dialog->getParent(), nullptr);
+
+    codes.clear();
+    dialog = eng::RefPtr<BattleTwoPlayer>(show(3, 0, 0));
+    battle_fixture::tap(centre(dialog->getLayoutRoot()->getChildByName("Button_main")));
+    battle_fixture::step(1);
+    EXPECT_EQ(codes, (std::vector<int>{1002}));
+    EXPECT_EQ(dialog->getParent(), nullptr);
+}
+
+}  // namespace
