@@ -42,6 +42,10 @@ bool firstSetButton(eng::Node* chooser, eng::Vec2& where) {
         const eng::Size size = button->getContentSize();
         where = button->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
         return true;
+    }
+    return false;
+}
+
 // A point of the picture in none of the remaining differences; false when none is found.
 bool emptySpot(const std::vector<DifPointData>& points, const eng::Size& picture, eng::Vec2& p) {
     for (float y = picture.height * 0.1f; y < picture.height; y += 16) {

@@ -48,6 +48,8 @@ public:
 private:
     std::map<int, Model*> m_savedModels;
     std::map<int, SunModel*> m_savedSets;
+    std::vector<Chapter*> m_savedChapters;
+    Chapter m_blankChapter;
     std::vector<Model*> m_models;
     std::vector<SunModel*> m_sets;
 };
