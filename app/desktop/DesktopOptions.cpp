@@ -46,10 +46,26 @@ using ValueSetter = std::function<bool(const std::string&, DesktopOptions&)>;
 
 const std::map<std::string, ValueSetter>& valueFlags() {
     static const std::map<std::string, ValueSetter> flags = {
-        {"--assets", [](const std::string& v, DesktopOptions& o) { o.assets = v; return !v.empty(); }},
-        {"--data-dir", [](const std::string& v, DesktopOptions& o) { o.dataDir = v; return !v.empty(); }},
-        {"--screenshot", [](const std::string& v, DesktopOptions& o) { o.screenshot = v; return !v.empty(); }},
-        {"--input", [](const std::string& v, DesktopOptions& o) { o.inputFile = v; return !v.empty(); }},
+        {"--assets",
+         [](const std::string& v, DesktopOptions& o) {
+             o.assets = v;
+             return !v.empty();
+         }},
+        {"--data-dir",
+         [](const std::string& v, DesktopOptions& o) {
+             o.dataDir = v;
+             return !v.empty();
+         }},
+        {"--screenshot",
+         [](const std::string& v, DesktopOptions& o) {
+             o.screenshot = v;
+             return !v.empty();
+         }},
+        {"--input",
+         [](const std::string& v, DesktopOptions& o) {
+             o.inputFile = v;
+             return !v.empty();
+         }},
         {"--frames", [](const std::string& v, DesktopOptions& o) { return parseLong(v, 1, INT_MAX, o.frames); }},
         {"--window",
          [](const std::string& v, DesktopOptions& o) { return parseWindow(v, o.windowWidth, o.windowHeight); }},
@@ -60,6 +76,11 @@ const std::map<std::string, ValueSetter>& valueFlags() {
              o.clockPinned = true;
              o.clockSeconds = time_t(s);
              return true;
+         }},
+        {"--lang",
+         [](const std::string& v, DesktopOptions& o) {
+             o.lang = v;
+             return v == "en" || v == "zh";
          }},
         {"--start", [](const std::string& v, DesktopOptions& o) { return parseStart(v, o.startSet, o.startLevel); }},
     };
@@ -141,9 +162,15 @@ std::string usageText() {
            "  --fullscreen        fill the screen\n"
            "  --start SET[:LEVEL] open chapter set SET at level LEVEL directly (without\n"
            "                      LEVEL: at the level reached in that set)\n"
+           "  --lang en|zh        captions in English or Chinese for this run (default: the\n"
+           "                      language last chosen with the L key, else Chinese)\n"
            "  --autoplay          a bot taps the differences (a smoke test and attract mode)\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n"
+           "\n"
+           "Keys in the game:\n"
+           "  L                   switch the captions between Chinese and English; the choice\n"
+           "                      is remembered in the data directory (file \"lang\")\n"
            "\n"
            "Without a display (and without --headless) the program says so, runs 160 frames\n"
            "headless (or --frames N) and ends.\n"

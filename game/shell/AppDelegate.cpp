@@ -6,6 +6,7 @@
 #include "battle/BattleLaunch.h"
 #include "shell/DesignSize.h"
 #include "shell/MainControl.h"
+#include "state/LanguageFile.h"
 
 void AppDelegate::initGLContextAttrs() {
     eng::GLContextAttrs attrs;
@@ -31,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Size design = designSizeForFrame(view->getFrameSize());
     view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
     eng::FileUtils::getInstance()->addSearchPath("res");
+    language_file::applyAtStart();
     MainControl::getInstance()->startGame();
     BattleLaunch::install();  // --start and --autoplay of the desktop program
     return true;
