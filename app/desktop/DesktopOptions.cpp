@@ -46,26 +46,10 @@ using ValueSetter = std::function<bool(const std::string&, DesktopOptions&)>;
 
 const std::map<std::string, ValueSetter>& valueFlags() {
     static const std::map<std::string, ValueSetter> flags = {
-        {"--assets",
-         [](const std::string& v, DesktopOptions& o) {
-             o.assets = v;
-             return !v.empty();
-         }},
-        {"--data-dir",
-         [](const std::string& v, DesktopOptions& o) {
-             o.dataDir = v;
-             return !v.empty();
-         }},
-        {"--screenshot",
-         [](const std::string& v, DesktopOptions& o) {
-             o.screenshot = v;
-             return !v.empty();
-         }},
-        {"--input",
-         [](const std::string& v, DesktopOptions& o) {
-             o.inputFile = v;
-             return !v.empty();
-         }},
+        {"--assets", [](const std::string& v, DesktopOptions& o) { o.assets = v; return !v.empty(); }},
+        {"--data-dir", [](const std::string& v, DesktopOptions& o) { o.dataDir = v; return !v.empty(); }},
+        {"--screenshot", [](const std::string& v, DesktopOptions& o) { o.screenshot = v; return !v.empty(); }},
+        {"--input", [](const std::string& v, DesktopOptions& o) { o.inputFile = v; return !v.empty(); }},
         {"--frames", [](const std::string& v, DesktopOptions& o) { return parseLong(v, 1, INT_MAX, o.frames); }},
         {"--window",
          [](const std::string& v, DesktopOptions& o) { return parseWindow(v, o.windowWidth, o.windowHeight); }},

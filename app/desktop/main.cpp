@@ -10,13 +10,13 @@
 #include "DesktopOptions.h"
 #include "DesktopPaths.h"
 #include "InputScript.h"
-#include "data/XmlCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "data/XmlCache.h"
 #include "shell/AppDelegate.h"
 #include "shell/LaunchOptions.h"
 #include "ui/UiLanguage.h"
@@ -84,8 +84,8 @@ int main(int argc, char** argv) {
         if (!options.assets.empty()) return usageError("no res/ folder under --assets '" + options.assets + "'");
         return usageError("cannot find the game's content (res/); give its root with --assets DIR");
     }
-    std::string dataDir =
-        options.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : options.dataDir;
+    std::string dataDir = options.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                                                  : options.dataDir;
     if (dataDir.empty()) return usageError("no HOME or XDG_DATA_HOME; give a data directory with --data-dir DIR");
     // Every check before the first side effect: a bad script leaves no data directory behind.
     std::string error;

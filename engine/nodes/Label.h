@@ -27,7 +27,8 @@ public:
     static const std::string& getSystemFontLanguage();
 
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
-                                       const Size& dimensions = Size::ZERO, TextHAlignment h = TextHAlignment::LEFT,
+                                       const Size& dimensions = Size::ZERO,
+                                       TextHAlignment h = TextHAlignment::LEFT,
                                        TextVAlignment v = TextVAlignment::TOP);
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize);
 
@@ -48,10 +49,7 @@ public:
     bool isBold() const { return m_bold; }
     int getOutlineSize() const { return m_outline; }
     void setDimensions(float width, float height);
-    void setAlignment(TextHAlignment h) {
-        m_hAlign = h;
-        m_dirty = true;
-    }
+    void setAlignment(TextHAlignment h) { m_hAlign = h; m_dirty = true; }
 
     // The content size follows the rendered text at once (every setter re-lays it out).
     void draw(Renderer* renderer, const DrawState& state) override;
