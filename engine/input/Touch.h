@@ -23,7 +23,7 @@ private:
 
 class Event {
 public:
-    enum class Type { TOUCH };
+    enum class Type { TOUCH, MOUSE };
     explicit Event(Type t) : m_type(t) {}
     virtual ~Event() = default;
     Type getType() const { return m_type; }

@@ -5,6 +5,7 @@
 // [SECTION] level data and point files   BattleLevel.cpp
 // [SECTION] finding and missing          BattleTouch.cpp
 // [SECTION] props                        BattleProps.cpp
+// [SECTION] zooming both pictures        BattleZoom.cpp
 // [SECTION] set-up, opening, outcome     BattleLayer.cpp
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "battle/DifPointData.h"
+#include "battle/PictureZoom.h"
 #include "battle/TimerBar.h"
 #include "engine/Engine.h"
 #include "shell/GameLayer.h"
@@ -32,6 +34,7 @@ public:
     static constexpr int kTagWinDialog = 10000101;
     static constexpr int kTagPauseDialog = 12825;
     static constexpr int kTagMagnifierRing = 10021;
+    static constexpr const char* kKeyZoomTap = "zoom_tap";  // a zoomed tap waiting for its double
     static constexpr float kBaseTime = 180;  // the bar's total, and the base of "time used"
 
     static GameScene* createScene(SceneId id);
@@ -60,6 +63,9 @@ public:
     virtual void createBar();
     virtual void closeMsterActionFinish();
     virtual void downBarEnd();
+    // Wheel, pinch, drag and double tap zoom both pictures; a battle where two players share
+    // the screen says no, so that their fingers are never taken for a pinch.
+    virtual bool zoomAllowed() const { return true; }
 
     // --- level data
     void setSunData(SunModel* model, int index);
@@ -75,6 +81,11 @@ public:
     void erroShowBack(eng::Sprite* tint);
     void createErroSpr(eng::Sprite* picture, eng::Vec2 pos);
     void erroShow(eng::Node* cross);
+
+    // --- zoom (both pictures together, 1x to 3x)
+    void zoomAround(const eng::Vec2& location, float scale);  // location in design space
+    void resetZoom();
+    const PictureZoom& getZoom() const { return m_zoom; }
 
     // --- props
     void addPropsTime();
@@ -130,6 +141,19 @@ protected:
     std::function<void(int)> dialogCallback();
     void setLabelNumber(eng::Label* label, int n);
     void removePictures();
+    // A tap, in design space, judged against the picture under it (find, miss or nothing).
+    void judgeTap(const eng::Vec2& location);
+    // Puts m_leftImg and m_rightImg into the frames' clipping holders, at 1x.
+    void attachPictures();
+    void applyZoom();
+    void addZoomInput();
+    eng::Vec2 toFrameSpace(const eng::Vec2& location) const;
+    void zoomTouchBegan(eng::Touch* touch);
+    void zoomTouchMoved(eng::Touch* touch);
+    // True when the touch was part of a drag or a pinch, so its end is no tap.
+    bool zoomTouchEnded(eng::Touch* touch);
+    // While zoomed a tap waits a moment for a second one: two make a double tap (back to 1x).
+    void deferTap(const eng::Vec2& location);
     eng::Node* touchBlocker() const { return getChildByTag(kTagTouchBlocker); }
 
     // Node members are observed; all belong to the scene graph (the layer or its frames).
@@ -156,4 +180,18 @@ protected:
     eng::Label* m_timePropsLabel = nullptr;
     eng::Label* m_maPropsLabel = nullptr;
     int m_variant = 0;  // 0 not chosen yet, else the altered copy 1 or 2
+
+    // Zoom: the pictures sit in these holders (children of the frames, z 9), which clip them.
+    eng::ClipNode* m_leftClip = nullptr;
+    eng::ClipNode* m_rightClip = nullptr;
+    PictureZoom m_zoom;
+    struct ZoomFinger {
+        int id;
+        eng::Vec2 start, last;  // design space
+    };
+    enum class Gesture { NONE, PAN, PINCH };
+    std::vector<ZoomFinger> m_fingers;  // touches down on the battle
+    Gesture m_gesture = Gesture::NONE;  // what the fingers down do; ends when the last is up
+    bool m_tapPending = false;
+    eng::Vec2 m_pendingTap;
 };

@@ -39,6 +39,10 @@ void BattleLayer::removePictures() {
     if (m_rightImg) m_rightImg->removeFromParent();
     m_leftImg = nullptr;
     m_rightImg = nullptr;
+    // A tap waiting for its double belongs to the pictures that go.
+    m_tapPending = false;
+    unschedule(kKeyZoomTap);
+    m_zoom.reset();
 }
 
 void BattleLayer::loadChapterData() {
@@ -73,8 +77,7 @@ void BattleLayer::loadChapterData() {
     const bool baseOnLeft = lrand48() % 2 == 0;
     m_leftImg = baseOnLeft ? base.get() : altered.get();
     m_rightImg = baseOnLeft ? altered.get() : base.get();
-    m_leftFrame->addChild(m_leftImg, 9);
-    m_rightFrame->addChild(m_rightImg, 9);
+    attachPictures();  // at 1x: every level starts unzoomed
 
     std::snprintf(path, sizeof path, "res/chapterimg/%s_%d.txt", icon.c_str(), m_variant);
     loadFile(path);

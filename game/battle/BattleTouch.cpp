@@ -22,19 +22,35 @@ bool ringMarks(const eng::Node* ring, const DifPointData& p) {
 void BattleLayer::addTouch() {
     auto* listener = eng::EventListenerTouchOneByOne::createFor(this, false);
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addZoomInput();
 }
 
-bool BattleLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
-void BattleLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
-void BattleLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
+bool BattleLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    zoomTouchBegan(touch);
+    return true;
+}
+
+void BattleLayer::onTouchMoved(eng::Touch* touch, eng::Event*) { zoomTouchMoved(touch); }
+
+void BattleLayer::onTouchCancelled(eng::Touch* touch, eng::Event*) { zoomTouchEnded(touch); }
 
 void BattleLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
+    if (zoomTouchEnded(touch)) return;  // the end of a drag or a pinch
     if (!m_isRunning) return;
-    const eng::Vec2 location = touch->getLocation();
+    if (m_zoom.isZoomed()) {
+        deferTap(touch->getLocation());
+        return;
+    }
+    judgeTap(touch->getLocation());
+}
+
+void BattleLayer::judgeTap(const eng::Vec2& location) {
     // The screen's middle decides the picture, not the pictures' edges.
     const bool isRight = location.x >= ScreenUtil::halfWidth;
     eng::Sprite* picture = isRight ? m_rightImg : m_leftImg;
     if (!picture || !m_rightImg) return;
+    // Zoomed, only the part of the picture inside its frame's window can be tapped.
+    if (m_zoom.isZoomed() && !m_zoom.contains(toFrameSpace(location))) return;
     const eng::Vec2 p = picture->convertToNodeSpace(location);
     const eng::Size size = m_rightImg->getContentSize();
     if (p.x < 0 || p.x > size.width || p.y < 0 || p.y > size.height) return;

@@ -255,6 +255,12 @@ void handleEvent(GLView& view, GLView::Impl& impl, const SDL_Event& e, bool& min
             impl.mouseDown = false;
             dispatcher->dispatchTouchEnded(0, view.windowToDesign(e.button.x, e.button.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.preciseY == 0) break;
+            const float turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            dispatcher->dispatchMouseScroll(view.windowToDesign(e.wheel.mouseX, e.wheel.mouseY), turn);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
