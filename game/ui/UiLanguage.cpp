@@ -67,3 +67,8 @@ void overrideUiLanguage(UiLanguage language) {
 }
 
 bool isUiLanguageOverridden() { return s_overridden; }
+
+void resetUiLanguage() {
+    s_overridden = false;
+    setUiLanguage(UiLanguage::CHINESE);
+}

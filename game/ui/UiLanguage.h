@@ -23,3 +23,5 @@ bool parseLanguageCode(const std::string& code, UiLanguage& language);
 // A language given for this run (the --lang flag) wins over the saved entry.
 void overrideUiLanguage(UiLanguage language);
 bool isUiLanguageOverridden();
+// Back to the default: Chinese, nothing given for this run.
+void resetUiLanguage();
