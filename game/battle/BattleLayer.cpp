@@ -230,7 +230,11 @@ void BattleLayer::openActionSche(float /*dt*/, double step) {
         unschedule("openaction");
         m_leftMaster->setVisible(false);
         m_rightMaster->setVisible(false);
-        openBarAction();
+        if (m_revealing) {
+            scheduleOnce([this](float) { closeMissed(); }, kRevealHold, kKeyRevealHold);
+        } else {
+            openBarAction();
+        }
     }
 }
 
@@ -280,7 +284,7 @@ void BattleLayer::downBarEnd() {
 
 void BattleLayer::showFaiedDialog() {
     resetMasterWithAction();
-    if (BattleFaied* dialog = BattleFaied::create(dialogCallback())) addChild(dialog);
+    if (BattleFaied* dialog = BattleFaied::create(dialogCallback())) addChild(dialog, 0, kTagFailDialog);
     MusicManager::getInstance()->playEffect("music/fail.mp3");
 }
 
@@ -336,7 +340,11 @@ void BattleLayer::closeActionSche(float /*dt*/, double step) {
         unschedule("closeAction");
         if (eng::Node* blocker = touchBlocker()) blocker->setVisible(false);
         resetMaster();
-        closeMsterActionFinish();
+        if (m_revealing) {
+            endReveal();
+        } else {
+            closeMsterActionFinish();
+        }
         return;
     }
     // The last step would reach past the picture's edge: cut it there, so every frame draws.
@@ -429,6 +437,7 @@ void BattleLayer::clickButtonBack(int code) {
         case 1006: continueBattle(); break;
         case 1007: MainControl::getInstance()->changeScene(SCENE_CHALLEGE); break;
         case 1008: MainControl::getInstance()->changeScene(SCENE_TWO_PLAYER); break;
+        case BattleFaied::kCodeShowMissed: showMissed(); break;
         default: break;
     }
 }

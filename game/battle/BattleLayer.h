@@ -6,6 +6,7 @@
 // [SECTION] finding and missing          BattleTouch.cpp
 // [SECTION] props                        BattleProps.cpp
 // [SECTION] zooming both pictures        BattleZoom.cpp
+// [SECTION] showing what was missed      BattleReveal.cpp
 // [SECTION] set-up, opening, outcome     BattleLayer.cpp
 #pragma once
 
@@ -34,6 +35,10 @@ public:
     static constexpr int kTagWinDialog = 10000101;
     static constexpr int kTagPauseDialog = 12825;
     static constexpr int kTagMagnifierRing = 10021;
+    static constexpr int kTagMissedRing = 10022;     // the reveal's rings, on both pictures
+    static constexpr int kTagFailDialog = 10000102;  // found again after the reveal
+    static constexpr const char* kKeyRevealHold = "reveal_hold";
+    static constexpr float kRevealHold = 3;  // seconds the missed differences stay ringed
     static constexpr const char* kKeyZoomTap = "zoom_tap";  // a zoomed tap waiting for its double
     static constexpr float kBaseTime = 180;  // the bar's total, and the base of "time used"
 
@@ -86,6 +91,13 @@ public:
     void zoomAround(const eng::Vec2& location, float scale);  // location in design space
     void resetZoom();
     const PictureZoom& getZoom() const { return m_zoom; }
+
+    // --- showing what was missed (the fail dialog's fourth button)
+    // Hides nothing itself: the dialog has hidden. Opens the curtains over rings around every
+    // difference still to find, holds them, closes the curtains and shows the dialog again.
+    // The clock stays stopped and nothing is saved; taps do nothing meanwhile.
+    void showMissed();
+    bool isRevealing() const { return m_revealing; }
 
     // --- props
     void addPropsTime();
@@ -154,6 +166,11 @@ protected:
     bool zoomTouchEnded(eng::Touch* touch);
     // While zoomed a tap waits a moment for a second one: two make a double tap (back to 1x).
     void deferTap(const eng::Vec2& location);
+    void addMissedRings();
+    void closeMissed();
+    void endReveal();
+    // The dialog hidden for the reveal, shown again at its end.
+    virtual eng::Node* revealDialog() const { return getChildByTag(kTagFailDialog); }
     eng::Node* touchBlocker() const { return getChildByTag(kTagTouchBlocker); }
 
     // Node members are observed; all belong to the scene graph (the layer or its frames).
@@ -194,4 +211,5 @@ protected:
     Gesture m_gesture = Gesture::NONE;  // what the fingers down do; ends when the last is up
     bool m_tapPending = false;
     eng::Vec2 m_pendingTap;
+    bool m_revealing = false;  // the curtains open and close for the reveal, not for play
 };

@@ -27,19 +27,26 @@ bool BattleFaied::init() {
     m_root->setScale(ScreenUtil::standardScale);
     addChild(m_root);
 
-    auto listen = [this](const char* name, int code) {
+    auto listen = [this](const char* name, int code) -> eng::ui::Widget* {
         auto* button = dynamic_cast<eng::ui::Widget*>(m_root->getChildByName(name));
         if (!button) {
             eng::log("BattleFaied: %s has no %s", kLayout, name);
-            return;
+            return nullptr;
         }
         button->addTouchEventListener(
             [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
         button->setTag(code);
+        return button;
     };
     listen("Button_1", kCodeHome);
     addContinueButton();
     listen("Button_2", kCodeReplay);
+    m_showMissed = listen("Button_3", kCodeShowMissed);
+    if (m_showMissed) {
+        const eng::Size size = m_showMissed->getContentSize();
+        UiHelp::createLabel(UI_TEXT[kTextShowMissed], eng::Vec2(size.width / 2, size.height / 2), m_showMissed,
+                            eng::Color4B(0, 0, 0, 0), FontConfig{"", 32}, false, -1);
+    }
     return true;
 }
 
@@ -78,6 +85,9 @@ void BattleFaied::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType t
     if (!node) return;
     MusicManager::getInstance()->playEffect("music/button.mp3");
     eng::RefPtr<BattleFaied> keep(this);  // the callback may restart the level under us
-    if (m_callback) m_callback(node->getTag());
-    removeFromParent();
+    const int code = node->getTag();
+    // Shown again once the player has seen what they missed.
+    if (code == kCodeShowMissed) setVisible(false);
+    if (m_callback) m_callback(code);
+    if (code != kCodeShowMissed) removeFromParent();
 }
