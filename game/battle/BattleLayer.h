@@ -37,9 +37,7 @@ public:
     static constexpr int kTagMagnifierRing = 10021;
     static constexpr int kTagMissedRing = 10022;     // the reveal's rings, on both pictures
     static constexpr int kTagFailDialog = 10000102;  // found again after the reveal
-    static constexpr const char* kKeyRevealHold = "reveal_hold";
-    static constexpr float kRevealHold = 3;  // seconds the missed differences stay ringed
-    static constexpr const char* kKeyZoomTap = "zoom_tap";  // a zoomed tap waiting for its double
+    static constexpr float kRevealSeconds = 3;  // seconds the missed differences stay ringed
     static constexpr float kBaseTime = 180;  // the bar's total, and the base of "time used"
 
     static GameScene* createScene(SceneId id);

@@ -5,6 +5,7 @@
 #include <cmath>      // Required for: std::pow(), std::hypot()
 
 #include "battle/BattleLayer.h"
+#include "battle/BattleTimers.h"
 #include "ui/ScreenUtil.h"
 
 namespace {
@@ -121,7 +122,7 @@ bool BattleLayer::zoomTouchEnded(eng::Touch* touch) {
 
 void BattleLayer::deferTap(const eng::Vec2& location) {
     if (m_tapPending) {
-        unschedule(kKeyZoomTap);
+        unschedule(battle_timer::kZoomTap);
         m_tapPending = false;
         if (distance(location, m_pendingTap) <= kDoubleTapReach) {
             resetZoom();
@@ -140,5 +141,5 @@ void BattleLayer::deferTap(const eng::Vec2& location) {
             m_tapPending = false;
             if (m_isRunning) judgeTap(m_pendingTap);
         },
-        kDoubleTapTime, kKeyZoomTap);
+        kDoubleTapTime, battle_timer::kZoomTap);
 }
