@@ -1,7 +1,7 @@
 // Zooming both pictures together: the mouse wheel and a two-finger pinch zoom around the
 // picture point under them, a drag pans, a double tap returns to 1x. Only while the battle
 // runs, and never where zoomAllowed() says no.
-#include <algorithm>  // Required for: std::find_if()
+#include <algorithm>  // Required for: std::find_if(), std::remove_if()
 #include <cmath>      // Required for: std::pow(), std::hypot()
 
 #include "battle/BattleLayer.h"
@@ -75,6 +75,10 @@ void BattleLayer::applyZoom() {
 // gestures
 
 void BattleLayer::zoomTouchBegan(eng::Touch* touch) {
+    // A new touch under an old id replaces it: the old one never ends.
+    m_fingers.erase(std::remove_if(m_fingers.begin(), m_fingers.end(),
+                                   [touch](const ZoomFinger& f) { return f.id == touch->getID(); }),
+                    m_fingers.end());
     m_fingers.push_back(ZoomFinger{touch->getID(), touch->getLocation(), touch->getLocation()});
 }
 
