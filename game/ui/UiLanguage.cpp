@@ -1,6 +1,8 @@
 #include "ui/UiLanguage.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/nodes/Label.h"
 #include "ui/UiText.h"
@@ -16,11 +18,17 @@ const char* const kOtherTexts[][2] = {
     {"无法复制分享内容", "Could not copy the share text"},
 };
 
-const std::unordered_map<std::string, std::string>& englishByChinese() {
-    static const std::unordered_map<std::string, std::string> table = [] {
-        std::unordered_map<std::string, std::string> t;
-        for (int i = 0; i < UI_TEXT_COUNT; ++i) t.emplace(UI_TEXT_ZH[i], UI_TEXT_EN[i]);
-        for (const auto& pair : kOtherTexts) t.emplace(pair[0], pair[1]);
+using Pair = std::pair<std::string, std::string>;
+
+// Every known Chinese text with its English, the longest first, so that a text containing
+// a shorter one (the share tip holds "分享") is replaced whole.
+const std::vector<Pair>& englishByChinese() {
+    static const std::vector<Pair> table = [] {
+        std::vector<Pair> t;
+        for (int i = 0; i < UI_TEXT_COUNT; ++i) t.emplace_back(UI_TEXT[i], UI_TEXT_EN[i]);
+        for (const auto& pair : kOtherTexts) t.emplace_back(pair[0], pair[1]);
+        std::stable_sort(t.begin(), t.end(),
+                         [](const Pair& a, const Pair& b) { return a.first.size() > b.first.size(); });
         return t;
     }();
     return table;
@@ -43,9 +51,15 @@ void setUiLanguage(UiLanguage language) {
 
 std::string localizeText(const std::string& text) {
     if (s_language != UiLanguage::ENGLISH) return text;
-    const auto& table = englishByChinese();
-    auto it = table.find(text);
-    return it == table.end() ? text : it->second;
+    std::string out = text;
+    for (const Pair& pair : englishByChinese()) {
+        size_t at = out.find(pair.first);
+        while (at != std::string::npos) {
+            out.replace(at, pair.first.size(), pair.second);
+            at = out.find(pair.first, at + pair.second.size());
+        }
+    }
+    return out;
 }
 
 const char* languageCode(UiLanguage language) { return language == UiLanguage::ENGLISH ? "en" : "zh"; }

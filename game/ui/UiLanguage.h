@@ -1,9 +1,11 @@
 // The language of every caption and drawn text: Chinese (the default) or English.
 //
-// Choosing a language sets the label table (UI_TEXT) and, through the engine's label
-// translator, every label the game draws: a Chinese text the game knows (a label-table entry
-// or one of the few other texts it shows) is drawn in English; numbers and anything unknown
-// stay as they are. English text is drawn in a Latin system font found by fontconfig.
+// Screens keep giving their labels the Chinese texts; choosing English installs the engine's
+// label translator, so every label the game draws shows the English of each Chinese text the
+// game knows (a label-table entry or one of the few other texts it shows), also inside a
+// longer text such as a caption followed by a number. Numbers and anything unknown stay as
+// they are. English is drawn in a Latin system font found by fontconfig. A switch reaches the
+// labels already on screen at their next draw.
 #pragma once
 
 #include <string>
@@ -13,7 +15,8 @@ enum class UiLanguage { CHINESE, ENGLISH };
 UiLanguage uiLanguage();
 // Takes effect on every label at its next draw.
 void setUiLanguage(UiLanguage language);
-// The English of a known Chinese text when English is chosen; otherwise the text itself.
+// With English chosen: text with each known Chinese text in it replaced by its English
+// (longest first). Otherwise the text itself.
 std::string localizeText(const std::string& text);
 
 // "zh" and "en", as the flag and the saved entry write them.

@@ -1,8 +1,6 @@
 #include "ui/UiText.h"
 
-#include "ui/UiLanguage.h"
-
-const char* const UI_TEXT_ZH[UI_TEXT_COUNT] = {
+const char* const UI_TEXT[UI_TEXT_COUNT] = {
     "更多游戏",              // 0 more games (main menu)
     "分享",                  // 1 share (main menu)
     "继续",                  // 2 continue (pause, fail)
@@ -42,10 +40,3 @@ const char* const UI_TEXT_EN[UI_TEXT_COUNT] = {
     "Best",
     "Show me",
 };
-
-const UiTextTable UI_TEXT;
-
-const char* UiTextTable::operator[](int index) const {
-    if (index < 0 || index >= UI_TEXT_COUNT) return "";
-    return uiLanguage() == UiLanguage::ENGLISH ? UI_TEXT_EN[index] : UI_TEXT_ZH[index];
-}

@@ -3,16 +3,11 @@
 
 constexpr int UI_TEXT_COUNT = 17;
 
-// UI_TEXT[i] is entry i in the language the player chose (ui/UiLanguage.h); Chinese unless
-// English was chosen. An index outside the table gives "".
-struct UiTextTable {
-    const char* operator[](int index) const;
-};
-extern const UiTextTable UI_TEXT;
-
-// The entries in each language, index for index.
-extern const char* const UI_TEXT_ZH[UI_TEXT_COUNT];
-extern const char* const UI_TEXT_EN[UI_TEXT_COUNT];
+// The captions, in Chinese. Screens show them as they are; when English is chosen the label
+// translator (ui/UiLanguage.h) draws each as its UI_TEXT_EN entry, so a switch of language
+// reaches labels already on screen.
+extern const char* const UI_TEXT[UI_TEXT_COUNT];
+extern const char* const UI_TEXT_EN[UI_TEXT_COUNT];  // index for index
 
 constexpr int kTextShowMissed = 16;  // the fail dialog's "show me what I missed"
 

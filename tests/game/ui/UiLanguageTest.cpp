@@ -23,34 +23,41 @@ bool isPlainLatin(const char* text) {
     return true;
 }
 
-TEST_F(UiLanguageTest, EveryEntryOfTheLabelTableHasBothLanguagesAndFollowsTheChoice) {
-    EXPECT_STREQ(UI_TEXT[2], "继续");  // Chinese by default
+TEST_F(UiLanguageTest, EveryEntryOfTheLabelTableHasBothLanguagesAndIsDrawnInTheChosenOne) {
+    EXPECT_STREQ(UI_TEXT[2], "继续");
     EXPECT_STREQ(UI_TEXT[kTextShowMissed], "看答案");
+    eng::Label* label = eng::Label::createWithSystemFont("", "", 32);
     for (int i = 0; i < UI_TEXT_COUNT; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_GT(std::strlen(UI_TEXT_ZH[i]), 0u);
-        EXPECT_GT(std::strlen(UI_TEXT_EN[i]), 0u);
+        EXPECT_GT(std::strlen(UI_TEXT[i]), 0u);
         EXPECT_TRUE(isPlainLatin(UI_TEXT_EN[i])) << UI_TEXT_EN[i];  // drawn in the Latin font
-        EXPECT_STREQ(UI_TEXT[i], UI_TEXT_ZH[i]);
+        label->setString(UI_TEXT[i]);
+        setUiLanguage(UiLanguage::ENGLISH);
+        EXPECT_EQ(label->getShownString(), UI_TEXT_EN[i]);
+        setUiLanguage(UiLanguage::CHINESE);
+        EXPECT_EQ(label->getShownString(), UI_TEXT[i]);
     }
-    setUiLanguage(UiLanguage::ENGLISH);
-    for (int i = 0; i < UI_TEXT_COUNT; ++i) EXPECT_STREQ(UI_TEXT[i], UI_TEXT_EN[i]) << i;
-    EXPECT_STREQ(UI_TEXT[-1], "");
-    EXPECT_STREQ(UI_TEXT[UI_TEXT_COUNT], "");
 }
 
-TEST_F(UiLanguageTest, EnglishTranslatesEveryKnownChineseTextALabelIsGivenAndNothingElse) {
-    eng::Label* label = eng::Label::createWithSystemFont("继续", "", 32);
-    EXPECT_EQ(label->getShownString(), "继续");
+TEST_F(UiLanguageTest, EnglishReplacesKnownTextsInsideLongerOnesAndLeavesTheRest) {
     setUiLanguage(UiLanguage::ENGLISH);
-    EXPECT_EQ(label->getShownString(), "Continue");
     EXPECT_EQ(eng::Label::getSystemFontLanguage(), "en");
-    for (int i = 0; i < UI_TEXT_COUNT; ++i) EXPECT_EQ(localizeText(UI_TEXT_ZH[i]), UI_TEXT_EN[i]) << i;
-    EXPECT_EQ(localizeText("无法复制分享内容"), "Could not copy the share text");
-    EXPECT_EQ(localizeText("/5"), "/5");
-    EXPECT_EQ(localizeText("Continue"), "Continue");
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"最高 20", "Best 20"},                                        // a caption and a number
+        {"无法复制分享内容", "Could not copy the share text"},         // holds "分享": replaced whole
+        {"分享内容已复制，粘贴即可分享", "Copied: paste it anywhere to share"},
+        {"纪录新纪录", "RecordNew record"},
+        {"/5", "/5"},
+        {"Continue", "Continue"},
+        {"未知", "未知"},  // unknown: left for the Chinese font
+    };
+    for (const Case& c : cases) EXPECT_EQ(localizeText(c.text), c.shown) << c.text;
     setUiLanguage(UiLanguage::CHINESE);
-    EXPECT_EQ(label->getShownString(), "继续");
+    EXPECT_EQ(localizeText("最高 20"), "最高 20");
     EXPECT_EQ(eng::Label::getSystemFontLanguage(), "zh-cn");
 }
 
