@@ -69,13 +69,17 @@ TEST_F(BattleZoomTest, AtTwoXATapOnADifferenceFindsItAndATapBesideItMisses) {
 
     const float before = timeLeft();
     // 21 picture pixels away is 42 design points at 2x: well beside the difference.
-    battle_fixture::tap(onPicture(battle->getLeftImg(), float(battle->getPoints().front().x + 21),
-                                  float(battle->getPoints().front().y)));
+    const eng::Vec2 beside(float(battle->getPoints().front().x + 21), float(battle->getPoints().front().y));
+    const size_t children = battle->getLeftImg()->getChildrenCount();
+    battle_fixture::tap(onPicture(battle->getLeftImg(), beside.x, beside.y));
     battle_fixture::step(kTapWait);
     EXPECT_EQ(battle->getFindNum(), 1);
     EXPECT_NEAR(timeLeft(), before - 36, 0.6);
-    // The cross sits at the tapped picture point and is drawn zoomed with its picture.
-    EXPECT_FLOAT_EQ(battle->getLeftImg()->getScale(), 2);
+    // The cross sits at the tapped picture point (shaking by 5) and zooms with its picture.
+    ASSERT_EQ(battle->getLeftImg()->getChildrenCount(), children + 1);
+    const eng::Vec2 cross = battle->getLeftImg()->getChildren().back()->getPosition();
+    EXPECT_NEAR(cross.x, beside.x, 5.01);
+    EXPECT_NEAR(cross.y, beside.y, 0.01);
 }
 
 TEST_F(BattleZoomTest, ZoomedTheHiddenPartOfAPictureCannotBeTapped) {
