@@ -59,6 +59,13 @@ private:
     std::vector<int> m_claimed;  // touch ids
 };
 
+// Key presses (no repeats). Every listener hears a press until one stops its propagation.
+class EventListenerKeyboard : public EventListener {
+public:
+    static EventListenerKeyboard* create();
+    std::function<void(KeyCode, Event*)> onKeyPressed;
+};
+
 // Mouse wheel turns at a design point; delta > 0 turns away from the user ("up").
 // Every listener hears a turn until one stops its propagation.
 class EventListenerMouse : public EventListener {
@@ -88,6 +95,7 @@ public:
     void dispatchTouchEnded(int id, const Vec2& location);
     void dispatchTouchCancelled(int id, const Vec2& location);
     void dispatchMouseScroll(const Vec2& location, float delta);
+    void dispatchKeyPressed(KeyCode key);
 
 private:
     using Phase = EventTouch::EventCode;

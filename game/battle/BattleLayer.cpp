@@ -428,3 +428,6 @@ void BattleLayer::clickButtonBack(int code) {
         default: break;
     }
 }
+
+// Back presses the pause button.
+void BattleLayer::onBackKey() { tapDescendant(kTagPause); }

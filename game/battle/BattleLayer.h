@@ -44,6 +44,7 @@ public:
     static BattleLayer* create();
     ~BattleLayer() override;
     bool init() override;
+    void onBackKey() override;
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;

@@ -3,7 +3,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
-#include "battle/BattleLaunch.h"
+#include "shell/BackKey.h"
 #include "shell/DesignSize.h"
 #include "shell/MainControl.h"
 #include "state/LanguageFile.h"
@@ -34,7 +34,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::FileUtils::getInstance()->addSearchPath("res");
     language_file::applyAtStart();
     MainControl::getInstance()->startGame();
-    BattleLaunch::install();  // --start and --autoplay of the desktop program
+    BackKey::install();
     return true;
 }
 
