@@ -8,6 +8,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "platform/ShareSdk.h"
+#include "shell/BackKey.h"
+#include "shell/GameLayer.h"
 #include "state/LanguageFile.h"
 #include "state/MusicManager.h"
 
@@ -29,6 +31,8 @@ void DesktopApp::installKeys() {
             return;
         }
         if (key != eng::KeyCode::M) return;
+        GameLayer* top = BackKey::target();
+        if (top && top->onMusicKey()) return;
         MusicManager* music = MusicManager::getInstance();
         music->setIsPlay(!music->getIsPlay());
     };

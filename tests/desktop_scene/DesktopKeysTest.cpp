@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/BattlePause.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/platform/Director.h"
-#include "game/state/SaveDirFixture.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
+#include "engine/platform/Director.h"
+#include "game/battle/BattleTestSupport.h"
+#include "game/state/SaveDirFixture.h"
+#include "shell/BackKey.h"
 #include "state/LanguageFile.h"
 #include "state/MusicManager.h"
 #include "support/TestEnv.h"
@@ -59,6 +62,27 @@ TEST_F(DesktopKeysTest, LSwitchesTheCaptionsOnScreenAndRemembersTheLanguage) {
     EXPECT_FLOAT_EQ(caption->getContentSize().width, chineseWidth);
     EXPECT_EQ(language_file::read(), UiLanguage::CHINESE);
     resetUiLanguage();
+}
+
+// In the pause dialog M presses the dialog's own switch: the state and its look follow.
+TEST_F(BattleTest, MInThePauseDialogPressesItsSwitch) {
+    DesktopApp::installKeys();
+    MusicManager* music = MusicManager::getInstance();
+    music->setIsPlay(true);
+    startBattle();
+    runToCountdown();
+    BackKey::press();
+    auto* pause = dynamic_cast<BattlePause*>(battle->getChildByTag(BattleLayer::kTagPauseDialog));
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(pause->getMusicItem(), nullptr);
+    EXPECT_FALSE(pause->getMusicItem()->isSelected());
+
+    eng::Director::getInstance()->getEventDispatcher()->dispatchKeyPressed(eng::KeyCode::M);
+    EXPECT_FALSE(music->getIsPlay());
+    EXPECT_TRUE(pause->getMusicItem()->isSelected()) << "the switch shows music off";
+    eng::Director::getInstance()->getEventDispatcher()->dispatchKeyPressed(eng::KeyCode::M);
+    EXPECT_TRUE(music->getIsPlay());
+    EXPECT_FALSE(pause->getMusicItem()->isSelected());
 }
 
 }  // namespace
