@@ -10,6 +10,8 @@ public:
     static TwoPlayerBattle* create();
     ~TwoPlayerBattle() override;
     bool init() override;
+    // Two players' fingers on one screen are never a pinch.
+    bool zoomAllowed() const override { return false; }
 
 protected:
     TwoPlayerBattle() = default;

@@ -173,4 +173,25 @@ TEST_F(BattleZoomTest, ANewLevelStartsAtOneX) {
     EXPECT_FLOAT_EQ(battle->getLeftImg()->getScale(), 1);
 }
 
+TEST_F(BattleZoomTest, ZoomIsOffInTheTwoPlayerBattle) {
+    MainControl::getInstance()->changeScene(SCENE_TWO_PLAYER);
+    battle = dynamic_cast<BattleLayer*>(MainControl::getInstance()->getCurScene()->getLayer());
+    ASSERT_NE(battle, nullptr);
+    battle->setSunData(set(), 0);
+    runToCountdown();
+    ASSERT_TRUE(battle->isBattleRunning());
+    ASSERT_NE(battle->getLeftImg(), nullptr);
+    auto* d = eng::Director::getInstance()->getEventDispatcher();
+    const eng::Vec2 a = onPicture(battle->getLeftImg(), 250, 270), b = onPicture(battle->getRightImg(), 350, 270);
+    wheel(a, 3);
+    d->dispatchTouchBegan(1, a);  // one player on each picture, both sliding outwards
+    d->dispatchTouchBegan(2, b);
+    drag(1, a, a - eng::Vec2(60, 0));
+    drag(2, b, b + eng::Vec2(60, 0));
+    d->dispatchTouchEnded(1, a - eng::Vec2(60, 0));
+    d->dispatchTouchEnded(2, b + eng::Vec2(60, 0));
+    EXPECT_FLOAT_EQ(battle->getLeftImg()->getScale(), 1);
+    EXPECT_FLOAT_EQ(battle->getRightImg()->getScale(), 1);
+}
+
 }  // namespace
