@@ -138,9 +138,7 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
 
-Rect Node::getBoundingBox() const {
-    return getNodeToParentTransform().applyToBox(Rect(Vec2::ZERO, m_contentSize));
-}
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().applyToBox(Rect(Vec2::ZERO, m_contentSize)); }
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->m_parent)

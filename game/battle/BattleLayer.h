@@ -37,7 +37,7 @@ public:
     static constexpr int kTagMagnifierRing = 10021;
     static constexpr int kTagMissedRing = 10022;     // the reveal's rings, on both pictures
     static constexpr int kTagFailDialog = 10000104;  // found again after the reveal
-    static constexpr float kRevealSeconds = 3;  // seconds the missed differences stay ringed
+    static constexpr float kRevealSeconds = 3;       // seconds the missed differences stay ringed
     static constexpr float kBaseTime = 180;  // the bar's total, and the base of "time used"
 
     static GameScene* createScene(SceneId id);

@@ -31,8 +31,8 @@ void BattleLayer::addMissedRings() {
         const float radius = static_cast<float>(std::max(p.halfWidth, p.halfHeight)) * 1.2f + 6;
         for (eng::Sprite* picture : {m_leftImg, m_rightImg}) {
             if (!picture) continue;
-            eng::Sprite* ring = UiHelp::addImage(kMissedRing, picture, eng::Vec2(float(p.x), float(p.y)), false, 0,
-                                                 kTagMissedRing);
+            eng::Sprite* ring =
+                UiHelp::addImage(kMissedRing, picture, eng::Vec2(float(p.x), float(p.y)), false, 0, kTagMissedRing);
             if (ring) ring->setScale(std::max(0.5f, radius / kRingRadius));
         }
     }

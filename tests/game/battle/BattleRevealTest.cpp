@@ -6,15 +6,15 @@
 #include <iterator>
 
 #include "dialogs/BattleFaied.h"
-#include "ui/MButton.h"
 #include "game/battle/BattleTestSupport.h"
 #include "support/TestEnv.h"
+#include "ui/MButton.h"
 
 namespace {
 
-constexpr int kOpenTicks = 16;                  // the curtains open
-constexpr int kHoldTicks = 96;                  // 3 s
-constexpr int kCloseTicks = 11;                 // the curtains close and the last check
+constexpr int kOpenTicks = 16;                            // the curtains open
+constexpr int kHoldTicks = 96;                            // 3 s
+constexpr int kCloseTicks = 11;                           // the curtains close and the last check
 const eng::Color4B kMissedRingColour(255, 210, 60, 255);  // the fixture's ring picture
 
 std::string fileBytes(const std::string& path) {

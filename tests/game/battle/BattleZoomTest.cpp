@@ -86,7 +86,7 @@ TEST_F(BattleZoomTest, ZoomedTheHiddenPartOfAPictureCannotBeTapped) {
     startRunning();
     const DifPointData first = battle->getPoints().front();
     battle->zoomAround(onPicture(battle->getLeftImg(), 580, 20), 3);  // lower right corner
-    const eng::Vec2 hidden = centreOf(first);  // now far outside the left frame
+    const eng::Vec2 hidden = centreOf(first);                         // now far outside the left frame
     ASSERT_FALSE(battle->getZoom().contains(battle->getLeftImg()->getParent()->convertToNodeSpace(hidden)));
     const float before = timeLeft();
     battle_fixture::tap(hidden);

@@ -59,7 +59,8 @@ TEST_P(CaptionFitTest, PauseDialog) {
     BattlePause* pause = BattlePause::create([](int) {});
     ASSERT_NE(pause, nullptr);
     scene->addChild(pause);
-    EXPECT_EQ(qbtest::checkCaptionsFit(pause), english() ? (Captions{"Continue", "Retry"}) : (Captions{"继续", "重试"}));
+    EXPECT_EQ(qbtest::checkCaptionsFit(pause),
+              english() ? (Captions{"Continue", "Retry"}) : (Captions{"继续", "重试"}));
 }
 
 TEST_P(CaptionFitTest, FailDialogWithAndWithoutClockProps) {
@@ -77,13 +78,13 @@ TEST_P(CaptionFitTest, FailDialogWithAndWithoutClockProps) {
 
 // The check itself: a caption too wide for its button, and one over the button's icon.
 TEST_P(CaptionFitTest, TheCheckFlagsOverflowAndCoveredIcons) {
-    MButton* button = UiHelp::createMButton("res/battlewin/battle_faied_use_time.png", nullptr, eng::Vec2(300, 300),
-                                            false);
+    MButton* button =
+        UiHelp::createMButton("res/battlewin/battle_faied_use_time.png", nullptr, eng::Vec2(300, 300), false);
     ASSERT_NE(button, nullptr);
     scene->addChild(button);
     const eng::Size size = button->getContentSize();
-    eng::Label* caption = UiHelp::createLabel("Continue the level with a clock", eng::Vec2(size.width / 2, 40),
-                                              button, eng::Color4B(0, 0, 0, 0), FontConfig{"", 32}, false);
+    eng::Label* caption = UiHelp::createLabel("Continue the level with a clock", eng::Vec2(size.width / 2, 40), button,
+                                              eng::Color4B(0, 0, 0, 0), FontConfig{"", 32}, false);
     EXPECT_NONFATAL_FAILURE(qbtest::checkCaptionsFit(button), "spans x");
     caption->setString("Go");
     UiHelp::addImage("res/general/general_clock.png", button, eng::Vec2(size.width / 2, 40), false);

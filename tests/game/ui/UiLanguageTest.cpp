@@ -47,8 +47,8 @@ TEST_F(UiLanguageTest, EnglishReplacesKnownTextsInsideLongerOnesAndLeavesTheRest
         const char* shown;
     };
     const Case cases[] = {
-        {"最高 20", "Best 20"},                                        // a caption and a number
-        {"无法复制分享内容", "Could not copy the share text"},         // holds "分享": replaced whole
+        {"最高 20", "Best 20"},                                 // a caption and a number
+        {"无法复制分享内容", "Could not copy the share text"},  // holds "分享": replaced whole
         {"分享内容已复制，粘贴即可分享", "Copied: paste it anywhere to share"},
         {"纪录新纪录", "RecordNew record"},
         {"/5", "/5"},
