@@ -134,10 +134,10 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
 
 TEST(DesktopOptionsTest, HelpDocumentsEveryFlag) {
     std::string help = usageText();
-    for (const char* flag : {"--assets", "--data-dir", "--headless", "--frames", "--screenshot", "--input", "--clock",
-                             "--window", "--fullscreen", "--start", "--autoplay", "--version", "--help",
-                             "--start challenge", "--start two", "QUIBBET_DATA_DIR", "Escape", "F11", "M switches",
-                             "--lang", "L switches"})
+    for (const char* flag :
+         {"--assets",    "--data-dir",       "--headless", "--frames",   "--screenshot", "--input", "--clock",
+          "--window",    "--fullscreen",     "--start",    "--autoplay", "--version",    "--help",  "--start challenge",
+          "--start two", "QUIBBET_DATA_DIR", "Escape",     "F11",        "M switches",   "--lang",  "L switches"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 
