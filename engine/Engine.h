@@ -12,6 +12,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/nodes/ClipNode.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"

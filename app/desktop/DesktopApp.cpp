@@ -10,6 +10,7 @@
 #include "platform/ShareSdk.h"
 #include "shell/BackKey.h"
 #include "shell/GameLayer.h"
+#include "state/LanguageFile.h"
 #include "state/MusicManager.h"
 
 bool DesktopApp::applicationDidFinishLaunching() {
@@ -25,6 +26,10 @@ bool DesktopApp::applicationDidFinishLaunching() {
 void DesktopApp::installKeys() {
     auto* listener = eng::EventListenerKeyboard::create();
     listener->onKeyPressed = [](eng::KeyCode key, eng::Event*) {
+        if (key == eng::KeyCode::L) {
+            language_file::toggle();
+            return;
+        }
         if (key != eng::KeyCode::M) return;
         GameLayer* top = BackKey::target();
         if (top && top->onMusicKey()) return;

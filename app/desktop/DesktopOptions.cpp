@@ -90,6 +90,11 @@ const std::map<std::string, ValueSetter>& valueFlags() {
              o.clockSeconds = time_t(s);
              return true;
          }},
+        {"--lang",
+         [](const std::string& v, DesktopOptions& o) {
+             o.lang = v;
+             return v == "en" || v == "zh";
+         }},
         {"--start", [](const std::string& v, DesktopOptions& o) { return parseStart(v, o); }},
     };
     return flags;
@@ -167,7 +172,8 @@ std::string usageText() {
            "  --screenshot FILE   write a PNG of the last frame drawn\n"
            "  --input FILE        feed a touch script: one event per line,\n"
            "                      \"FRAME down|move|up X Y [ID]\" in design coordinates,\n"
-           "                      delivered before that frame (frame 0 is the first)\n"
+           "                      delivered before that frame (frame 0 is the first);\n"
+           "                      \"FRAME wheel X Y NOTCHES\" turns the mouse wheel\n"
            "  --clock SECONDS     pin the game's wall clock to SECONDS since 1970 (UTC); it then\n"
            "                      advances with game time\n"
            "  --window WxH        window (frame) size in pixels (default 1334x750); each side\n"
@@ -177,6 +183,8 @@ std::string usageText() {
            "                      LEVEL: at the level reached in that set)\n"
            "  --start challenge   open the challenge run directly\n"
            "  --start two         open the two-player match directly\n"
+           "  --lang en|zh        captions in English or Chinese for this run (default: the\n"
+           "                      language last chosen with the L key, else Chinese)\n"
            "  --autoplay          a bot plays: single player, a set, its differences (a smoke\n"
            "                      test and attract mode)\n"
            "  --version           print the version and exit\n"
@@ -184,7 +192,8 @@ std::string usageText() {
            "\n"
            "Keys: Escape goes back (as a phone's back key: pauses a battle, answers a\n"
            "dialog, leaves the chooser, quits from the main menu); F11 switches fullscreen;\n"
-           "M switches the music on or off (saved, like the menus' switch).\n"
+           "M switches the music on or off (saved, like the menus' switch); L switches the\n"
+           "captions between Chinese and English (remembered in the data directory, file \"lang\").\n"
            "\n"
            "Without a display (and without --headless) the program says so, runs 160 frames\n"
            "headless (or --frames N) and ends.\n"

@@ -12,6 +12,7 @@ struct DesktopOptions {
     std::string dataDir;     // writable directory; empty: the XDG default
     std::string screenshot;  // PNG of the last frame
     std::string inputFile;   // touch script
+    std::string lang;        // "en" or "zh" for this run; empty: the remembered one
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;

@@ -16,6 +16,8 @@ bool parsePhase(const std::string& word, InputEvent::Phase& phase) {
         phase = InputEvent::Phase::MOVE;
     else if (word == "up")
         phase = InputEvent::Phase::UP;
+    else if (word == "wheel")
+        phase = InputEvent::Phase::WHEEL;
     else
         return false;
     return true;
@@ -36,7 +38,7 @@ std::string parseEvent(const std::string& line, InputEvent& event) {
     } catch (...) {
         return "bad frame '" + frame + "'";
     }
-    if (!parsePhase(phase, event.phase)) return "bad phase '" + phase + "' (down, move or up)";
+    if (!parsePhase(phase, event.phase)) return "bad phase '" + phase + "' (down, move, up or wheel)";
     for (auto [text, out] : {std::pair{&x, &event.location.x}, std::pair{&y, &event.location.y}}) {
         try {
             *out = std::stof(*text, &used);
@@ -44,6 +46,15 @@ std::string parseEvent(const std::string& line, InputEvent& event) {
             used = 0;
         }
         if (used == 0 || used != text->size() || !std::isfinite(*out)) return "bad coordinate '" + *text + "'";
+    }
+    if (event.phase == InputEvent::Phase::WHEEL) {
+        try {
+            event.notches = std::stoi(id, &used);
+        } catch (...) {
+            used = 0;
+        }
+        if (id.empty() || used != id.size() || event.notches == 0) return "bad wheel turn '" + id + "'";
+        return "";
     }
     if (!id.empty()) {
         try {
@@ -113,6 +124,7 @@ void InputScript::feed(long frame, eng::EventDispatcher& dispatcher) {
             case InputEvent::Phase::DOWN: dispatcher.dispatchTouchBegan(e.touchId, e.location); break;
             case InputEvent::Phase::MOVE: dispatcher.dispatchTouchMoved(e.touchId, e.location); break;
             case InputEvent::Phase::UP: dispatcher.dispatchTouchEnded(e.touchId, e.location); break;
+            case InputEvent::Phase::WHEEL: dispatcher.dispatchMouseScroll(e.location, float(e.notches)); break;
         }
     }
 }

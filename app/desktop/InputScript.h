@@ -1,7 +1,9 @@
 // A script of touches for the desktop program: one event per line,
 //   FRAME down|move|up X Y [ID]
+//   FRAME wheel X Y NOTCHES
 // FRAME is the index of the frame before which the event is delivered (0 = the first),
-// X Y a point in design coordinates, ID the finger (default 0). Blank lines and lines
+// X Y a point in design coordinates, ID the finger (default 0), NOTCHES the mouse wheel's
+// turn (positive: away from the user). Blank lines and lines
 // starting with '#' are skipped. Frames must not go backwards.
 #pragma once
 
@@ -15,11 +17,12 @@ class EventDispatcher;
 }
 
 struct InputEvent {
-    enum class Phase { DOWN, MOVE, UP };
+    enum class Phase { DOWN, MOVE, UP, WHEEL };
     long frame = 0;
     Phase phase = Phase::DOWN;
     eng::Vec2 location;
     int touchId = 0;
+    int notches = 0;  // WHEEL only
 };
 
 class InputScript {

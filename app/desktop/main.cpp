@@ -22,6 +22,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "ui/UiLanguage.h"
 
 namespace {
 
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
     applyViewOptions(options);
     if (options.clockPinned) eng::sys::pinClock(options.clockSeconds);
     applyLaunchOptions(options);
+    UiLanguage language = UiLanguage::CHINESE;
+    if (parseLanguageCode(options.lang, language)) overrideUiLanguage(language);
 
     eng::RunOptions run;
     run.frames = int(options.frames);

@@ -41,6 +41,19 @@ AffineTransform AffineTransform::concat(const AffineTransform& o) const {
     return t;
 }
 
+Rect AffineTransform::applyToBox(const Rect& r) const {
+    const float x0 = r.origin.x, y0 = r.origin.y, x1 = x0 + r.size.width, y1 = y0 + r.size.height;
+    const Vec2 corners[4] = {apply({x0, y0}), apply({x1, y0}), apply({x0, y1}), apply({x1, y1})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vec2& p : corners) {
+        minX = std::min(minX, p.x);
+        maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 AffineTransform AffineTransform::inverse() const {
     float det = a * d - b * c;
     if (det == 0) return IDENTITY;  // a collapsed node maps nothing back; keep callers finite

@@ -89,6 +89,8 @@ struct AffineTransform {
     // (*this) after (other): first other, then this.
     AffineTransform concat(const AffineTransform& other) const;
     AffineTransform inverse() const;
+    // The axis-aligned box around the transformed corners of r.
+    Rect applyToBox(const Rect& r) const;
     static const AffineTransform IDENTITY;
 };
 

@@ -22,6 +22,12 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
     return l;
 }
 
+EventListenerMouse* EventListenerMouse::create() {
+    auto* l = new (std::nothrow) EventListenerMouse();
+    if (l) l->autorelease();
+    return l;
+}
+
 namespace {
 // Draw order of every node in the tree: a higher number is drawn later, so on top.
 void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, int& next) {
@@ -105,6 +111,19 @@ void EventDispatcher::dispatchKeyPressed(KeyCode key) {
         if (!l || !isAskable(l) || !l->onKeyPressed) continue;
         RefPtr<Node> keepNode(l->m_node);  // a handler may remove its own node
         l->onKeyPressed(key, &event);
+        if (event.isStopped()) break;
+    }
+    --m_dispatching;
+}
+
+void EventDispatcher::dispatchMouseScroll(const Vec2& location, float delta) {
+    ++m_dispatching;
+    Event event(Event::Type::MOUSE);
+    for (const RefPtr<EventListener>& ref : orderedListeners()) {
+        auto* l = dynamic_cast<EventListenerMouse*>(ref.get());
+        if (!l || !isAskable(l) || !l->onMouseScroll) continue;
+        RefPtr<Node> keepNode(l->m_node);  // a handler may remove its own node
+        l->onMouseScroll(location, delta, &event);
         if (event.isStopped()) break;
     }
     --m_dispatching;

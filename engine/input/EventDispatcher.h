@@ -66,6 +66,14 @@ public:
     std::function<void(KeyCode, Event*)> onKeyPressed;
 };
 
+// Mouse wheel turns at a design point; delta > 0 turns away from the user ("up").
+// Every listener hears a turn until one stops its propagation.
+class EventListenerMouse : public EventListener {
+public:
+    static EventListenerMouse* create();
+    std::function<void(const Vec2& location, float delta, Event*)> onMouseScroll;
+};
+
 // Scene-graph priority: the listener of the node drawn on top is asked first. Listeners of
 // nodes that are not in the running scene, or not visible (themselves or an ancestor), are
 // skipped. Fixed-priority listeners (lower first) come before scene-graph ones for
@@ -86,6 +94,7 @@ public:
     void dispatchTouchMoved(int id, const Vec2& location);
     void dispatchTouchEnded(int id, const Vec2& location);
     void dispatchTouchCancelled(int id, const Vec2& location);
+    void dispatchMouseScroll(const Vec2& location, float delta);
     void dispatchKeyPressed(KeyCode key);
 
 private:

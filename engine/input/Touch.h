@@ -23,7 +23,7 @@ private:
 
 class Event {
 public:
-    enum class Type { TOUCH, KEYBOARD };
+    enum class Type { TOUCH, KEYBOARD, MOUSE };
     explicit Event(Type t) : m_type(t) {}
     virtual ~Event() = default;
     Type getType() const { return m_type; }
@@ -46,7 +46,7 @@ private:
 };
 
 // The keys the programs answer. BACK is the phone's back key (Escape on a desktop).
-enum class KeyCode { UNKNOWN, BACK, F11, M };
+enum class KeyCode { UNKNOWN, BACK, F11, M, L };
 
 class EventKeyboard : public Event {
 public:

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/nodes/Renderer.h"
@@ -45,13 +46,37 @@ struct FontFile {
 };
 
 // NOTE: lang "zh-cn", not "zh": fontconfig answers plain "zh" with a Latin font.
-FontFile matchFont(const std::string& family) {
+constexpr const char* kChineseLang = "zh-cn";
+
+struct Localisation {
+    Label::Translator translator;
+    std::string fontLang = kChineseLang;
+    unsigned generation = 1;
+};
+
+Localisation& localisation() {
+    static Localisation l;
+    return l;
+}
+
+// CJK ideographs, punctuation and full-width forms: three-byte UTF-8 from U+2E80 up.
+bool hasChineseCharacters(const std::string& text) {
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+        const auto b0 = static_cast<unsigned char>(text[i]), b1 = static_cast<unsigned char>(text[i + 1]);
+        if ((b0 & 0xF0) != 0xE0) continue;
+        const unsigned cp = (unsigned(b0 & 0x0F) << 12) | (unsigned(b1 & 0x3F) << 6);
+        if ((cp >= 0x2E80 && cp < 0xA000) || (cp >= 0xFF00 && cp < 0xFFF0)) return true;
+    }
+    return false;
+}
+
+FontFile matchFont(const std::string& family, const std::string& lang) {
     FontFile found;
     fontSystem();  // so fontconfig is closed at exit
     if (!FcInit()) return found;
     FcPattern* pattern = FcPatternCreate();
     if (!family.empty()) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("zh-cn"));
+    FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang.c_str()));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
@@ -77,15 +102,16 @@ bool looksLikeFontFile(const std::string& name) {
 }
 
 // A font name is a file (searched like any packaged file) or a family for fontconfig.
-FontFile resolveFont(const std::string& name) {
-    static std::map<std::string, FontFile> cache;
-    auto it = cache.find(name);
+FontFile resolveFont(const std::string& name, const std::string& lang = kChineseLang) {
+    static std::map<std::pair<std::string, std::string>, FontFile> cache;
+    const auto key = std::make_pair(name, lang);
+    auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     FontFile f;
     if (looksLikeFontFile(name)) f.path = FileUtils::getInstance()->fullPathForFilename(name);
-    if (f.path.empty()) f = matchFont(looksLikeFontFile(name) ? std::string() : name);
+    if (f.path.empty()) f = matchFont(looksLikeFontFile(name) ? std::string() : name, lang);
     if (f.path.empty()) eng::log("Label: no font found for \"%s\"", name.c_str());
-    cache[name] = f;
+    cache[key] = f;
     return f;
 }
 
@@ -185,7 +211,24 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
     return l;
 }
 
-std::string Label::systemFontPath() { return resolveFont("").path; }
+std::string Label::systemFontPath() { return resolveFont("", localisation().fontLang).path; }
+
+void Label::setTranslator(Translator translator) {
+    localisation().translator = std::move(translator);
+    ++localisation().generation;
+}
+
+void Label::setSystemFontLanguage(const std::string& lang) {
+    localisation().fontLang = lang.empty() ? kChineseLang : lang;
+    ++localisation().generation;
+}
+
+const std::string& Label::getSystemFontLanguage() { return localisation().fontLang; }
+
+std::string Label::getShownString() const {
+    const Localisation& l = localisation();
+    return l.translator ? l.translator(m_text) : m_text;
+}
 
 void Label::setString(const std::string& text) {
     m_text = text;
@@ -235,12 +278,15 @@ void Label::setDimensions(float width, float height) {
 }
 
 void Label::updateTexture() const {
-    if (!m_dirty) return;
+    if (!m_dirty && m_localeGeneration == localisation().generation) return;
     m_dirty = false;
+    m_localeGeneration = localisation().generation;
     m_texture.reset();
-    if (m_text.empty()) return;
-    FontFile file = m_fontFile.empty() ? resolveFont(m_fontName) : resolveFont(m_fontFile);
-    if (file.path.empty() && !m_fontFile.empty()) file = resolveFont(m_fontName);
+    const std::string shown = getShownString();
+    if (shown.empty()) return;
+    const std::string lang = hasChineseCharacters(shown) ? kChineseLang : localisation().fontLang;
+    FontFile file = m_fontFile.empty() ? resolveFont(m_fontName, lang) : resolveFont(m_fontFile, lang);
+    if (file.path.empty() && !m_fontFile.empty()) file = resolveFont(m_fontName, lang);
     TTF_Font* font = openFont(file, int(std::lround(m_fontSize)));
     if (!font) return;
     TextStyle style;
@@ -250,9 +296,9 @@ void Label::updateTexture() const {
     style.outlineColor = sdlColor(m_outlineColor);
     style.outline = m_outline;
     style.bold = m_bold;
-    SDL_Surface* s = renderText(font, m_text, style);
+    SDL_Surface* s = renderText(font, shown, style);
     if (!s) {
-        eng::log("Label: cannot render \"%s\" (%s)", m_text.c_str(), TTF_GetError());
+        eng::log("Label: cannot render \"%s\" (%s)", shown.c_str(), TTF_GetError());
         return;
     }
     m_texture = toTexture(s);
@@ -260,6 +306,8 @@ void Label::updateTexture() const {
 }
 
 void Label::draw(Renderer* renderer, const DrawState& state) {
+    // A changed language or translator: render again and take the new size.
+    if (m_localeGeneration != localisation().generation) setString(m_text);
     updateTexture();
     if (!m_texture) return;
     Size tex = m_texture->getContentSize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/nodes/Sprite.h"
@@ -12,8 +13,19 @@ enum class TextVAlignment { TOP, CENTER, BOTTOM };
 // One line (or a wrapped box) of text rendered with SDL_ttf. The system font is found with
 // fontconfig, preferring one that covers Simplified Chinese; a TrueType file can be named.
 // The text is re-rendered when text, font, size, outline or bold change.
+//
+// Localisation: every label shows translate(text) when a translator is set, and the system
+// font is matched for the configured language; changing either re-lays out every label at its
+// next draw. Text with Chinese characters keeps a Chinese font whatever the language, so an
+// untranslated text never turns into empty boxes.
 class Label : public Node {
 public:
+    using Translator = std::function<std::string(const std::string&)>;
+    static void setTranslator(Translator translator);
+    // A fontconfig language tag ("zh-cn", the default, or "en").
+    static void setSystemFontLanguage(const std::string& lang);
+    static const std::string& getSystemFontLanguage();
+
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                        const Size& dimensions = Size::ZERO,
                                        TextHAlignment h = TextHAlignment::LEFT,
@@ -22,6 +34,8 @@ public:
 
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
+    // What the label draws: the text after the translator.
+    std::string getShownString() const;
     void setSystemFontSize(float size);
     float getSystemFontSize() const { return m_fontSize; }
     void setSystemFontName(const std::string& name);
@@ -56,6 +70,7 @@ protected:
     TextHAlignment m_hAlign = TextHAlignment::LEFT;
     TextVAlignment m_vAlign = TextVAlignment::TOP;
     mutable bool m_dirty = true;
+    mutable unsigned m_localeGeneration = 0;  // the localisation this texture was made for
     mutable RefPtr<Texture2D> m_texture;
 };
 

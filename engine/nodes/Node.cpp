@@ -138,19 +138,7 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
 
-Rect Node::getBoundingBox() const {
-    const AffineTransform t = getNodeToParentTransform();
-    const float w = m_contentSize.width, h = m_contentSize.height;
-    const Vec2 corners[4] = {t.apply({0, 0}), t.apply({w, 0}), t.apply({0, h}), t.apply({w, h})};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    return Rect(minX, minY, maxX - minX, maxY - minY);
-}
+Rect Node::getBoundingBox() const { return getNodeToParentTransform().applyToBox(Rect(Vec2::ZERO, m_contentSize)); }
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->m_parent)

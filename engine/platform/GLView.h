@@ -29,8 +29,8 @@ struct GLViewOptions {
 
 // The window (or offscreen surface) with its renderer. The design area is scaled to fit the
 // output and centred, so a resized or fullscreen window keeps its aspect with black bars.
-// Keys: Escape (and a phone's back key) go to the dispatcher as KeyCode::BACK, M as
-// KeyCode::M; F11 switches fullscreen here and is passed on as well.
+// Keys: Escape (and a phone's back key) go to the dispatcher as KeyCode::BACK, M and L as
+// KeyCode::M and KeyCode::L; F11 switches fullscreen here and is passed on as well.
 class GLView : public Ref {
 public:
     static void setGLContextAttrs(const GLContextAttrs& attrs);

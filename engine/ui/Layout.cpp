@@ -29,17 +29,8 @@ void Layout::visit(Renderer* renderer, const DrawState& parentState) {
         return;
     }
     // The clip is the box's bounding rectangle in design space.
-    AffineTransform t = childState(parentState).toWorld;
-    Vec2 c[4] = {t.apply(Vec2(0, 0)), t.apply(Vec2(m_contentSize.width, 0)),
-                 t.apply(Vec2(m_contentSize.width, m_contentSize.height)), t.apply(Vec2(0, m_contentSize.height))};
-    float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-    for (const Vec2& p : c) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    renderer->pushClip(Rect(minX, minY, maxX - minX, maxY - minY));
+    const AffineTransform t = childState(parentState).toWorld;
+    renderer->pushClip(t.applyToBox(Rect(Vec2::ZERO, m_contentSize)));
     Widget::visit(renderer, parentState);
     renderer->popClip();
 }

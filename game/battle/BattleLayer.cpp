@@ -232,7 +232,11 @@ void BattleLayer::openActionSche(float /*dt*/, double step) {
         unschedule(battle_timer::kOpenAction);
         m_leftMaster->setVisible(false);
         m_rightMaster->setVisible(false);
-        openBarAction();
+        if (m_revealing) {
+            scheduleOnce([this](float) { closeMissed(); }, kRevealSeconds, battle_timer::kRevealHold);
+        } else {
+            openBarAction();
+        }
     }
 }
 
@@ -286,7 +290,7 @@ void BattleLayer::downBarEnd() {
 
 void BattleLayer::showFaiedDialog() {
     resetMasterWithAction();
-    if (BattleFaied* dialog = BattleFaied::create(dialogCallback())) addChild(dialog);
+    if (BattleFaied* dialog = BattleFaied::create(dialogCallback())) addChild(dialog, 0, kTagFailDialog);
     MusicManager::getInstance()->playEffect("music/fail.mp3");
 }
 
@@ -342,7 +346,11 @@ void BattleLayer::closeActionSche(float /*dt*/, double step) {
         unschedule(battle_timer::kCloseAction);
         if (eng::Node* blocker = touchBlocker()) blocker->setVisible(false);
         resetMaster();
-        closeMsterActionFinish();
+        if (m_revealing) {
+            endReveal();
+        } else {
+            closeMsterActionFinish();
+        }
         return;
     }
     // The last step would reach past the picture's edge: cut it there, so every frame draws.
@@ -425,6 +433,7 @@ void BattleLayer::clickButtonBack(int code) {
         case DIALOG_CONTINUE: continueBattle(); break;
         case DIALOG_CHALLENGE: MainControl::getInstance()->changeScene(SCENE_CHALLEGE); break;
         case DIALOG_TWO_PLAYER: MainControl::getInstance()->changeScene(SCENE_TWO_PLAYER); break;
+        case DIALOG_SHOW_MISSED: showMissed(); break;
         default: break;
     }
 }

@@ -5,6 +5,8 @@
 // [SECTION] level data and point files   BattleLevel.cpp
 // [SECTION] finding and missing          BattleTouch.cpp
 // [SECTION] props                        BattleProps.cpp
+// [SECTION] zooming both pictures        BattleZoom.cpp
+// [SECTION] showing what was missed      BattleReveal.cpp
 // [SECTION] set-up, opening, outcome     BattleLayer.cpp
 #pragma once
 
@@ -13,6 +15,7 @@
 
 #include "battle/DifPointData.h"
 #include "battle/HitTest.h"
+#include "battle/PictureZoom.h"
 #include "battle/TimerBar.h"
 #include "engine/Engine.h"
 #include "shell/GameLayer.h"
@@ -33,6 +36,9 @@ public:
     static constexpr int kTagWinDialog = 10000101;
     static constexpr int kTagPauseDialog = 12825;
     static constexpr int kTagMagnifierRing = 10021;
+    static constexpr int kTagMissedRing = 10022;     // the reveal's rings, on both pictures
+    static constexpr int kTagFailDialog = 10000104;  // found again after the reveal
+    static constexpr float kRevealSeconds = 3;       // seconds the missed differences stay ringed
     static constexpr float kBaseTime = 180;  // the bar's total, and the base of "time used"
 
     static GameScene* createScene(SceneId id);
@@ -62,6 +68,9 @@ public:
     virtual void createBar();
     virtual void closeMsterActionFinish();
     virtual void downBarEnd();
+    // Wheel, pinch, drag and double tap zoom both pictures; a battle where two players share
+    // the screen says no, so that their fingers are never taken for a pinch.
+    virtual bool zoomAllowed() const { return true; }
 
     // --- level data
     void setSunData(SunModel* model, int index);
@@ -77,6 +86,18 @@ public:
     void erroShowBack(eng::Sprite* tint);
     void createErroSpr(eng::Sprite* picture, eng::Vec2 pos);
     void erroShow(eng::Node* cross);
+
+    // --- zoom (both pictures together, 1x to 3x)
+    void zoomAround(const eng::Vec2& location, float scale);  // location in design space
+    void resetZoom();
+    const PictureZoom& getZoom() const { return m_zoom; }
+
+    // --- showing what was missed (the fail dialog's fourth button)
+    // Hides nothing itself: the dialog has hidden. Opens the curtains over rings around every
+    // difference still to find, holds them, closes the curtains and shows the dialog again.
+    // The clock stays stopped and nothing is saved; taps do nothing meanwhile.
+    void showMissed();
+    bool isRevealing() const { return m_revealing; }
 
     // --- props
     void addPropsTime();
@@ -154,6 +175,24 @@ protected:
     void addFindRing(eng::Sprite* picture, const DifPointData& point, const char* ringFile);
     // Rings grow 6 % a tick under "battle_succ" unless they already do.
     void runFindRings();
+    // A tap, in design space, judged against the picture under it (find, miss or nothing).
+    void judgeTap(const eng::Vec2& location);
+    // Puts m_leftImg and m_rightImg into the frames' clipping holders, at 1x.
+    void attachPictures();
+    void applyZoom();
+    void addZoomInput();
+    eng::Vec2 toFrameSpace(const eng::Vec2& location) const;
+    void zoomTouchBegan(eng::Touch* touch);
+    void zoomTouchMoved(eng::Touch* touch);
+    // True when the touch was part of a drag or a pinch, so its end is no tap.
+    bool zoomTouchEnded(eng::Touch* touch);
+    // While zoomed a tap waits a moment for a second one: two make a double tap (back to 1x).
+    void deferTap(const eng::Vec2& location);
+    void addMissedRings();
+    void closeMissed();
+    void endReveal();
+    // The dialog hidden for the reveal, shown again at its end.
+    virtual eng::Node* revealDialog() const { return getChildByTag(kTagFailDialog); }
     eng::Node* touchBlocker() const { return getChildByTag(kTagTouchBlocker); }
 
     // Node members are observed; all belong to the scene graph (the layer or its frames).
@@ -180,4 +219,19 @@ protected:
     eng::Label* m_timePropsLabel = nullptr;
     eng::Label* m_maPropsLabel = nullptr;
     int m_variant = 0;  // 0 not chosen yet, else the altered copy 1 or 2
+
+    // Zoom: the pictures sit in these holders (children of the frames, z 9), which clip them.
+    eng::ClipNode* m_leftClip = nullptr;
+    eng::ClipNode* m_rightClip = nullptr;
+    PictureZoom m_zoom;
+    struct ZoomFinger {
+        int id;
+        eng::Vec2 start, last;  // design space
+    };
+    enum class Gesture { NONE, PAN, PINCH };
+    std::vector<ZoomFinger> m_fingers;  // touches down on the battle
+    Gesture m_gesture = Gesture::NONE;  // what the fingers down do; ends when the last is up
+    bool m_tapPending = false;
+    eng::Vec2 m_pendingTap;
+    bool m_revealing = false;  // the curtains open and close for the reveal, not for play
 };

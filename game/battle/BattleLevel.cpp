@@ -52,6 +52,10 @@ void BattleLayer::removePictures() {
     if (m_rightImg) m_rightImg->removeFromParent();
     m_leftImg = nullptr;
     m_rightImg = nullptr;
+    // A tap waiting for its double belongs to the pictures that go.
+    m_tapPending = false;
+    unschedule(battle_timer::kZoomTap);
+    m_zoom.reset();
 }
 
 void BattleLayer::loadChapterData() {
@@ -95,8 +99,7 @@ void BattleLayer::loadPictures(int variant) {
     const bool baseOnLeft = lrand48() % 2 == 0;
     m_leftImg = baseOnLeft ? base.get() : altered.get();
     m_rightImg = baseOnLeft ? altered.get() : base.get();
-    m_leftFrame->addChild(m_leftImg, 9);
-    m_rightFrame->addChild(m_rightImg, 9);
+    attachPictures();  // at 1x: every level starts unzoomed
 
     std::snprintf(path, sizeof path, "res/chapterimg/%s_%d.txt", icon.c_str(), variant);
     loadFile(path);

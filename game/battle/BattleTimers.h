@@ -12,5 +12,7 @@ constexpr const char* kDownTime = "battle_down_time";  // the countdown, a quart
 constexpr const char* kCloseAction = "closeAction";    // curtains closing
 constexpr const char* kSuccRings = "battle_succ";      // the rings of found differences closing
 constexpr const char* kTimerBarRed = "timerBar";       // the bar's red flash after a miss
+constexpr const char* kZoomTap = "zoom_tap";           // a zoomed tap waiting for its double
+constexpr const char* kRevealHold = "reveal_hold";     // the missed differences on show
 
 }  // namespace battle_timer

@@ -23,17 +23,32 @@ bool ringMarks(const eng::Node* ring, const DifPointData& p) {
 void BattleLayer::addTouch() {
     auto* listener = eng::EventListenerTouchOneByOne::createFor(this, false);
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addZoomInput();
 }
 
-bool BattleLayer::onTouchBegan(eng::Touch*, eng::Event*) { return true; }
-void BattleLayer::onTouchMoved(eng::Touch*, eng::Event*) {}
-void BattleLayer::onTouchCancelled(eng::Touch*, eng::Event*) {}
+bool BattleLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
+    zoomTouchBegan(touch);
+    return true;
+}
+
+void BattleLayer::onTouchMoved(eng::Touch* touch, eng::Event*) { zoomTouchMoved(touch); }
+
+void BattleLayer::onTouchCancelled(eng::Touch* touch, eng::Event*) { zoomTouchEnded(touch); }
 
 void BattleLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
+    if (zoomTouchEnded(touch)) return;  // the end of a drag or a pinch
     if (!m_isRunning) return;
+    if (m_zoom.isZoomed()) {
+        deferTap(touch->getLocation());
+        return;
+    }
+    judgeTap(touch->getLocation());
+}
+
+void BattleLayer::judgeTap(const eng::Vec2& location) {
     bool isRight = false;
     eng::Vec2 p;
-    const DifferenceHit hit = pictureHit(touch->getLocation(), isRight, p);
+    const DifferenceHit hit = pictureHit(location, isRight, p);
     if (hit.kind == DifferenceHit::OUTSIDE) return;
     if (hit.kind == DifferenceHit::FOUND) {
         const DifPointData found = takePoint(hit.index);
@@ -56,6 +71,8 @@ DifferenceHit BattleLayer::pictureHit(const eng::Vec2& location, bool& isRight, 
     isRight = location.x >= ScreenUtil::halfWidth;
     eng::Sprite* picture = isRight ? m_rightImg : m_leftImg;
     if (!picture || !m_rightImg) return DifferenceHit{};
+    // Zoomed, only the part of the picture inside its frame's window can be tapped.
+    if (m_zoom.isZoomed() && !m_zoom.contains(toFrameSpace(location))) return DifferenceHit{};
     p = picture->convertToNodeSpace(location);
     return hitDifference(m_points, p, m_rightImg->getContentSize());
 }

@@ -19,9 +19,10 @@ bool BattleFaied::init() {
     if (!GameLayer::init()) return false;
     if (MaskLayer* mask = MaskLayer::createLayer(100)) addChild(mask);
     if (!placeLayout(kLayout)) return true;
-    bindButtons({{"Button_1", DIALOG_HOME}, {"Button_2", DIALOG_REPLAY}},
+    bindButtons({{"Button_1", DIALOG_HOME}, {"Button_2", DIALOG_REPLAY}, {"Button_3", DIALOG_SHOW_MISSED}},
                 [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
     addContinueButton();
+    addShowMissedCaption();
     return true;
 }
 
@@ -54,11 +55,23 @@ void BattleFaied::addContinueButton() {
     m_continue->setEnabled(false);
 }
 
+void BattleFaied::addShowMissedCaption() {
+    m_showMissed = m_root ? dynamic_cast<eng::ui::Widget*>(m_root->getChildByName("Button_3")) : nullptr;
+    if (!m_showMissed) return;
+    const eng::Size size = m_showMissed->getContentSize();
+    UiHelp::createLabel(UI_TEXT[kTextShowMissed], eng::Vec2(size.width / 2, size.height / 2), m_showMissed,
+                        eng::Color4B(0, 0, 0, 0), FontConfig{"", 32}, false, -1);
+}
+
 void BattleFaied::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
     const int code = endedCode(sender, type);
     if (!code) return;
     MusicManager::getInstance()->playEffect("music/button.mp3");
-    close();  // after the callback, which may restart the level
+    if (code == DIALOG_SHOW_MISSED) {
+        setVisible(false);  // shown again once the player has seen what they missed
+    } else {
+        close();  // after the callback, which may restart the level
+    }
     report(code);
 }
 

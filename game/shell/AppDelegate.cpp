@@ -6,6 +6,7 @@
 #include "shell/BackKey.h"
 #include "shell/DesignSize.h"
 #include "shell/MainControl.h"
+#include "state/LanguageFile.h"
 
 void AppDelegate::initGLContextAttrs() {
     eng::GLContextAttrs attrs;
@@ -31,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::Size design = designSizeForFrame(view->getFrameSize());
     view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
     eng::FileUtils::getInstance()->addSearchPath("res");
+    language_file::applyAtStart();
     MainControl::getInstance()->startGame();
     BackKey::install();
     return true;

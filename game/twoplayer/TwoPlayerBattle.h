@@ -17,6 +17,8 @@ public:
     static TwoPlayerBattle* create();
     ~TwoPlayerBattle() override;
     bool init() override;
+    // Two players' fingers on one screen are never a pinch.
+    bool zoomAllowed() const override { return false; }
 
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 

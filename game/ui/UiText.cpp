@@ -1,20 +1,42 @@
 #include "ui/UiText.h"
 
 const char* const UI_TEXT[UI_TEXT_COUNT] = {
-    "更多游戏",            // 0 more games (main menu)
-    "分享",                // 1 share (main menu)
-    "继续",                // 2 continue (pause, fail)
-    "重试",                // 3 retry (pause)
-    "纪录",                // 4 record (challenge result)
-    "新纪录",              // 5 new record (challenge result)
+    "更多游戏",              // 0 more games (main menu)
+    "分享",                  // 1 share (main menu)
+    "继续",                  // 2 continue (pause, fail)
+    "重试",                  // 3 retry (pause)
+    "纪录",                  // 4 record (challenge result)
+    "新纪录",                // 5 new record (challenge result)
     "视频等待，稍后再试！",  // 6 video not ready
-    "重玩",                // 7 play again (two-player result)
-    "1玩家结束",           // 8 player 1 is finished
-    "2玩家结束",           // 9 player 2 is finished
-    "更多游戏",            // 10 more games (web panel title)
-    "观看",                // 11 watch (gift)
-    "分享",                // 12 share (gift)
-    "领取",                // 13 claim (gift)
-    "完成",                // 14 done (gift)
-    "最高",                // 15 best (challenge)
+    "重玩",                  // 7 play again (two-player result)
+    "1玩家结束",             // 8 player 1 is finished
+    "2玩家结束",             // 9 player 2 is finished
+    "更多游戏",              // 10 more games (web panel title)
+    "观看",                  // 11 watch (gift)
+    "分享",                  // 12 share (gift)
+    "领取",                  // 13 claim (gift)
+    "完成",                  // 14 done (gift)
+    "最高",                  // 15 best (challenge)
+    "看答案",                // 16 show me what I missed (fail dialog)
+};
+
+// Short enough for the same buttons as the Chinese captions.
+const char* const UI_TEXT_EN[UI_TEXT_COUNT] = {
+    "More games",
+    "Share",
+    "Continue",
+    "Retry",
+    "Record",
+    "New record",
+    "Video not ready, try again later!",
+    "Play again",
+    "Player 1 is finished",
+    "Player 2 is finished",
+    "More games",
+    "Watch",
+    "Share",
+    "Claim",
+    "Done",
+    "Best",
+    "Show me",
 };

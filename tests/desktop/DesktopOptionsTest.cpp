@@ -71,7 +71,7 @@ TEST(DesktopOptionsTest, OnlyAHeadlessRunOfKnownLengthStepsBackToBack) {
 TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
     ParsedArgs p = parseArgs({"--assets", "/a", "--data-dir=/d", "--headless", "--frames", "64", "--screenshot",
                               "out.png", "--input", "in.txt", "--clock=1700000000", "--window", "2160x1080",
-                              "--fullscreen", "--start", "3:12", "--autoplay"});
+                              "--fullscreen", "--start", "3:12", "--autoplay", "--lang=en"});
     ASSERT_EQ(p.action, Action::RUN) << p.error;
     const DesktopOptions& o = p.options;
     EXPECT_EQ(o.assets, "/a");
@@ -88,6 +88,7 @@ TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
     EXPECT_EQ(o.startSet, 3);
     EXPECT_EQ(o.startLevel, 12);
     EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.lang, "en");
 }
 
 TEST(DesktopOptionsTest, HelpAndVersionWinOverTheRest) {
@@ -121,6 +122,8 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
         {{"--start", "challenges"}, "challenge or two"},
         {{"--headless=yes"}, "--headless"},
         {{"--screenshot="}, "--screenshot"},
+        {{"--lang", "fr"}, "--lang"},
+        {{"--lang="}, "--lang"},
     };
     for (const auto& c : cases) {
         ParsedArgs p = parseArgs(c.args);
@@ -131,9 +134,10 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
 
 TEST(DesktopOptionsTest, HelpDocumentsEveryFlag) {
     std::string help = usageText();
-    for (const char* flag : {"--assets", "--data-dir", "--headless", "--frames", "--screenshot", "--input", "--clock",
-                             "--window", "--fullscreen", "--start", "--autoplay", "--version", "--help",
-                             "--start challenge", "--start two", "QUIBBET_DATA_DIR", "Escape", "F11", "M switches"})
+    for (const char* flag :
+         {"--assets",    "--data-dir",       "--headless", "--frames",   "--screenshot", "--input", "--clock",
+          "--window",    "--fullscreen",     "--start",    "--autoplay", "--version",    "--help",  "--start challenge",
+          "--start two", "QUIBBET_DATA_DIR", "Escape",     "F11",        "M switches",   "--lang",  "L switches"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

@@ -48,6 +48,9 @@ TEST(InputScriptTest, AMalformedLineIsReportedWithItsNumber) {
         {"3 down 1 2 -1\n", "line 1: bad touch id '-1'"},
         {"3 down 1 2 0 extra\n", "line 1: unexpected text"},
         {"5 down 1 2\n4 up 1 2\n", "line 2: frame 4 comes after frame 5"},
+        {"3 wheel 1 2\n", "line 1: bad wheel turn ''"},
+        {"3 wheel 1 2 0\n", "line 1: bad wheel turn '0'"},
+        {"3 wheel 1 2 up\n", "line 1: bad wheel turn 'up'"},
     };
     for (const auto& c : cases) {
         InputScript script;
@@ -69,7 +72,7 @@ TEST(InputScriptTest, LoadNamesAMissingFile) {
 TEST(InputScriptTest, FeedDeliversEachFramesEventsThroughTheDispatcher) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("0 down 5 6\n2 move 7 8\n2 up 7 8\n", error)) << error;
+    ASSERT_TRUE(script.parse("0 down 5 6\n2 move 7 8\n2 up 7 8\n3 wheel 9 4 -2\n", error)) << error;
 
     eng::EventDispatcher dispatcher;
     std::vector<std::string> seen;
@@ -83,6 +86,11 @@ TEST(InputScriptTest, FeedDeliversEachFramesEventsThroughTheDispatcher) {
     };
     listener->onTouchEnded = [&](eng::Touch*, eng::Event*) { seen.push_back("up"); };
     dispatcher.addEventListenerWithFixedPriority(listener, 1);
+    auto* wheel = eng::EventListenerMouse::create();
+    wheel->onMouseScroll = [&](const eng::Vec2& at, float delta, eng::Event*) {
+        seen.push_back("wheel " + std::to_string(int(at.x)) + " " + std::to_string(int(delta)));
+    };
+    dispatcher.addEventListenerWithFixedPriority(wheel, 2);
 
     script.feed(0, dispatcher);
     EXPECT_EQ(seen, (std::vector<std::string>{"down 5"}));
@@ -91,6 +99,8 @@ TEST(InputScriptTest, FeedDeliversEachFramesEventsThroughTheDispatcher) {
     script.feed(2, dispatcher);
     script.feed(2, dispatcher);
     EXPECT_EQ(seen, (std::vector<std::string>{"down 5", "move 7", "up"}));
+    script.feed(3, dispatcher);
+    EXPECT_EQ(seen.back(), "wheel 9 -2");
     dispatcher.removeAllEventListeners();
 }
 

@@ -1,15 +1,22 @@
-// The desktop's own keys: M switches the music as the menus' switch does, saved alike.
+// The desktop's own keys: M switches the music as the menus' switch does, saved alike; L
+// switches the captions, on screen at once, and remembers the choice.
 #include "DesktopApp.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/input/EventDispatcher.h"
-#include "engine/platform/Director.h"
 #include "dialogs/BattlePause.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/Director.h"
 #include "game/battle/BattleTestSupport.h"
 #include "game/state/SaveDirFixture.h"
 #include "shell/BackKey.h"
+#include "state/LanguageFile.h"
 #include "state/MusicManager.h"
+#include "support/TestEnv.h"
+#include "ui/UiLanguage.h"
+#include "ui/UiText.h"
 
 namespace {
 
@@ -31,6 +38,30 @@ TEST_F(DesktopKeysTest, MSwitchesTheMusicAndSavesTheSwitch) {
     dispatcher->dispatchKeyPressed(eng::KeyCode::M);
     EXPECT_TRUE(music->getIsPlay());
     EXPECT_TRUE(MusicManager().getIsPlay());
+}
+
+TEST_F(DesktopKeysTest, LSwitchesTheCaptionsOnScreenAndRemembersTheLanguage) {
+    DesktopApp::installKeys();
+    auto* scene = eng::Scene::create();
+    eng::Label* caption = eng::Label::createWithSystemFont(UI_TEXT[2], "", 32);
+    scene->addChild(caption);
+    qbtest::runScene(scene);
+    const float chineseWidth = caption->getContentSize().width;
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+
+    dispatcher->dispatchKeyPressed(eng::KeyCode::L);
+    qbtest::pixelAt(eng::Vec2(0, 0));  // draws the frame
+    EXPECT_EQ(uiLanguage(), UiLanguage::ENGLISH);
+    EXPECT_EQ(caption->getShownString(), "Continue");
+    EXPECT_GT(caption->getContentSize().width, chineseWidth);
+    EXPECT_EQ(language_file::read(), UiLanguage::ENGLISH);
+
+    dispatcher->dispatchKeyPressed(eng::KeyCode::L);
+    qbtest::pixelAt(eng::Vec2(0, 0));  // draws the frame
+    EXPECT_EQ(caption->getShownString(), "继续");
+    EXPECT_FLOAT_EQ(caption->getContentSize().width, chineseWidth);
+    EXPECT_EQ(language_file::read(), UiLanguage::CHINESE);
+    resetUiLanguage();
 }
 
 // In the pause dialog M presses the dialog's own switch: the state and its look follow.

@@ -187,4 +187,34 @@ TEST_F(EventDispatcherTest, CancelEndsTheClaim) {
     EXPECT_EQ(calls, (Calls{"n:began", "n:cancelled"}));
 }
 
+TEST_F(EventDispatcherTest, WheelTurnsGoTopDownToVisibleListenersUntilOneStopsThem) {
+    Node* below = addNode(scene);
+    Node* above = addNode(scene);
+    Node* hidden = addNode(scene, 5);
+    hidden->setVisible(false);
+    auto listenWheel = [this](Node* node, const std::string& name, bool stop) {
+        auto* l = EventListenerMouse::create();
+        l->onMouseScroll = [this, name, stop](const Vec2& at, float delta, Event* e) {
+            calls.push_back(name + ":" + std::to_string(int(at.x)) + "," + std::to_string(int(delta)));
+            if (stop) e->stopPropagation();
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+    };
+    listenWheel(below, "below", false);
+    listenWheel(hidden, "hidden", false);
+    listenWheel(above, "above", false);
+    auto* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->dispatchMouseScroll({40, 2}, -2);
+    EXPECT_EQ(calls, (Calls{"above:40,-2", "below:40,-2"}));
+    calls.clear();
+    listenWheel(addNode(scene, 9), "stopper", true);
+    dispatcher->dispatchMouseScroll({7, 2}, 1);
+    EXPECT_EQ(calls, (Calls{"stopper:7,1"}));
+    // Touch listeners hear nothing of the wheel.
+    listen(above, "touch", true, true);
+    calls.clear();
+    dispatcher->dispatchMouseScroll({7, 2}, 1);
+    EXPECT_EQ(calls, (Calls{"stopper:7,1"}));
+}
+
 }  // namespace

@@ -222,7 +222,7 @@ TEST_F(GLViewTest, KeysReachKeyboardListeners) {
     auto* l = EventListenerKeyboard::create();
     l->onKeyPressed = [&](KeyCode key, Event*) { keys.push_back(key); };
     director->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
-    for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_m, SDLK_F11, SDLK_q}) {
+    for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_m, SDLK_F11, SDLK_l, SDLK_q}) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = sym;
@@ -234,8 +234,37 @@ TEST_F(GLViewTest, KeysReachKeyboardListeners) {
     repeat.key.repeat = 1;
     SDL_PushEvent(&repeat);
     EXPECT_TRUE(director->getOpenGLView()->pollEvents());
-    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::BACK, KeyCode::BACK, KeyCode::M, KeyCode::F11}));
+    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::BACK, KeyCode::BACK, KeyCode::M, KeyCode::F11, KeyCode::L}));
     EXPECT_FALSE(director->getOpenGLView()->isFullscreen()) << "a headless view has no fullscreen";
+}
+
+TEST_F(GLViewTest, WheelTurnsReachMouseListenersAtTheDesignPointUnderThePointer) {
+    Scene* scene = Scene::create();
+    qbtest::runScene(scene);
+    std::vector<std::pair<Vec2, float>> turns;
+    auto* l = EventListenerMouse::create();
+    l->onMouseScroll = [&](const Vec2& at, float delta, Event*) { turns.emplace_back(at, delta); };
+    director->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
+    GLView* view = director->getOpenGLView();
+    const Vec2 expected = view->windowToDesign(100, 50);
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.mouseX = 100;
+    e.wheel.mouseY = 50;
+    e.wheel.preciseY = 2;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling: the same hand movement
+    e.wheel.preciseY = -1;
+    SDL_PushEvent(&e);
+    e.wheel.preciseY = 0;  // a sideways turn
+    e.wheel.preciseX = 1;
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(view->pollEvents());
+    ASSERT_EQ(turns.size(), 2u);
+    EXPECT_EQ(turns[0].first, expected);
+    EXPECT_FLOAT_EQ(turns[0].second, 2);
+    EXPECT_FLOAT_EQ(turns[1].second, 1);
 }
 
 TEST_F(GLViewTest, AScreenshotToAnUnwritablePlaceFailsWithALogLine) {

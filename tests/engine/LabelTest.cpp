@@ -145,3 +145,50 @@ TEST_F(LabelTest, DimensionsWrapLongTextIntoLines) {
     Label* lines = Label::createWithSystemFont("a\nb", "", 30);
     EXPECT_GE(lines->getContentSize().height, 2 * one->getContentSize().height - 1);
 }
+
+// The translator and the font language are process-wide: each test puts them back.
+class LabelLocalisationTest : public LabelTest {
+protected:
+    void TearDown() override {
+        Label::setTranslator(nullptr);
+        Label::setSystemFontLanguage("zh-cn");
+        LabelTest::TearDown();
+    }
+};
+
+TEST_F(LabelLocalisationTest, TranslatorChangesWhatIsDrawnAndRelaysOutLabelsAlreadyMade) {
+    auto* scene = eng::Scene::create();
+    Label* label = Label::createWithSystemFont("继续", "", 32);
+    scene->addChild(label);
+    qbtest::runScene(scene);
+    const float chineseWidth = label->getContentSize().width;
+    Label::setTranslator([](const std::string& t) { return t == "继续" ? std::string("Continue") : t; });
+    EXPECT_EQ(label->getString(), "继续");  // the text stays; only what is drawn changes
+    EXPECT_EQ(label->getShownString(), "Continue");
+    qbtest::pixelAt(Vec2(0, 0));  // draws the frame
+    EXPECT_GT(label->getContentSize().width, chineseWidth * 1.5f);
+    Label* other = Label::createWithSystemFont("12", "", 32);
+    EXPECT_EQ(other->getShownString(), "12");
+}
+
+TEST_F(LabelLocalisationTest, EnglishAsksFontconfigForALatinFontButChineseTextKeepsItsGlyphs) {
+    const std::string chinese = Label::systemFontPath();
+    Label::setSystemFontLanguage("en");
+    const std::string latin = Label::systemFontPath();
+    ASSERT_FALSE(latin.empty());
+    EXPECT_NE(latin, chinese);
+    // An untranslated Chinese text is still drawn with a font that has its glyphs: two
+    // different characters give two different pictures, not two equal boxes.
+    auto* scene = eng::Scene::create();
+    Label* a = Label::createWithSystemFont("继", "", 40);
+    Label* b = Label::createWithSystemFont("续", "", 40);
+    a->setPosition(100, 100);
+    b->setPosition(300, 100);
+    scene->addChild(a);
+    scene->addChild(b);
+    qbtest::runScene(scene);
+    qbtest::pixelAt(Vec2(0, 0));
+    ASSERT_EQ(a->getContentSize(), b->getContentSize());
+    EXPECT_GT(countLit(litMask(a)), litMask(a).size() / 20);
+    EXPECT_NE(litMask(a), litMask(b));
+}

@@ -169,19 +169,30 @@ void timerBars(Output& out) {
     timerLook(out, "res/twoplayer/two_battle_time_right_", 20, 9, 12, 553, Rgb::hex(0xff8fb0), kPlayer2);
 }
 
-void ring(Output& out, const std::string& file, const Rgb& colour) {
-    Canvas c(84, 84);
+// A ring of `colour` on the dark ink. Dashed, it also differs from a solid ring in shape:
+// the reveal's missed differences are yellow dashes, unlike the solid blue find ring in
+// colour and in shape, and apart for red-green colour blindness too.
+void ring(Output& out, const std::string& file, const Rgb& colour, bool dashed = false) {
+    const int size = dashed ? 96 : 84;
+    const double radius = dashed ? 39 : 34;
+    Canvas c(size, size);
     cairo_t* cr = c.cr();
-    circle(cr, 42, 42, 34);
+    circle(cr, size / 2.0, size / 2.0, radius);
     setColor(cr, kOutline);
-    cairo_set_line_width(cr, 12);
+    cairo_set_line_width(cr, dashed ? 14 : 12);
     cairo_stroke_preserve(cr);
+    const double dash[] = {13, 7};
+    if (dashed) cairo_set_dash(cr, dash, 2, 0);
     setColor(cr, colour);
-    cairo_set_line_width(cr, 7);
-    cairo_stroke_preserve(cr);
-    setColor(cr, kPaper, 0.7);
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
+    cairo_set_line_width(cr, dashed ? 8 : 7);
+    if (dashed) {
+        cairo_stroke(cr);
+    } else {
+        cairo_stroke_preserve(cr);
+        setColor(cr, kPaper, 0.7);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
     out.save(c, file);
 }
 
@@ -315,6 +326,7 @@ void drawBattle(Output& out) {
     curtains(out);
     timerBars(out);
     ring(out, "res/battle/battle_succ.png", kBlue);
+    ring(out, "res/battle/battle_missed.png", kYellow, true);
     ring(out, "res/twoplayer/two_battle_2p_rond.png", kPlayer2.lighter(0.1));
     playerTag(out, "res/twoplayer/tow_battle_1p_text.png", "1P", kPlayer1);
     playerTag(out, "res/twoplayer/tow_battle_2p_text.png", "2P", kPlayer2);

@@ -83,16 +83,23 @@ void failPictures(Output& out) {
     {
         Canvas c(660, 400);
         cairo_t* cr = c.cr();
+        // The right half stays free for the "show me what I missed" button of the layout.
         panel(cr, 4, 4, 652, 392, 40, Rgb::hex(0x8f86c9));
-        iconStopwatch(cr, 330, 160, 210, kRed);
-        roundRect(cr, 250, 270, 160, 56, 14);
+        iconStopwatch(cr, 200, 160, 210, kRed);
+        roundRect(cr, 120, 270, 160, 56, 14);
         setColor(cr, kOutline);
         cairo_fill(cr);
-        bigText(cr, "00:00", 330, 298, 36, kRed, kOutline, 2);
-        iconCross(cr, 440, 90, 60, kRed, 9);
+        bigText(cr, "00:00", 200, 298, 36, kRed, kOutline, 2);
+        iconCross(cr, 310, 90, 60, kRed, 9);
         out.save(c, "res/battlewin/battle_faied_back.png");
     }
     roundIconButton(out, "res/battlewin/battle_faied_replay.png", 104, kBlue, iconReplay);
+    {
+        // The game puts its caption in the middle.
+        Canvas c(240, 96);
+        glossyRect(c.cr(), 4, 4, 232, 88, 36, kPurple);
+        out.save(c, "res/battlewin/battle_faied_show.png");
+    }
     {
         // Caption at x 110 and the clock at x 220 are placed by the game.
         Canvas c(300, 100);

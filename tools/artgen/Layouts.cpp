@@ -42,12 +42,14 @@ void winLayout(Output& out) {
 }
 
 // The fail dialog: the game adds its continue button at (551.97, 5) of this root, so the
-// two layout buttons sit left of it on the panel's lower edge.
+// two layout buttons sit left of it on the panel's lower edge; "show me what I missed"
+// (Button_3, its caption added by the game) fills the panel's right half.
 void failLayout(Output& out) {
     LayoutNode root = layoutRoot(800, 480);
     root.add(sprite("battle_faied_back_1", 400, 205, "res/battlewin/battle_faied_back.png"));
     root.add(button("Button_1", 150, 5, "res/battlewin/battle_win_main.png"));
     root.add(button("Button_2", 300, 5, "res/battlewin/battle_faied_replay.png"));
+    root.add(button("Button_3", 580, 200, "res/battlewin/battle_faied_show.png"));
     out.writeText("res/battle_faied.csb", layoutXml(root, 60, nullptr));
 }
 

@@ -271,6 +271,7 @@ KeyCode keyOf(SDL_Keycode key) {
         case SDLK_AC_BACK: return KeyCode::BACK;
         case SDLK_F11: return KeyCode::F11;
         case SDLK_m: return KeyCode::M;
+        case SDLK_l: return KeyCode::L;
         default: return KeyCode::UNKNOWN;
     }
 }
@@ -331,6 +332,12 @@ void handleEvent(GLView& view, GLView::Impl& impl, const SDL_Event& e, bool& min
             impl.mouseDown = false;
             dispatcher->dispatchTouchEnded(0, view.windowToDesign(float(e.button.x), float(e.button.y)));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.preciseY == 0) break;
+            const float turn = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
+            dispatcher->dispatchMouseScroll(view.windowToDesign(e.wheel.mouseX, e.wheel.mouseY), turn);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: handleFinger(view, impl, e.tfinger, e.type); break;

@@ -66,6 +66,7 @@ const char* const kFailLayout = R"(<?xml version="1.0" encoding="UTF-8"?>
     <node kind="sprite" name="battle_faied_back" x="400" y="300" image="res/battlewin/battle_win_back.png"/>
     <node kind="button" name="Button_1" x="150" y="40" image="res/battlewin/battle_win_main.png"/>
     <node kind="button" name="Button_2" x="400" y="40" image="res/battlewin/battle_win_next.png"/>
+    <node kind="button" name="Button_3" x="600" y="250" image="res/battlewin/battle_faied_show.png"/>
   </node>
 </layout>
 )";
@@ -107,6 +108,8 @@ const Picture kPictures[] = {
     {"res/battlewin/batttle_win_star_02.png", 60, 60, {255, 220, 0, 255}},
     {"res/battlewin/google_testa.jpg", 200, 300, {255, 255, 255, 255}},
     {"res/battlewin/battle_faied_use_time.png", 260, 90, {0, 160, 80, 255}},
+    {"res/battlewin/battle_faied_show.png", 240, 96, {140, 100, 230, 255}},
+    {"res/battle/battle_missed.png", 96, 96, {255, 210, 60, 255}},
     {"res/music_1.png", 80, 80, {120, 120, 120, 255}},
     {"res/music_2.png", 80, 80, {0, 200, 0, 255}},
     {"res/welcom_red_back.png", 36, 36, {230, 0, 0, 255}},

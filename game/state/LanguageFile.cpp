@@ -1,0 +1,37 @@
+#include "state/LanguageFile.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "state/SaveFile.h"
+
+namespace language_file {
+
+UiLanguage read() {
+    std::vector<uint8_t> bytes;
+    UiLanguage language = UiLanguage::CHINESE;
+    if (!save_file::readAll(save_file::pathOf(kFileName), bytes)) return language;
+    std::string code(bytes.begin(), bytes.end());
+    while (!code.empty() && (code.back() == '\n' || code.back() == '\r' || code.back() == ' ')) code.pop_back();
+    if (!parseLanguageCode(code, language)) eng::log("language: ignoring the saved entry '%s'", code.c_str());
+    return language;
+}
+
+bool write(UiLanguage language) {
+    const std::string code = std::string(languageCode(language)) + "\n";
+    return save_file::replaceWith(save_file::pathOf(kFileName), std::vector<uint8_t>(code.begin(), code.end()));
+}
+
+void applyAtStart() {
+    if (!isUiLanguageOverridden()) setUiLanguage(read());
+}
+
+UiLanguage toggle() {
+    const UiLanguage next = uiLanguage() == UiLanguage::ENGLISH ? UiLanguage::CHINESE : UiLanguage::ENGLISH;
+    setUiLanguage(next);
+    if (!write(next)) eng::log("language: cannot remember '%s'", languageCode(next));
+    return next;
+}
+
+}  // namespace language_file

@@ -1,0 +1,19 @@
+// Captions against their buttons: every label drawn on a button (a UI widget or a menu item)
+// must lie inside the button with a small margin and clear of the button's other pictures
+// (an icon, a clock). Works on any screen or dialog tree, in whatever language is set.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+class Node;
+}
+
+namespace qbtest {
+
+// Records a test failure for each caption that overflows or covers a picture, naming it.
+// Returns the shown text of every caption found, in tree order.
+std::vector<std::string> checkCaptionsFit(eng::Node* root, float margin = 4);
+
+}  // namespace qbtest
