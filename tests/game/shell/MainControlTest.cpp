@@ -4,6 +4,7 @@
 
 #include "battle/BattleLayer.h"
 #include "challenge/ChallegeBattle.h"
+#include "data/XmlCache.h"
 #include "engine/nodes/TextureCache.h"
 #include "engine/platform/Director.h"
 #include "menus/AndroidScreen.h"
@@ -21,6 +22,12 @@ eng::Scene* running() { return eng::Director::getInstance()->getRunningScene(); 
 
 class MainControlTest : public qbtest::SceneTest {
 protected:
+    // The splash starts the content load thread; it writes static tables, so it must end
+    // before the process does.
+    void TearDown() override {
+        Singleton<XmlCache>::instance()->joinThread();
+        qbtest::SceneTest::TearDown();
+    }
     MainControl* control() { return MainControl::getInstance(); }
     // Shows the screen and lets the engine take it.
     GameScene* show(SceneId id) {
