@@ -164,6 +164,7 @@ void EventDispatcher::dispatch(Phase phase, int id, const Vec2& location) {
         if (l->m_swallow || event.isStopped()) break;
     }
     --m_dispatching;
+    if (m_dispatching == 0) Node::flushPendingRemovals();
 }
 
 }  // namespace eng

@@ -227,6 +227,28 @@ void Node::removeAllChildrenWithCleanup(bool cleanupChildren) {
 
 void Node::removeFromParent() { removeFromParentAndCleanup(true); }
 
+namespace {
+std::vector<RefPtr<Node>>& pendingRemovals() {
+    static std::vector<RefPtr<Node>> pending;
+    return pending;
+}
+}  // namespace
+
+void Node::removeFromParentLater() {
+    std::vector<RefPtr<Node>>& pending = pendingRemovals();
+    const auto same = [this](const RefPtr<Node>& n) { return n.get() == this; };
+    if (std::none_of(pending.begin(), pending.end(), same)) pending.emplace_back(this);
+}
+
+void Node::flushPendingRemovals() {
+    // A removal's exit hooks may ask for more removals: those run in the same flush.
+    while (!pendingRemovals().empty()) {
+        std::vector<RefPtr<Node>> batch;
+        batch.swap(pendingRemovals());
+        for (const RefPtr<Node>& node : batch) node->removeFromParent();
+    }
+}
+
 void Node::removeFromParentAndCleanup(bool cleanupThis) {
     if (m_parent) m_parent->removeChild(this, cleanupThis);
 }

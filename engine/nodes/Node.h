@@ -111,6 +111,13 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup);
     void removeFromParent();
     void removeFromParentAndCleanup(bool cleanup);
+    // Removes the node (with cleanup) once the engine's current step is over: the touch
+    // dispatch in progress, else the tick of the frame in progress, else at the start of the
+    // next frame. The engine holds the node until then, so a handler may ask for its own
+    // removal and then run code that drops every other reference to it.
+    void removeFromParentLater();
+    // Carries out the pending removals; the dispatcher and the director call it.
+    static void flushPendingRemovals();
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;  // direct children only
     Node* findDescendantByName(const std::string& name) const;  // whole subtree, depth first

@@ -59,6 +59,7 @@ Vec2 Director::getVisibleOrigin() const { return m_view ? m_view->getVisibleOrig
 TextureCache* Director::getTextureCache() const { return TextureCache::getInstance(); }
 
 void Director::stepFrame(float dt) {
+    Node::flushPendingRemovals();  // asked for between frames
     if (m_next) applyNextScene();
     ++m_frames;
     m_gameTime += dt;
@@ -66,6 +67,7 @@ void Director::stepFrame(float dt) {
     m_scheduler->update(dt);
     m_actionManager->update(dt);
     AudioEngine::update(dt);
+    Node::flushPendingRemovals();  // asked for by timers and actions: gone before the draw
     drawScene();
     AutoreleasePool::getInstance()->clear();
 }
@@ -95,6 +97,7 @@ void Director::drawScene() {
 }
 
 void Director::reset() {
+    Node::flushPendingRemovals();
     RefPtr<Scene> old = m_running;
     m_running.reset();
     m_next.reset();

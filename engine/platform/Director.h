@@ -18,7 +18,8 @@ class Scheduler;
 class TextureCache;
 
 // Owns the running scene, the scheduler, the action manager and the event dispatcher.
-// One frame (stepFrame): apply a pending scene replacement, tick timers then actions,
+// One frame (stepFrame): carry out pending removals, apply a pending scene replacement,
+// tick timers then actions, carry out the removals they asked for,
 // update audio, draw, drain the autorelease pool. Input is delivered by the caller
 // (GLView::pollEvents or a test) before the frame.
 class Director {

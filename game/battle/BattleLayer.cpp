@@ -1,10 +1,12 @@
 // Set-up, opening, countdown, pause, outcome and the dialogs' answers of the battle.
 #include "battle/BattleLayer.h"
 
-#include <algorithm>  // Required for: std::max(), std::min()
+#include <algorithm>  // Required for: std::max()
 #include <cstdlib>  // Required for: lrand48()
 
 #include "battle/BattleManager.h"
+#include "battle/BattleTimers.h"
+#include "battle/Curtains.h"
 #include "data/XmlCache.h"
 #include "dialogs/BattleFaied.h"
 #include "dialogs/BattlePause.h"
@@ -15,16 +17,22 @@
 #include "shell/MainControl.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
-#include "ui/MaskLayer.h"
 #include "ui/MButton.h"
+#include "ui/MaskLayer.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 
 namespace {
-constexpr float kTick = 0.03125f;
 constexpr float kCountdownStep = 0.25f;
 const char* const kBattleMusic[] = {"music/battle_bg_1.mp3", "music/battle_bg_2.mp3", "music/battle_bg_3.mp3",
                                     "music/battle_bg_4.mp3"};
+
+CurtainState curtainOf(const eng::Sprite* curtain) { return {curtain->getTextureRect(), curtain->getPositionX()}; }
+
+void setCurtain(eng::Sprite* curtain, const CurtainState& c) {
+    curtain->setTextureRect(c.rect);
+    curtain->setPositionX(c.x);
+}
 }  // namespace
 
 GameScene* BattleLayer::createScene(SceneId id) { return createGameScene<BattleLayer>(id); }
@@ -209,25 +217,16 @@ void BattleLayer::goShowfinish(eng::Node* backdrop) {
 
 void BattleLayer::showOpenAction() {
     const double step = m_masterSize.width / 32 / 0.5;  // a sixteenth of the width per tick
-    schedule([this, step](float dt) { openActionSche(dt, step); }, kTick, "openaction");
+    schedule([this, step](float dt) { openActionSche(dt, step); }, battle_timer::kTick, battle_timer::kOpenAction);
     MusicManager::getInstance()->playEffect("music/open_master.mp3");
 }
 
 void BattleLayer::openActionSche(float /*dt*/, double step) {
     const float s = static_cast<float>(step);
-    eng::Rect left = m_leftMaster->getTextureRect();
-    left.origin.x += s;
-    left.size.width -= s;
-    m_leftMaster->setTextureRect(eng::Rect(left.origin, eng::Size(std::max(0.0f, left.size.width), left.size.height)));
-    m_leftMaster->setPositionX(m_leftMaster->getPositionX() - s / 2);
-
-    eng::Rect right = m_rightMaster->getTextureRect();
-    right.size.width -= s;
-    m_rightMaster->setTextureRect(eng::Rect(right.origin, eng::Size(std::max(0.0f, right.size.width), right.size.height)));
-    m_rightMaster->setPositionX(m_rightMaster->getPositionX() + s / 2);
-
-    if (right.size.width <= 0) {
-        unschedule("openaction");
+    setCurtain(m_leftMaster, openCurtain(CurtainSide::LEFT, curtainOf(m_leftMaster), s));
+    setCurtain(m_rightMaster, openCurtain(CurtainSide::RIGHT, curtainOf(m_rightMaster), s));
+    if (m_rightMaster->getTextureRect().size.width <= 0) {
+        unschedule(battle_timer::kOpenAction);
         m_leftMaster->setVisible(false);
         m_rightMaster->setVisible(false);
         openBarAction();
@@ -240,15 +239,15 @@ void BattleLayer::openBarAction() {
     // A target below 10 s would give 0 and the bar would never fill.
     if (step < 1) step = 1;
     const float fstep = static_cast<float>(step);
-    schedule([this, fstep](float dt) { shcOpenBarAction(dt, fstep); }, kTick, "openbar");
+    schedule([this, fstep](float dt) { shcOpenBarAction(dt, fstep); }, battle_timer::kTick, battle_timer::kOpenBar);
 }
 
 void BattleLayer::shcOpenBarAction(float /*dt*/, float step) {
     if (!m_timerBar) return;
     if (m_timerBar->getCurTime() >= m_targetTime) {
-        unschedule("openbar");
+        unschedule(battle_timer::kOpenBar);
         m_isRunning = true;
-        schedule([this](float dt) { downTime(dt); }, kCountdownStep, "battle_down_time");
+        schedule([this](float dt) { downTime(dt); }, kCountdownStep, battle_timer::kDownTime);
         return;
     }
     m_timerBar->setTime(m_timerBar->getCurTime() + step, false);
@@ -267,7 +266,7 @@ void BattleLayer::downTime(float /*dt*/) {
 }
 
 void BattleLayer::stopBattle() {
-    unschedule("battle_down_time");
+    unschedule(battle_timer::kDownTime);
     m_isRunning = false;
 }
 
@@ -291,7 +290,7 @@ void BattleLayer::checkIsFinish() {
     if (!m_points.empty()) return;
     stopBattle();
     // A clock prop still filling the bar would start the countdown again under the dialog.
-    unschedule("openbar");
+    unschedule(battle_timer::kOpenBar);
     const float used = kBaseTime - (m_timerBar ? m_timerBar->getCurTime() : 0);  // base is 180, not the bar's total
     BattleManager* rating = BattleManager::getInstance();
     const int stars = rating->getStarNum(used);
@@ -328,12 +327,12 @@ void BattleLayer::resetMasterWithAction() {
     const double step = m_masterSize.width / 32 / 0.3;
     // Neither the battle nor the dialog just added takes touches until the curtains are shut.
     if (eng::Node* blocker = touchBlocker()) blocker->setVisible(true);
-    schedule([this, step](float dt) { closeActionSche(dt, step); }, kTick, "closeAction");
+    schedule([this, step](float dt) { closeActionSche(dt, step); }, battle_timer::kTick, battle_timer::kCloseAction);
 }
 
 void BattleLayer::closeActionSche(float /*dt*/, double step) {
     if (m_rightMaster->getTextureRect().size.width >= m_masterSize.width) {
-        unschedule("closeAction");
+        unschedule(battle_timer::kCloseAction);
         if (eng::Node* blocker = touchBlocker()) blocker->setVisible(false);
         resetMaster();
         closeMsterActionFinish();
@@ -342,17 +341,8 @@ void BattleLayer::closeActionSche(float /*dt*/, double step) {
     // The last step would reach past the picture's edge: cut it there, so every frame draws.
     const float s = static_cast<float>(step);
     const float w = m_masterSize.width;
-    eng::Rect left = m_leftMaster->getTextureRect();
-    const float leftGrow = std::min(w, left.size.width + s) - left.size.width;
-    left.origin.x = std::max(0.0f, left.origin.x - leftGrow);
-    left.size.width += leftGrow;
-    m_leftMaster->setTextureRect(left);
-    m_leftMaster->setPositionX(m_leftMaster->getPositionX() + leftGrow / 2);
-    eng::Rect right = m_rightMaster->getTextureRect();
-    const float rightGrow = std::min(w, right.size.width + s) - right.size.width;
-    right.size.width += rightGrow;
-    m_rightMaster->setTextureRect(right);
-    m_rightMaster->setPositionX(m_rightMaster->getPositionX() - rightGrow / 2);
+    setCurtain(m_leftMaster, closeCurtain(CurtainSide::LEFT, curtainOf(m_leftMaster), s, w));
+    setCurtain(m_rightMaster, closeCurtain(CurtainSide::RIGHT, curtainOf(m_rightMaster), s, w));
 }
 
 void BattleLayer::resetMaster() {
@@ -376,26 +366,23 @@ void BattleLayer::pauseGame() {
     if (m_points.empty() && !m_succMarks.empty()) return;
     // A clock prop still filling the bar would restart the countdown under the dialog:
     // give its time at once instead.
-    if (isScheduled("openbar")) {
-        unschedule("openbar");
+    if (isScheduled(battle_timer::kOpenBar)) {
+        unschedule(battle_timer::kOpenBar);
         m_timerBar->setTime(std::max(m_timerBar->getCurTime(), m_targetTime), false);
     }
     resetMaster();
     m_isRunning = false;
-    unschedule("battle_down_time");
+    unschedule(battle_timer::kDownTime);
     if (BattlePause* dialog = BattlePause::create(dialogCallback())) addChild(dialog, 0, kTagPauseDialog);
 }
 
 void BattleLayer::continueBattle() {
     if (m_timerBar) m_targetTime = m_timerBar->getCurTime();
+    // Shut by the pause, the curtains open in one step of their full width.
     const float w = m_masterSize.width;
-    eng::Rect left = m_leftMaster->getTextureRect();
-    m_leftMaster->setTextureRect(eng::Rect(left.origin.x + w, left.origin.y, 0, left.size.height));
-    m_leftMaster->setPositionX(m_leftMaster->getPositionX() - w / 2);
-    eng::Rect right = m_rightMaster->getTextureRect();
-    m_rightMaster->setTextureRect(eng::Rect(right.origin.x, right.origin.y, 0, right.size.height));
-    m_rightMaster->setPositionX(m_rightMaster->getPositionX() + w / 2);
-    schedule([this](float dt) { downTime(dt); }, kCountdownStep, "battle_down_time");
+    setCurtain(m_leftMaster, openCurtain(CurtainSide::LEFT, curtainOf(m_leftMaster), w));
+    setCurtain(m_rightMaster, openCurtain(CurtainSide::RIGHT, curtainOf(m_rightMaster), w));
+    schedule([this](float dt) { downTime(dt); }, kCountdownStep, battle_timer::kDownTime);
     m_isRunning = true;
 }
 
@@ -415,20 +402,20 @@ void BattleLayer::replayBattle() { setCurIndexBattle(m_index); }
 
 void BattleLayer::clickButtonBack(int code) {
     switch (code) {
-        case 1001: ShareManager::getInstance()->share(); break;
-        case 1002: MainControl::getInstance()->changeScene(SCENE_WELCOM); break;
-        case 1003: nextBattle(); break;
-        case 1004: faiedUseTimeProps(); break;
-        case 1005: {
+        case DIALOG_SHARE: ShareManager::getInstance()->share(); break;
+        case DIALOG_HOME: MainControl::getInstance()->changeScene(SCENE_WELCOM); break;
+        case DIALOG_NEXT: nextBattle(); break;
+        case DIALOG_USE_CLOCK: faiedUseTimeProps(); break;
+        case DIALOG_REPLAY: {
             // The reload in the opening then shows the other altered copy of this level.
             const int variant = m_variant;
             replayBattle();
             m_variant = variant;
             break;
         }
-        case 1006: continueBattle(); break;
-        case 1007: MainControl::getInstance()->changeScene(SCENE_CHALLEGE); break;
-        case 1008: MainControl::getInstance()->changeScene(SCENE_TWO_PLAYER); break;
+        case DIALOG_CONTINUE: continueBattle(); break;
+        case DIALOG_CHALLENGE: MainControl::getInstance()->changeScene(SCENE_CHALLEGE); break;
+        case DIALOG_TWO_PLAYER: MainControl::getInstance()->changeScene(SCENE_TWO_PLAYER); break;
         default: break;
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>  // Required for: srand48(), lrand48()
 
 #include "battle/BattleLayer.h"
+#include "battle/BattleTimers.h"
 #include "battle/DifPointFile.h"
 #include "data/XmlCache.h"
 
@@ -26,7 +27,7 @@ void BattleLayer::setCurIndexBattle(int index) {
     if (m_timerBar) m_timerBar->setTime(0, false);
     // The rings belong to the pictures that go now: forget them and stop drawing them.
     m_succMarks.clear();
-    unschedule("battle_succ");
+    unschedule(battle_timer::kSuccRings);
     removePictures();
     setIndex(index);
     m_findNum = 0;

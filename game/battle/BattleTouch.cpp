@@ -1,15 +1,16 @@
 // Finding and missing: the hit test, the closing find rings, the miss effect.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>  // Required for: snprintf()
-#include <cstdlib>
 
 #include "battle/BattleLayer.h"
+#include "battle/BattleTimers.h"
+#include "battle/HitTest.h"
 #include "state/MusicManager.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 
 namespace {
-constexpr float kTick = 0.03125f;
 constexpr float kRingStep = 6;  // percent per tick: a ring closes in 17 ticks
 
 // The magnifier ring on the left picture carries its point: x high, y low 16 bits.
@@ -36,15 +37,12 @@ void BattleLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
     eng::Sprite* picture = isRight ? m_rightImg : m_leftImg;
     if (!picture || !m_rightImg) return;
     const eng::Vec2 p = picture->convertToNodeSpace(location);
-    const eng::Size size = m_rightImg->getContentSize();
-    if (p.x < 0 || p.x > size.width || p.y < 0 || p.y > size.height) return;
-
-    for (auto it = m_points.begin(); it != m_points.end(); ++it) {
-        const int dx = static_cast<int>(std::abs(p.x - static_cast<float>(it->x)));
-        const int dy = static_cast<int>(std::abs(p.y - static_cast<float>(it->y)));
-        if (dx >= it->halfWidth || dy >= it->halfHeight) continue;
-        const DifPointData found = *it;
-        m_points.erase(it);  // found once; a second tap there is a miss
+    const DifferenceHit hit = hitDifference(m_points, p, m_rightImg->getContentSize());
+    if (hit.kind == DifferenceHit::OUTSIDE) return;
+    if (hit.kind == DifferenceHit::FOUND) {
+        const DifPointData found = m_points[hit.index];
+        // Found once: a second tap there is a miss.
+        m_points.erase(m_points.begin() + static_cast<std::ptrdiff_t>(hit.index));
         ++m_findNum;
         chooseSucc(found, isRight);
         eng::Node* ring = m_leftImg ? m_leftImg->getChildByTag(kTagMagnifierRing) : nullptr;
@@ -75,7 +73,7 @@ void BattleLayer::chooseSucc(DifPointData point, bool /*isRight*/) {
     if (m_succMarks.empty()) {
         checkIsFinish();  // nothing to draw: the find counts at once
     } else if (m_succMarks.size() <= 2) {
-        schedule([this](float dt) { updateProgress(dt, kRingStep); }, kTick, "battle_succ");
+        schedule([this](float dt) { updateProgress(dt, kRingStep); }, battle_timer::kTick, battle_timer::kSuccRings);
     }
     setLabelNumber(m_findNumLabel, m_findNum);
 }
@@ -92,7 +90,7 @@ void BattleLayer::updateProgress(float /*dt*/, float step) {
         }
     }
     if (m_succMarks.empty()) {
-        unschedule("battle_succ");
+        unschedule(battle_timer::kSuccRings);
         checkIsFinish();
     }
 }

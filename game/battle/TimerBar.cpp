@@ -3,12 +3,8 @@
 #include <cfloat>  // Required for: FLT_EPSILON
 #include <cstdio>  // Required for: snprintf()
 
+#include "battle/BattleTimers.h"
 #include "shell/CreateFunc.h"
-
-namespace {
-const char* const kRedKey = "timerBar";
-constexpr float kTick = 0.03125f;
-}  // namespace
 
 TimerBar::TimerBar(float allTime, TimeBarType type) : m_allTime(allTime), m_curTime(allTime), m_type(type) {}
 
@@ -89,8 +85,9 @@ void TimerBar::setTime(float time, bool showRed) {
         const float speed = lost / 32 / 0.5f;  // the lost length in 16 ticks
         m_isRedMoving = true;
         // A second loss while the first shrinks keeps the first speed and the new target.
-        if (!isScheduled(kRedKey)) {
-            schedule([this, speed](float dt) { updateRed(dt, speed); }, kTick, kRedKey);
+        if (!isScheduled(battle_timer::kTimerBarRed)) {
+            schedule([this, speed](float dt) { updateRed(dt, speed); }, battle_timer::kTick,
+                     battle_timer::kTimerBarRed);
         }
     } else if (!m_isRedMoving && m_redBar) {
         m_redBar->setTextureRect(barRect(height));
@@ -119,7 +116,7 @@ void TimerBar::updateRed(float /*dt*/, float speed) {
     rect.size.height -= speed;
     // A thousandth of a pixel of rounding must not cost a seventeenth tick.
     if (rect.size.height <= m_redTarget + 1e-3f) {
-        unschedule(kRedKey);
+        unschedule(battle_timer::kTimerBarRed);
         m_isRedMoving = false;
         rect.size.height = m_redTarget;
     }

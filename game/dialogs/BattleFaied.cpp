@@ -1,17 +1,15 @@
 #include "dialogs/BattleFaied.h"
 
-
 #include "platform/AAdManager.h"
 #include "shell/CreateFunc.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MButton.h"
 #include "ui/MaskLayer.h"
-#include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 #include "ui/UiText.h"
 
-BattleFaied::BattleFaied(const std::function<void(int)>& callback) : m_callback(callback) {
+BattleFaied::BattleFaied(const std::function<void(int)>& callback) : GameDialog(callback) {
     AAdManager::getInstance()->showInss(3);
 }
 
@@ -20,26 +18,10 @@ BattleFaied* BattleFaied::create(const std::function<void(int)>& callback) { ret
 bool BattleFaied::init() {
     if (!GameLayer::init()) return false;
     if (MaskLayer* mask = MaskLayer::createLayer(100)) addChild(mask);
-    m_root = eng::CSLoader::createNode(kLayout);
-    if (!m_root) return true;  // logged by the loader; a packaging fault
-    m_root->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    m_root->setPosition(ScreenUtil::halfWidth, ScreenUtil::halfHeight + 50 * ScreenUtil::scaleY);
-    m_root->setScale(ScreenUtil::standardScale);
-    addChild(m_root);
-
-    auto listen = [this](const char* name, int code) {
-        auto* button = dynamic_cast<eng::ui::Widget*>(m_root->getChildByName(name));
-        if (!button) {
-            eng::log("BattleFaied: %s has no %s", kLayout, name);
-            return;
-        }
-        button->addTouchEventListener(
-            [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
-        button->setTag(code);
-    };
-    listen("Button_1", kCodeHome);
+    if (!placeLayout(kLayout)) return true;  // a packaging fault: only the mask shows
+    bindButtons({{"Button_1", DIALOG_HOME}, {"Button_2", DIALOG_REPLAY}},
+                [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
     addContinueButton();
-    listen("Button_2", kCodeReplay);
     return true;
 }
 
@@ -49,7 +31,7 @@ void BattleFaied::addContinueButton() {
         [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); },
         eng::Vec2(551.97f, 5), false);
     if (!m_continue) return;
-    m_continue->setTag(kCodeContinue);
+    m_continue->setTag(DIALOG_USE_CLOCK);
     m_root->addChild(m_continue);
     const float half = m_continue->getContentSize().height / 2;
     UiHelp::createLabel(UI_TEXT[2], eng::Vec2(110, half), m_continue, eng::Color4B(0, 0, 0, 0), FontConfig{"", 32},
@@ -73,11 +55,9 @@ void BattleFaied::addContinueButton() {
 }
 
 void BattleFaied::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    if (type != eng::ui::Widget::TouchEventType::ENDED) return;
-    auto* node = dynamic_cast<eng::Node*>(sender);
-    if (!node) return;
+    const int code = endedCode(sender, type);
+    if (!code) return;
     MusicManager::getInstance()->playEffect("music/button.mp3");
-    eng::RefPtr<BattleFaied> keep(this);  // the callback may restart the level under us
-    if (m_callback) m_callback(node->getTag());
-    removeFromParent();
+    close();  // after the callback, which may restart the level
+    report(code);
 }

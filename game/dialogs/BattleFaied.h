@@ -5,16 +5,14 @@
 
 #include <functional>
 
+#include "dialogs/DialogCode.h"
 #include "engine/Engine.h"
-#include "shell/GameLayer.h"
+#include "ui/GameDialog.h"
 
 class MButton;
 
-class BattleFaied : public GameLayer {
+class BattleFaied : public GameDialog {
 public:
-    static constexpr int kCodeHome = 1002;
-    static constexpr int kCodeContinue = 1004;
-    static constexpr int kCodeReplay = 1005;
     static constexpr const char* kLayout = "res/battle_faied.csb";
 
     static BattleFaied* create(const std::function<void(int)>& callback);
@@ -22,7 +20,6 @@ public:
     bool init() override;
     void touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
 
-    eng::Node* getLayoutRoot() const { return m_root; }
     MButton* getContinueButton() const { return m_continue; }
 
 protected:
@@ -31,7 +28,5 @@ protected:
     explicit BattleFaied(const std::function<void(int)>& callback);
     void addContinueButton();
 
-    std::function<void(int)> m_callback;
-    eng::Node* m_root = nullptr;      // observed; the layout's root, a child of this dialog
     MButton* m_continue = nullptr;    // observed; a child of the layout root
 };

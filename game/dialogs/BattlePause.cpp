@@ -1,6 +1,5 @@
 #include "dialogs/BattlePause.h"
 
-
 #include "platform/AAdManager.h"
 #include "shell/CreateFunc.h"
 #include "state/MusicManager.h"
@@ -9,7 +8,7 @@
 #include "ui/UiHelp.h"
 #include "ui/UiText.h"
 
-BattlePause::BattlePause(const std::function<void(int)>& callback) : m_callback(callback) {
+BattlePause::BattlePause(const std::function<void(int)>& callback) : GameDialog(callback) {
     AAdManager::getInstance()->showInss(3);
 }
 
@@ -30,7 +29,7 @@ bool BattlePause::init() {
     if (eng::ui::Button* home = UiHelp::createButton("res/battlewin/battle_win_main.png", clic,
                                                      eng::Vec2(w / 2 - 90, 120), false)) {
         panel->addChild(home);
-        home->setTag(kCodeHome);
+        home->setTag(DIALOG_HOME);
     }
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
@@ -41,8 +40,8 @@ bool BattlePause::init() {
         menu->addChild(m_musicItem);
         showMusicState(MusicManager::getInstance()->getIsPlay());
     }
-    addCaptionButton(panel, eng::Vec2(w / 2, 404), UI_TEXT[2], kCodeContinue);
-    addCaptionButton(panel, eng::Vec2(w / 2, 260), UI_TEXT[3], kCodeRetry);
+    addCaptionButton(panel, eng::Vec2(w / 2, 404), UI_TEXT[2], DIALOG_CONTINUE);
+    addCaptionButton(panel, eng::Vec2(w / 2, 260), UI_TEXT[3], DIALOG_REPLAY);
     updateLogo();
     return true;
 }
@@ -77,14 +76,11 @@ void BattlePause::setLogoHide(bool visible) {
 }
 
 void BattlePause::buttonClic(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    if (type != eng::ui::Widget::TouchEventType::ENDED) return;
-    auto* node = dynamic_cast<eng::Node*>(sender);
-    if (!node) return;
-    // The callback may restart the level; keep this dialog alive until it is removed.
-    eng::RefPtr<BattlePause> keep(this);
-    if (m_callback) m_callback(node->getTag());
+    const int code = endedCode(sender, type);
+    if (!code) return;
+    close();  // after the callback and the sound; the callback may restart the level
+    report(code);
     MusicManager::getInstance()->playEffect("music/button.mp3");
-    removeFromParent();
 }
 
 void BattlePause::showMusicState(bool on) {

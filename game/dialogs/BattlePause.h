@@ -5,15 +5,13 @@
 
 #include <functional>
 
+#include "dialogs/DialogCode.h"
 #include "engine/Engine.h"
-#include "shell/GameLayer.h"
+#include "ui/GameDialog.h"
 
-class BattlePause : public GameLayer {
+class BattlePause : public GameDialog {
 public:
     static constexpr int kTagLogo = 1233;
-    static constexpr int kCodeHome = 1002;
-    static constexpr int kCodeRetry = 1005;
-    static constexpr int kCodeContinue = 1006;
 
     static BattlePause* create(const std::function<void(int)>& callback);
     ~BattlePause() override;
@@ -34,6 +32,5 @@ protected:
     eng::ui::Button* addCaptionButton(eng::Node* panel, const eng::Vec2& pos, const char* caption, int tag);
     void showMusicState(bool on);
 
-    std::function<void(int)> m_callback;
     eng::MenuItemSprite* m_musicItem = nullptr;  // observed; owned by the dialog's menu
 };

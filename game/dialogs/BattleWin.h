@@ -5,14 +5,12 @@
 
 #include <functional>
 
+#include "dialogs/DialogCode.h"
 #include "engine/Engine.h"
-#include "shell/GameLayer.h"
+#include "ui/GameDialog.h"
 
-class BattleWin : public GameLayer {
+class BattleWin : public GameDialog {
 public:
-    static constexpr int kCodeShare = 1001;
-    static constexpr int kCodeHome = 1002;
-    static constexpr int kCodeNext = 1003;
     static constexpr const char* kLayout = "res/battle_win.csb";
     static constexpr const char* kFilledStar = "res/battlewin/batttle_win_star_02.png";
 
@@ -24,14 +22,11 @@ public:
     // "12.50‘": two decimals and the game's seconds mark (U+2018).
     static std::string formatUsedTime(float seconds);
 
-    eng::Node* getLayoutRoot() const { return m_root; }
     eng::Sprite* getStar(int i) const { return m_stars[i]; }
 
 protected:
     explicit BattleWin(const std::function<void(int)>& callback);
-    using GameLayer::init;
+    using GameDialog::init;
 
-    std::function<void(int)> m_callback;
     eng::Sprite* m_stars[5] = {};  // observed; owned by the layout tree
-    eng::Node* m_root = nullptr;   // observed; the layout's root, a child of this dialog
 };

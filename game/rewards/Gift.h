@@ -5,6 +5,9 @@
 
 class Gift : public GameLayer {
 public:
+    // Its tag as a child of the main menu: how the menu and World tell that it is open.
+    static constexpr int kTag = 100231;
+
     static Gift* create();
     ~Gift() override;
     bool init() override;

@@ -1,29 +1,19 @@
 #include "rewards/World.h"
 
-#include "menus/WelcomLayer.h"
 #include "rewards/Gift.h"
 #include "rewards/RewardDay.h"
-#include "shell/GameScene.h"
-#include "shell/MainControl.h"
+#include "shell/ScreenHooks.h"
 #include "state/DataManager.h"
 #include "state/SaveFile.h"
 
 namespace {
 
 constexpr const char* kMoneyFile = "testGetMoney.dat";
-constexpr int kGiftTag = 100231;
 
-// The main menu's layer when the running scene is the main menu, else null.
-WelcomLayer* runningMenu() {
-    GameScene* scene = MainControl::getInstance()->getCurScene();
-    if (!scene || scene->getSceneID() != SCENE_WELCOM) return nullptr;
-    return dynamic_cast<WelcomLayer*>(scene->getLayer());
-}
+// The screen with the red dot (the main menu) when it is running, else null.
+eng::Node* runningMenu() { return ScreenHookTable::instance().redDotScreen(); }
 
-bool isMainMenuRunning() {
-    GameScene* scene = MainControl::getInstance()->getCurScene();
-    return scene && scene->getSceneID() == SCENE_WELCOM;
-}
+void showRedDot(bool visible) { ScreenHookTable::instance().setRedVisiable(visible); }
 
 }  // namespace
 
@@ -104,33 +94,32 @@ int World::getDataNum(const ShareControlData& data, int limit) {
 
 void World::setRedShow() {
     isRedShow = true;
-    if (!isMainMenuRunning()) return;
-    WelcomLayer* menu = runningMenu();
+    eng::Node* menu = runningMenu();
     if (!menu) return;
-    if (menu->getChildByTag(kGiftTag)) {
+    if (menu->getChildByTag(Gift::kTag)) {
         isRedShow = false;  // the open dialog shows the rewards itself
-        menu->setRedVisiable(false);
+        showRedDot(false);
     } else {
-        menu->setRedVisiable(true);
+        showRedDot(true);
     }
 }
 
 void World::setRedHid() {
     isRedShow = false;
-    if (WelcomLayer* menu = runningMenu()) menu->setRedVisiable(false);
+    showRedDot(false);
 }
 
 void World::updateUiByType(int type) {
     isRedShow = true;
-    WelcomLayer* menu = runningMenu();
+    eng::Node* menu = runningMenu();
     if (!menu) return;  // the menu shows the dot from the flag when it is next built
-    auto* gift = dynamic_cast<Gift*>(menu->getChildByTag(kGiftTag));
+    auto* gift = dynamic_cast<Gift*>(menu->getChildByTag(Gift::kTag));
     if (!gift) {
-        menu->setRedVisiable(true);
+        showRedDot(true);
         return;
     }
     isRedShow = false;
-    menu->setRedVisiable(false);
+    showRedDot(false);
     if (type == 0) gift->updateVideoButton();
     else if (type == 1) gift->updateShareButton();
     else if (type == 2) gift->updateLoginButton();

@@ -2,15 +2,11 @@
 
 #include <cstdlib>  // Required for: srand48(), lrand48()
 
-#include "battle/BattleLayer.h"
 #include "data/SunModel.h"
 #include "data/XmlCache.h"
 #include "engine/base/Clock.h"
-#include "menus/ChooseModel.h"
-#include "menus/WelcomLayer.h"
 #include "rewards/World.h"
-#include "shell/GameScene.h"
-#include "shell/MainControl.h"
+#include "shell/ScreenHooks.h"
 #include "state/SaveFile.h"
 
 namespace {
@@ -29,8 +25,6 @@ std::vector<uint8_t> bytesOf(const std::vector<SaveSunData>& list) {
     }
     return bytes;
 }
-
-bool isBattleScene(SceneId id) { return id == SCENE_BATTLE || id == SCENE_CHALLEGE || id == SCENE_TWO_PLAYER; }
 
 }  // namespace
 
@@ -210,22 +204,8 @@ int DataManager::adVideoFinish(int& amount) {
 
 // [SECTION] Display
 
-void DataManager::updatePropsUi() {
-    GameScene* scene = MainControl::getInstance()->getCurScene();
-    if (!scene) return;
-    eng::Node* layer = scene->getLayer();
-    SceneId id = scene->getSceneID();
-    if (id == SCENE_WELCOM) {
-        if (auto* menu = dynamic_cast<WelcomLayer*>(layer)) menu->updatePropsLable();
-    } else if (id == SCENE_CHOOSE) {
-        if (auto* chooser = dynamic_cast<ChooseModel*>(layer)) chooser->updatePropsLable();
-    } else if (isBattleScene(id)) {
-        if (auto* battle = dynamic_cast<BattleLayer*>(layer)) battle->updatePropsLable();
-    }
-}
+// Which screens show the counts, and which pause placeholder the host may hide, is the
+// screens' business: see shell/ScreenHooks.h.
+void DataManager::updatePropsUi() { ScreenHookTable::instance().updatePropsLable(); }
 
-void DataManager::hideLogo(bool /*visible*/) {
-    GameScene* scene = MainControl::getInstance()->getCurScene();
-    if (!scene || !isBattleScene(scene->getSceneID())) return;
-    if (auto* battle = dynamic_cast<BattleLayer*>(scene->getLayer())) battle->updatePause(false);
-}
+void DataManager::hideLogo(bool /*visible*/) { ScreenHookTable::instance().updatePause(false); }

@@ -209,6 +209,61 @@ TEST_F(NodeTest, ANodeRemovedByItsOwnTimerLivesUntilTheCallbackReturns) {
     qbtest::stepFrames(2);  // and its timer went with it
 }
 
+TEST_F(NodeTest, ALaterRemovalWaitsForTheTouchItCameFromAndKeepsTheNodeAliveUntilThen) {
+    int deaths = 0;
+    Scene* scene = Scene::create();
+    qbtest::runScene(scene);
+    Layer* holder = Layer::create();
+    scene->addChild(holder);
+    Counted* n = Counted::create(&deaths);
+    n->setContentSize(Size(1334, 750));
+    holder->addChild(n);
+    qbtest::stepFrames(1);  // only the tree holds them now
+
+    Node* parentInside = nullptr;
+    int deathsInside = -1;
+    auto* listener = EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [](Touch*, Event*) { return true; };
+    listener->onTouchEnded = [&](Touch*, Event*) {
+        n->removeFromParentLater();
+        n->removeFromParentLater();  // asking twice removes once
+        parentInside = n->getParent();
+        holder->removeFromParent();  // drops the last reference the tree had to n
+        deathsInside = deaths;
+    };
+    Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, n);
+    qbtest::tap(Vec2(600, 300));
+    EXPECT_EQ(parentInside, holder);
+    EXPECT_EQ(deathsInside, 0);
+    EXPECT_EQ(deaths, 1);  // released once the dispatch was over
+}
+
+TEST_F(NodeTest, ALaterRemovalOutsideATouchHappensBeforeTheNextDraw) {
+    Scene* scene = Scene::create();
+    qbtest::runScene(scene);
+    int deaths = 0;
+    Counted* betweenFrames = Counted::create(&deaths);
+    Counted* byTimer = Counted::create(&deaths);
+    scene->addChild(betweenFrames);
+    scene->addChild(byTimer);
+    int ticksAfterAsking = 0;
+    betweenFrames->schedule([&](float) { ++ticksAfterAsking; }, 0, "tick");
+    betweenFrames->removeFromParentLater();
+    EXPECT_EQ(betweenFrames->getParent(), scene);  // nothing happens before the next frame
+    bool attachedInTimer = false;
+    byTimer->scheduleOnce(
+        [&](float) {
+            byTimer->removeFromParentLater();
+            attachedInTimer = byTimer->getParent() == scene;
+        },
+        0, "remove");
+    qbtest::stepFrames(1);
+    EXPECT_EQ(ticksAfterAsking, 0);  // removed before the frame's timers ran
+    EXPECT_TRUE(attachedInTimer);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_EQ(deaths, 2);
+}
+
 TEST_F(NodeTest, TimersActionsAndListenersPauseOffStageAndGoWithTheNode) {
     Scene* scene = Scene::create();
     qbtest::runScene(scene);

@@ -363,7 +363,7 @@ TEST_F(BattleTest, PauseStopsTheClockAndContinueKeepsTheTimeLeft) {
 
     eng::Node* cont = nullptr;
     for (eng::Node* n : pause->getChildren()) {
-        if (eng::Node* b = n->getChildByTag(BattlePause::kCodeContinue)) cont = b;
+        if (eng::Node* b = n->getChildByTag(DIALOG_CONTINUE)) cont = b;
     }
     ASSERT_NE(cont, nullptr);
     battle_fixture::tap(buttonCentre(cont));
@@ -392,7 +392,7 @@ TEST_F(BattleTest, RetryWhileARingIsDrawingForgetsTheRingsAndShowsTheOtherCopy) 
     battle_fixture::tap(centreOf(battle->getPoints().front()));
     EXPECT_EQ(battle->getSuccMarkCount(), 2u);
     battle_fixture::tap(kPauseButton);
-    battle->clickButtonBack(BattlePause::kCodeRetry);
+    battle->clickButtonBack(DIALOG_REPLAY);
     EXPECT_EQ(battle->getSuccMarkCount(), 0u);
     EXPECT_FALSE(battle->isScheduled("battle_succ"));
     EXPECT_EQ(battle->getLeftImg(), nullptr);

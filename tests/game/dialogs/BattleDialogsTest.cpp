@@ -53,7 +53,7 @@ protected:
 // pause
 
 TEST_F(BattleDialogTest, PauseButtonsReportTheirCodeAndCloseTheDialog) {
-    for (int code : {BattlePause::kCodeContinue, BattlePause::kCodeRetry, BattlePause::kCodeHome}) {
+    for (int code : {DIALOG_CONTINUE, DIALOG_REPLAY, DIALOG_HOME}) {
         SCOPED_TRACE(code);
         codes.clear();
         BattlePause* pause = BattlePause::create(recorder());
@@ -234,6 +234,57 @@ TEST_F(BattleDialogTest, FailMainMenuSendsTheHomeCode) {
     battle_fixture::tap(centre(fail->getLayoutRoot()->getChildByName("Button_1")));
     EXPECT_EQ(codes, std::vector<int>{1002});
     EXPECT_EQ(fail->getParent(), nullptr);
+}
+
+// ---------------------------------------------------------------------------------------
+// all three
+
+class Witness : public eng::Node {
+public:
+    explicit Witness(int* deaths) : m_deaths(deaths) {}
+    ~Witness() override { ++*m_deaths; }
+
+private:
+    int* m_deaths;
+};
+
+// The battle's answer may drop the screen that holds the dialog (a new level, the menu):
+// the dialog must outlive its own callback and then be gone.
+TEST_F(BattleDialogTest, ACallbackThatDropsTheHolderLeavesNoDialogBehind) {
+    DataManager::getInstance()->setTimeProps(2);
+    const struct {
+        const char* dialog;
+        std::function<GameDialog*(const std::function<void(int)>&)> create;
+        int code;
+    } cases[] = {
+        {"pause", [](const std::function<void(int)>& cb) { return BattlePause::create(cb); }, DIALOG_REPLAY},
+        {"win", [](const std::function<void(int)>& cb) { return BattleWin::create(cb, 3, 10, 1); }, DIALOG_NEXT},
+        {"fail", [](const std::function<void(int)>& cb) { return BattleFaied::create(cb); }, DIALOG_USE_CLOCK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dialog);
+        eng::RefPtr<eng::Layer> holder(eng::Layer::create());
+        scene->addChild(holder.get());
+        bool answered = false;
+        int deaths = 0;
+        eng::Layer* raw = holder.get();
+        GameDialog* dialog = c.create([&answered, raw](int) {
+            answered = true;
+            raw->removeFromParent();
+            raw->removeAllChildren();  // nothing but the engine holds the dialog now
+        });
+        ASSERT_NE(dialog, nullptr);
+        holder->addChild(dialog);
+        auto* witness = new Witness(&deaths);  // dies with the dialog
+        witness->autorelease();
+        dialog->addChild(witness);
+        battle_fixture::step(1);  // the creations' autoreleases are over
+        eng::Node* button = findByTag(dialog, c.code);
+        ASSERT_NE(button, nullptr);
+        battle_fixture::tap(centre(button));
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(deaths, 1);  // freed once the touch was handled, not kept for ever
+    }
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// Base of the dialogs a screen opens over itself. A dialog reports the control pressed as
+// an int code through the callback given at creation, and closes itself through the
+// engine's deferred removal, so the callback may drop the screen that holds the dialog.
+//
+// A new dialog: derive, pass the callback to the constructor, and in init()
+//   if (placeLayout(kLayout)) bindButtons({{"Button_1", DIALOG_HOME}, ...}, handler);
+// then in the handler, in the dialog's own order of callback, sound and removal:
+//   const int code = endedCode(sender, type); if (!code) return;
+//   close(); report(code); MusicManager::getInstance()->playEffect(...);
+// close() may come first: the removal waits until the touch has been handled.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+#include "engine/ui/Widget.h"
+#include "shell/GameLayer.h"
+
+class GameDialog : public GameLayer {
+public:
+    using Callback = std::function<void(int)>;
+    using TouchHandler = eng::ui::Widget::ccWidgetTouchCallback;
+
+    struct NamedButton {
+        const char* name;  // a direct child of the layout root
+        int code;          // becomes its tag
+    };
+
+    // The root of the placed layout, or null (no layout, or its file could not be read).
+    eng::Node* getLayoutRoot() const { return m_root; }
+
+    // The tag of the control a finished touch ended on; 0 for any other touch event.
+    static int endedCode(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+
+protected:
+    explicit GameDialog(const Callback& callback) : m_callback(callback) {}
+
+    // Loads the layout file and adds its root as the next child: centred on the screen and
+    // `raise` design points (times scaleY) higher, at the standard scale. Null when the file
+    // cannot be read (the loader logs why); the dialog then shows only what else it has.
+    eng::Node* placeLayout(const char* file, float raise = 50);
+    // Tags each named widget of the layout root with its code and sends its touches to
+    // handler. A name the layout lacks is logged and skipped: the other buttons still work.
+    void bindButtons(std::initializer_list<NamedButton> buttons, const TouchHandler& handler);
+
+    void report(int code) {
+        if (m_callback) m_callback(code);
+    }
+    // Leaves the parent once the engine has finished the touch or frame step in progress.
+    void close() { removeFromParentLater(); }
+
+    Callback m_callback;
+    eng::Node* m_root = nullptr;         // observed; the layout's root, a child of this dialog
+    const char* m_layoutFile = nullptr;  // for the log lines
+};
