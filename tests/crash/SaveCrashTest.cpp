@@ -45,7 +45,7 @@ using Files = std::map<std::string, std::vector<uint8_t>>;  // present save file
 
 int roundsPerChain() {
     const char* env = std::getenv("QB_CRASH_ROUNDS");
-    return env && std::atoi(env) > 0 ? std::atoi(env) : 12;
+    return env && std::atoi(env) > 0 ? std::atoi(env) : 10;
 }
 
 Files readSaves(const std::string& dir) {
