@@ -61,3 +61,6 @@ void BattleFaied::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType t
     close();  // after the callback, which may restart the level
     report(code);
 }
+
+// Back presses continue (a grey, dead button takes no tap).
+void BattleFaied::onBackKey() { tapDescendant(DIALOG_USE_CLOCK); }

@@ -100,3 +100,13 @@ void BattlePause::clickMusic(eng::Ref*) {
     showMusicState(!on);
     music->playEffect("music/button.mp3");
 }
+
+// Back presses continue.
+void BattlePause::onBackKey() { tapDescendant(DIALOG_CONTINUE); }
+
+// The music key presses the dialog's own switch, so its look follows.
+bool BattlePause::onMusicKey() {
+    if (!m_musicItem) return false;
+    tapNode(m_musicItem);
+    return true;
+}

@@ -16,6 +16,8 @@ public:
     static BattlePause* create(const std::function<void(int)>& callback);
     ~BattlePause() override;
     bool init() override;
+    void onBackKey() override;
+    bool onMusicKey() override;
     void onEnter() override;
 
     void updateLogo();

@@ -56,3 +56,6 @@ void BattleWin::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType typ
     if (code != DIALOG_SHARE) close();  // after the callback, which may replace the level
     report(code);
 }
+
+// Back presses next level.
+void BattleWin::onBackKey() { tapDescendant(DIALOG_NEXT); }
