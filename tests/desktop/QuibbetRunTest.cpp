@@ -342,7 +342,8 @@ TEST_F(QuibbetRunTest, ClosingTheWindowEndsTheProgramWithZero) {
                                     << "for i in $(seq 300); do grep -q ScreenUtil '" << log
                                     << "' && break; sleep 0.1; done\n"
                                     << "kill -TERM $pid\nwait $pid\necho \"exit=$?\"\n";
-    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + xvfbRun() + "sh '" + file("close.sh") + "'");
+    RunResult r =
+        runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + xvfbRun() + "sh '" + file("close.sh") + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
 }
