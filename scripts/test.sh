@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds everything and runs every test (unit, scene, content checker, Java host,
-# end-to-end); then the engine and game tests again under AddressSanitizer with
-# UndefinedBehaviorSanitizer, and the thread tests under ThreadSanitizer.
-# QB_SKIP_SANITIZERS=1 skips the two sanitizer passes.
+# end-to-end, crash test, fuzz replay); then the whole suite again under AddressSanitizer
+# with UndefinedBehaviorSanitizer, the thread tests under ThreadSanitizer, and each fuzz
+# target for a short time (scripts/fuzz.sh, when clang is there).
+# QB_SKIP_SANITIZERS=1 skips the sanitizer and fuzz passes; QB_SKIP_FUZZ=1 the fuzzing only.
 set -e
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
@@ -13,14 +14,18 @@ cmake --build build -j"$jobs"
 [ -n "$QB_SKIP_SANITIZERS" ] && exit 0
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# Suppressions cover faults inside system libraries only; each file says why.
+supp="$(pwd)/scripts/sanitizers"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=address -DQB_BENCHMARKS=OFF >/dev/null
-cmake --build build-asan --target engine_tests game_tests -j"$jobs"
-./build-asan/tests/engine_tests --gtest_brief=1
-./build-asan/tests/game_tests --gtest_brief=1
+cmake --build build-asan -j"$jobs"
+(cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 900)
 
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=thread -DQB_BENCHMARKS=OFF >/dev/null
 cmake --build build-tsan --target game_tests -j"$jobs"
 # Suites whose name holds "Thread" exercise the two background threads.
 ./build-tsan/tests/game_tests --gtest_brief=1 --gtest_filter='*Thread*'
+
+[ -n "${QB_SKIP_FUZZ:-}" ] || ! command -v clang++ >/dev/null || ./scripts/fuzz.sh

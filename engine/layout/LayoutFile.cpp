@@ -164,6 +164,19 @@ const std::set<std::string>& knownProperties() {
     return p;
 }
 
+// A key keeps only the attributes its property plays (and the writer writes), so a stray
+// "value" on a scale key does not make a layout read back differently from how it was read.
+void keepWhatThePropertyPlays(const std::string& property, ActionTimeline::Key& key) {
+    const bool usesXY = property == "position" || property == "scale";
+    const bool usesImage = property == "frame";
+    if (!usesXY) key.x = key.y = 0;
+    if (usesXY || usesImage) key.value = 0;
+    if (!usesImage) {
+        key.image.clear();
+        key.isFrameName = false;
+    }
+}
+
 bool parseTrack(const TiXmlElement* t, int duration, ActionTimeline::Track& out, std::string& error) {
     Attributes a(t, error);
     a.text("node", out.nodeName);
@@ -188,6 +201,7 @@ bool parseTrack(const TiXmlElement* t, int duration, ActionTimeline::Track& out,
             key.isFrameName = true;
         }
         if (!ka.ok()) return false;
+        keepWhatThePropertyPlays(out.property, key);
         if (key.frame < 0 || key.frame > duration || key.frame <= last) {
             error = "key frame " + std::to_string(key.frame) + " out of order or outside the timeline on line " +
                     std::to_string(k->Row());

@@ -29,7 +29,10 @@ protected:
         static Chapter blank;
         XmlCache::instance()->allChapters = {&blank};
     }
+    // The splash starts the content load thread; it writes the tables, so it must end
+    // before they are put back and before the process ends.
     void TearDown() override {
+        Singleton<XmlCache>::instance()->joinThread();
         XmlCache::instance()->allChapters = kept;
         SceneTest::TearDown();
     }
