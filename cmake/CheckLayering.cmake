@@ -11,12 +11,12 @@ if(NOT ROOT)
 endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 
-# One rule a row: <folder>|<forbidden: folders under the root, or SDL>|<why>.
+# One rule a row: <folders>|<forbidden: folders, or SDL>|<why>, folders relative to the root
+# and separated by commas.
 set(RULES
     "game|SDL|the game reaches SDL only through the engine"
     "engine|game|the engine knows nothing of the game"
-    "game/state|game/menus,game/battle|state is below the screens"
-    "game/rewards|game/menus,game/battle|rewards are below the screens")
+    "game/state,game/rewards|game/menus,game/battle|state and rewards are below the screens")
 
 set(SDL_HEADER_REGEX "^(SDL2/)?SDL[A-Za-z0-9_]*\\.h$")
 
@@ -58,11 +58,17 @@ endfunction()
 set(breaches 0)
 foreach(rule IN LISTS RULES)
   string(REPLACE "|" ";" fields "${rule}")
-  list(GET fields 0 folder)
+  list(GET fields 0 checked)
   list(GET fields 1 forbidden)
   list(GET fields 2 why)
-  file(GLOB_RECURSE sources "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.hpp" "${ROOT}/${folder}/*.cpp"
-       "${ROOT}/${folder}/*.cc" "${ROOT}/${folder}/*.inl")
+  string(REPLACE "," ";" checked "${checked}")
+  set(sources "")
+  foreach(folder IN LISTS checked)
+    file(GLOB_RECURSE found "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.hpp" "${ROOT}/${folder}/*.cpp"
+         "${ROOT}/${folder}/*.cc" "${ROOT}/${folder}/*.inl")
+    list(APPEND sources ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES sources)
   list(SORT sources)
   foreach(file IN LISTS sources)
     file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")

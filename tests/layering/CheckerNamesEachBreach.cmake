@@ -22,9 +22,9 @@ set(BREACHES
     "engine/nodes/Sprite.cpp|#include \"game/battle/BattleLayer.h\"|the engine knows nothing of the game"
     "engine/ui/Widget.cpp|#include \"../../game/menus/WelcomLayer.h\"|the engine knows nothing of the game"
     "engine/ui/Menu.cpp|#include \"menus/WelcomLayer.h\"|the engine knows nothing of the game"
-    "game/state/Save.cpp|#include \"battle/BattleLayer.h\"|state is below the screens"
-    "game/rewards/World.h|#include \"../menus/WelcomLayer.h\"|rewards are below the screens"
-    "game/rewards/Gift.cpp|#include \"battle/BattleLayer.h\"|rewards are below the screens")
+    "game/state/Save.cpp|#include \"battle/BattleLayer.h\"|state and rewards are below the screens"
+    "game/rewards/World.h|#include \"../menus/WelcomLayer.h\"|state and rewards are below the screens"
+    "game/rewards/Gift.cpp|#include \"battle/BattleLayer.h\"|state and rewards are below the screens")
 
 function(write_tree dir)
   file(REMOVE_RECURSE "${dir}")
