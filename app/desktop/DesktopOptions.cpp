@@ -1,5 +1,6 @@
 #include "DesktopOptions.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -19,37 +20,65 @@ bool parseLong(const std::string& text, long min, long max, long& out) {
     return true;
 }
 
-// "WxH" with both sides in 1..16384.
+// "WxH" with both sides in the accepted range and an aspect of at most 4:1 either way.
 bool parseWindow(const std::string& text, int& w, int& h) {
     size_t x = text.find('x');
     long lw = 0, lh = 0;
     if (x == std::string::npos) return false;
-    if (!parseLong(text.substr(0, x), 1, 16384, lw) || !parseLong(text.substr(x + 1), 1, 16384, lh)) return false;
+    if (!parseLong(text.substr(0, x), kMinWindowSide, kMaxWindowSide, lw) ||
+        !parseLong(text.substr(x + 1), kMinWindowSide, kMaxWindowSide, lh))
+        return false;
+    if (std::max(lw, lh) > kMaxWindowAspect * std::min(lw, lh)) return false;
     w = int(lw);
     h = int(lh);
     return true;
 }
 
-// "SET:LEVEL" or "SET", non-negative; without a level the set resumes where the player
-// left it (level -1 here).
-bool parseStart(const std::string& text, int& set, int& level) {
+// "challenge", "two", or "SET:LEVEL" / "SET", non-negative; without a level the set resumes
+// where the player left it (level -1 here).
+bool parseStart(const std::string& text, DesktopOptions& o) {
+    if (text == "challenge" || text == "two") {
+        o.start = text == "challenge" ? StartMode::CHALLENGE : StartMode::TWO_PLAYER;
+        o.startSet = o.startLevel = -1;
+        return true;
+    }
     size_t colon = text.find(':');
     long ls = 0, ll = -1;
     if (!parseLong(text.substr(0, colon), 0, INT_MAX, ls)) return false;
     if (colon != std::string::npos && !parseLong(text.substr(colon + 1), 0, INT_MAX, ll)) return false;
-    set = int(ls);
-    level = int(ll);
+    o.start = StartMode::SET;
+    o.startSet = int(ls);
+    o.startLevel = int(ll);
     return true;
+}
+
+// What a flag's value must look like, for the error message.
+std::string expected(const std::string& flag) {
+    if (flag == "--window")
+        return " (WxH, each side " + std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
+               " pixels, the longer at most " + std::to_string(kMaxWindowAspect) + " times the shorter)";
+    if (flag == "--start") return " (SET, SET:LEVEL, challenge or two)";
+    if (flag == "--frames") return " (a whole number from 1)";
+    if (flag == "--clock") return " (seconds since 1970)";
+    return "";
 }
 
 using ValueSetter = std::function<bool(const std::string&, DesktopOptions&)>;
 
+// A flag whose value is a non-empty text stored as it is.
+ValueSetter textFlag(std::string DesktopOptions::*field) {
+    return [field](const std::string& v, DesktopOptions& o) {
+        o.*field = v;
+        return !v.empty();
+    };
+}
+
 const std::map<std::string, ValueSetter>& valueFlags() {
     static const std::map<std::string, ValueSetter> flags = {
-        {"--assets", [](const std::string& v, DesktopOptions& o) { o.assets = v; return !v.empty(); }},
-        {"--data-dir", [](const std::string& v, DesktopOptions& o) { o.dataDir = v; return !v.empty(); }},
-        {"--screenshot", [](const std::string& v, DesktopOptions& o) { o.screenshot = v; return !v.empty(); }},
-        {"--input", [](const std::string& v, DesktopOptions& o) { o.inputFile = v; return !v.empty(); }},
+        {"--assets", textFlag(&DesktopOptions::assets)},
+        {"--data-dir", textFlag(&DesktopOptions::dataDir)},
+        {"--screenshot", textFlag(&DesktopOptions::screenshot)},
+        {"--input", textFlag(&DesktopOptions::inputFile)},
         {"--frames", [](const std::string& v, DesktopOptions& o) { return parseLong(v, 1, INT_MAX, o.frames); }},
         {"--window",
          [](const std::string& v, DesktopOptions& o) { return parseWindow(v, o.windowWidth, o.windowHeight); }},
@@ -61,7 +90,7 @@ const std::map<std::string, ValueSetter>& valueFlags() {
              o.clockSeconds = time_t(s);
              return true;
          }},
-        {"--start", [](const std::string& v, DesktopOptions& o) { return parseStart(v, o.startSet, o.startLevel); }},
+        {"--start", [](const std::string& v, DesktopOptions& o) { return parseStart(v, o); }},
     };
     return flags;
 }
@@ -115,10 +144,13 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) return fail(flag + " needs a value");
             value = args[++i];
         }
-        if (!setter->second(value, result.options)) return fail("bad value '" + value + "' for " + flag);
+        if (!setter->second(value, result.options))
+            return fail("bad value '" + value + "' for " + flag + expected(flag));
     }
     return result;
 }
+
+bool stepsBackToBack(const DesktopOptions& options) { return options.headless && options.frames > 0; }
 
 std::string usageText() {
     return "Usage: quibbet [OPTION]...\n"
@@ -126,10 +158,11 @@ std::string usageText() {
            "\n"
            "  --assets DIR        content root that holds res/ (default: the source tree when\n"
            "                      run from the build tree, else the installed data directory)\n"
-           "  --data-dir DIR      where the game keeps its saves (default:\n"
-           "                      $XDG_DATA_HOME/quibbet, else ~/.local/share/quibbet); created\n"
-           "                      when missing\n"
-           "  --headless          no window, silent audio; frames are drawn offscreen\n"
+           "  --data-dir DIR      where the game keeps its saves (default: $QUIBBET_DATA_DIR,\n"
+           "                      else $XDG_DATA_HOME/quibbet, else ~/.local/share/quibbet);\n"
+           "                      created when missing; it must be writable\n"
+           "  --headless          no window, silent audio; frames are drawn offscreen, 32 a\n"
+           "                      second until Ctrl-C (or --frames N)\n"
            "  --frames N          run N frames, then exit 0 (headless: back to back, 1/32 s each)\n"
            "  --screenshot FILE   write a PNG of the last frame drawn\n"
            "  --input FILE        feed a touch script: one event per line,\n"
@@ -137,17 +170,25 @@ std::string usageText() {
            "                      delivered before that frame (frame 0 is the first)\n"
            "  --clock SECONDS     pin the game's wall clock to SECONDS since 1970 (UTC); it then\n"
            "                      advances with game time\n"
-           "  --window WxH        window (frame) size in pixels (default 1334x750)\n"
+           "  --window WxH        window (frame) size in pixels (default 1334x750); each side\n"
+           "                      240 to 8192, the longer at most 4 times the shorter\n"
            "  --fullscreen        fill the screen\n"
            "  --start SET[:LEVEL] open chapter set SET at level LEVEL directly (without\n"
            "                      LEVEL: at the level reached in that set)\n"
+           "  --start challenge   open the challenge run directly\n"
+           "  --start two         open the two-player match directly\n"
            "  --autoplay          a bot taps the differences (a smoke test and attract mode)\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n"
            "\n"
+           "Keys: Escape goes back (as a phone's back key: pauses a battle, answers a\n"
+           "dialog, leaves the chooser, quits from the main menu); F11 switches fullscreen;\n"
+           "M switches the music on or off (saved, like the menus' switch).\n"
+           "\n"
            "Without a display (and without --headless) the program says so, runs 160 frames\n"
            "headless (or --frames N) and ends.\n"
            "\n"
-           "Exit status: 0 on a normal end, 2 for a bad option or input script, 1 when the\n"
-           "game could not start.\n";
+           "Exit status: 0 on a normal end, 2 for a bad option, a --start the content does\n"
+           "not hold, or an unreadable or malformed input script; 1 when the game cannot run\n"
+           "(content missing, saves or screenshot not writable).\n";
 }

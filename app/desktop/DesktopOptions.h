@@ -5,20 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "LaunchOptions.h"
+
 struct DesktopOptions {
-    std::string assets;       // content root holding res/; empty: found automatically
-    std::string dataDir;      // writable directory; empty: the XDG default
-    std::string screenshot;   // PNG of the last frame
-    std::string inputFile;    // touch script
+    std::string assets;      // content root holding res/; empty: found automatically
+    std::string dataDir;     // writable directory; empty: the XDG default
+    std::string screenshot;  // PNG of the last frame
+    std::string inputFile;   // touch script
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;
-    long frames = -1;         // -1: until the window closes
+    long frames = -1;  // -1: until the window closes
     int windowWidth = 1334, windowHeight = 750;
     bool clockPinned = false;
     time_t clockSeconds = 0;
-    int startSet = -1, startLevel = -1;
+    StartMode start = StartMode::NONE;
+    int startSet = -1, startLevel = -1;  // for StartMode::SET
 };
+
+// The window sizes the program accepts: a side outside this range or a stronger aspect
+// would make a design area of absurd size (the design keeps the frame's aspect).
+constexpr int kMinWindowSide = 240, kMaxWindowSide = 8192;
+constexpr int kMaxWindowAspect = 4;  // the longer side at most 4 times the shorter
+
+// Frames step back to back only for a headless run of a known length; an open-ended
+// headless run is paced at the frame rate like a window, so it does not spin a core.
+bool stepsBackToBack(const DesktopOptions& options);
 
 struct ParsedArgs {
     enum class Action { RUN, HELP, VERSION, FAIL };
@@ -32,4 +44,5 @@ struct ParsedArgs {
 ParsedArgs parseArgs(const std::vector<std::string>& args);
 std::string usageText();
 
-constexpr int kExitUsage = 2;  // unknown flag, bad value, malformed input script
+constexpr int kExitUsage = 2;      // unknown flag, bad value, malformed or unreadable input script
+constexpr int kExitCannotRun = 1;  // missing content, unwritable saves or screenshot

@@ -1,6 +1,7 @@
 #include "InputScript.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,10 +10,14 @@
 namespace {
 
 bool parsePhase(const std::string& word, InputEvent::Phase& phase) {
-    if (word == "down") phase = InputEvent::Phase::DOWN;
-    else if (word == "move") phase = InputEvent::Phase::MOVE;
-    else if (word == "up") phase = InputEvent::Phase::UP;
-    else return false;
+    if (word == "down")
+        phase = InputEvent::Phase::DOWN;
+    else if (word == "move")
+        phase = InputEvent::Phase::MOVE;
+    else if (word == "up")
+        phase = InputEvent::Phase::UP;
+    else
+        return false;
     return true;
 }
 
@@ -68,8 +73,8 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         InputEvent event;
         std::string problem = parseEvent(line, event);
         if (problem.empty() && !m_events.empty() && event.frame < m_events.back().frame)
-            problem = "frame " + std::to_string(event.frame) + " comes after frame " +
-                      std::to_string(m_events.back().frame);
+            problem =
+                "frame " + std::to_string(event.frame) + " comes after frame " + std::to_string(m_events.back().frame);
         if (!problem.empty()) {
             error = "line " + std::to_string(number) + ": " + problem;
             m_events.clear();
@@ -81,6 +86,12 @@ bool InputScript::parse(const std::string& text, std::string& error) {
 }
 
 bool InputScript::load(const std::string& path, std::string& error) {
+    // A directory opens as a stream on Linux and reads as empty: say so instead.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read '" + path + "': it is a directory";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot read '" + path + "'";

@@ -1,24 +1,27 @@
-// The desktop program: parses the flags, sets up files, view and audio, then hands over
-// to the game's start-up hooks and returns the run loop's exit code.
+// The desktop program: parses the flags, checks content, saves and targets, sets up files,
+// view and audio, then hands over to the game's start-up hooks and returns the run loop's
+// exit code.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "BattleLaunch.h"
 #include "BuildSettings.h"
-#include "DesktopClipboard.h"
+#include "DesktopApp.h"
 #include "DesktopOptions.h"
 #include "DesktopPaths.h"
 #include "InputScript.h"
+#include "LaunchOptions.h"
+#include "data/XmlCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
-#include "data/XmlCache.h"
-#include "shell/AppDelegate.h"
-#include "shell/LaunchOptions.h"
 
 namespace {
 
@@ -27,6 +30,17 @@ constexpr int kFallbackFrames = 160;  // 5 s of game time
 int usageError(const std::string& message) {
     std::fprintf(stderr, "quibbet: %s\nTry 'quibbet --help' for the options.\n", message.c_str());
     return kExitUsage;
+}
+
+int cannotRun(const std::string& message) {
+    std::fprintf(stderr, "quibbet: %s\n", message.c_str());
+    return kExitCannotRun;
+}
+
+std::string executablePath() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : exe.string();
 }
 
 void applyViewOptions(const DesktopOptions& options) {
@@ -61,9 +75,19 @@ bool createView(const DesktopOptions& options, eng::RunOptions& run) {
 
 void applyLaunchOptions(const DesktopOptions& options) {
     LaunchOptions& launch = launchOptions();
+    launch.start = options.start;
     launch.startSet = options.startSet;
     launch.startLevel = options.startLevel;
     launch.autoplay = options.autoplay;
+}
+
+// A set and level the content does not hold would open nothing: read the tables now
+// (the game's own load starts later, on its thread) and say what there is.
+std::string checkStart(const DesktopOptions& options) {
+    if (options.start != StartMode::SET) return "";
+    XmlCache tables;
+    tables.loadTables();
+    return BattleLaunch::checkStart(tables, options.startSet, options.startLevel);
 }
 
 }  // namespace
@@ -78,31 +102,42 @@ int main(int argc, char** argv) {
     }
     const DesktopOptions& options = parsed.options;
 
-    std::string root = findAssetRoot(options.assets, QB_SOURCE_DIR, QB_INSTALL_DATA_DIR);
+    // An installed program first looks beside itself, so a source tree left on the
+    // machine does not shadow the content it was installed with.
+    std::string root =
+        findAssetRoot(options.assets, {installedDataDirBeside(executablePath()), QB_SOURCE_DIR, QB_INSTALL_DATA_DIR});
     if (root.empty()) {
-        if (!options.assets.empty()) return usageError("no res/ folder under --assets '" + options.assets + "'");
-        return usageError("cannot find the game's content (res/); give its root with --assets DIR");
+        if (!options.assets.empty()) return cannotRun("no res/ folder under --assets '" + options.assets + "'");
+        return cannotRun("cannot find the game's content (res/); give its root with --assets DIR");
     }
-    std::string dataDir = options.dataDir.empty() ? defaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+    if (std::string missing = missingContent(root); !missing.empty())
+        return cannotRun("the content under '" + root + "' lacks " + missing);
+    std::string dataDir = options.dataDir.empty() ? defaultDataDir(std::getenv("QUIBBET_DATA_DIR"),
+                                                                   std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
                                                   : options.dataDir;
-    if (dataDir.empty()) return usageError("no HOME or XDG_DATA_HOME; give a data directory with --data-dir DIR");
+    if (dataDir.empty())
+        return usageError("no HOME, XDG_DATA_HOME or QUIBBET_DATA_DIR; give a data directory with --data-dir DIR");
     // Every check before the first side effect: a bad script leaves no data directory behind.
     std::string error;
     InputScript script;
     if (!options.inputFile.empty() && !script.load(options.inputFile, error)) return usageError(error);
-    if (!ensureDirectory(dataDir, error)) return usageError(error);
+    if (!options.screenshot.empty() && !canWriteFile(options.screenshot, error)) return cannotRun(error);
 
-    // The resource root goes first: the start-up hooks add "res" relative to it.
-    eng::FileUtils::getInstance()->setDefaultResourceRootPath(root);
-    eng::FileUtils::getInstance()->setWritablePath(dataDir);
+    // The resource root goes first: "res" is taken relative to it (the start-up hooks add
+    // it again, which changes nothing).
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(root);
+    files->addSearchPath("res");
+    if (std::string bad = checkStart(options); !bad.empty()) return usageError(bad);
+    if (!ensureDirectory(dataDir, error) || !isWritableDirectory(dataDir, error)) return cannotRun(error);
+    files->setWritablePath(dataDir);
     applyViewOptions(options);
     if (options.clockPinned) eng::sys::pinClock(options.clockSeconds);
     applyLaunchOptions(options);
-    installDesktopClipboard();
 
     eng::RunOptions run;
     run.frames = int(options.frames);
-    run.fastSteps = options.headless;
+    run.fastSteps = stepsBackToBack(options);
     run.screenshot = options.screenshot;
     if (!script.events().empty()) {
         run.beforeFrame = [&script](long frame) {
@@ -110,9 +145,9 @@ int main(int argc, char** argv) {
         };
     }
     if (!createView(options, run)) return 1;
-    AppDelegate app;
+    DesktopApp app;
     int code = app.run(run);
     // The content load thread also writes the save files: let it finish, however short the run.
-    Singleton<XmlCache>::instance()->joinThread();
+    XmlCache::instance()->joinThread();
     return code;
 }

@@ -16,6 +16,12 @@ EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
     return l;
 }
 
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    auto* l = new (std::nothrow) EventListenerKeyboard();
+    if (l) l->autorelease();
+    return l;
+}
+
 namespace {
 // Draw order of every node in the tree: a higher number is drawn later, so on top.
 void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, int& next) {
@@ -89,6 +95,19 @@ void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location) { dispatc
 void EventDispatcher::dispatchTouchEnded(int id, const Vec2& location) { dispatch(Phase::ENDED, id, location); }
 void EventDispatcher::dispatchTouchCancelled(int id, const Vec2& location) {
     dispatch(Phase::CANCELLED, id, location);
+}
+
+void EventDispatcher::dispatchKeyPressed(KeyCode key) {
+    ++m_dispatching;
+    EventKeyboard event(key);
+    for (const RefPtr<EventListener>& ref : orderedListeners()) {
+        auto* l = dynamic_cast<EventListenerKeyboard*>(ref.get());
+        if (!l || !isAskable(l) || !l->onKeyPressed) continue;
+        RefPtr<Node> keepNode(l->m_node);  // a handler may remove its own node
+        l->onKeyPressed(key, &event);
+        if (event.isStopped()) break;
+    }
+    --m_dispatching;
 }
 
 bool EventDispatcher::isAskable(const EventListener* l) const {

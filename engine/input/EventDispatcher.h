@@ -59,6 +59,13 @@ private:
     std::vector<int> m_claimed;  // touch ids
 };
 
+// Key presses (no repeats). Every listener hears a press until one stops its propagation.
+class EventListenerKeyboard : public EventListener {
+public:
+    static EventListenerKeyboard* create();
+    std::function<void(KeyCode, Event*)> onKeyPressed;
+};
+
 // Scene-graph priority: the listener of the node drawn on top is asked first. Listeners of
 // nodes that are not in the running scene, or not visible (themselves or an ancestor), are
 // skipped. Fixed-priority listeners (lower first) come before scene-graph ones for
@@ -79,6 +86,7 @@ public:
     void dispatchTouchMoved(int id, const Vec2& location);
     void dispatchTouchEnded(int id, const Vec2& location);
     void dispatchTouchCancelled(int id, const Vec2& location);
+    void dispatchKeyPressed(KeyCode key);
 
 private:
     using Phase = EventTouch::EventCode;

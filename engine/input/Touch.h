@@ -23,7 +23,7 @@ private:
 
 class Event {
 public:
-    enum class Type { TOUCH };
+    enum class Type { TOUCH, KEYBOARD };
     explicit Event(Type t) : m_type(t) {}
     virtual ~Event() = default;
     Type getType() const { return m_type; }
@@ -43,6 +43,18 @@ public:
 
 private:
     EventCode m_code;
+};
+
+// The keys the programs answer. BACK is the phone's back key (Escape on a desktop).
+enum class KeyCode { UNKNOWN, BACK, F11, M };
+
+class EventKeyboard : public Event {
+public:
+    explicit EventKeyboard(KeyCode key) : Event(Type::KEYBOARD), m_key(key) {}
+    KeyCode getKeyCode() const { return m_key; }
+
+private:
+    KeyCode m_key;
 };
 
 }  // namespace eng

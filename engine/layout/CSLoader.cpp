@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutFile.h"
@@ -141,7 +142,7 @@ ActionTimeline* CSLoader::createTimeline(const std::string& file) {
 ActionTimeline* ActionTimeline::create(int duration, float fps, std::vector<Track> tracks) {
     auto* t = new ActionTimeline();
     t->m_duration = duration < 0 ? 0 : duration;
-    t->m_fps = fps > 0 ? fps : 60;
+    t->m_fps = fps > 0 && std::isfinite(fps) ? fps : 60;
     t->m_tracks = std::move(tracks);
     t->autorelease();
     return t;
@@ -167,12 +168,26 @@ void ActionTimeline::startWithTarget(Node* target) {
     apply(m_currentFrame);
 }
 
+namespace {
+
+// A looping timeline far faster than the frame rate shows no more passes than this per step.
+constexpr int kMostPassesPerStep = 8;
+
+// The frame at time t, held inside int however large fps is.
+int frameAt(float t, float fps) {
+    // The small bias keeps frames of exactly 1/fps from rounding down to the previous frame.
+    const double frame = std::floor(double(t) * double(fps) + 1e-3);
+    return frame >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(frame);
+}
+
+}  // namespace
+
 void ActionTimeline::step(float dt) {
     if (!m_playing || !m_target) return;
     RefPtr<ActionTimeline> keepAlive(this);  // the hook may stop this action
     m_time += dt;
-    // The small bias keeps frames of exactly 1/fps from rounding down to the previous frame.
-    int frame = int(std::floor(m_time * m_fps + 1e-3f));
+    int frame = frameAt(m_time, m_fps);
+    int passes = 0;
     while (frame >= m_duration) {
         m_currentFrame = m_duration;
         apply(m_duration);
@@ -187,6 +202,11 @@ void ActionTimeline::step(float dt) {
         }
         m_time -= float(m_duration) / m_fps;
         frame -= m_duration;
+        if (++passes == kMostPassesPerStep && frame >= m_duration) {
+            // Skip the passes this step cannot show; in float the time alone might not move.
+            frame %= m_duration;
+            m_time = float(frame) / m_fps;
+        }
     }
     m_currentFrame = frame;
     apply(frame);

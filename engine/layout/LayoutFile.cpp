@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/base/XmlParse.h"
+
 namespace eng::layout {
 
 // [SECTION] attribute reading
@@ -17,6 +19,29 @@ namespace eng::layout {
 namespace {
 
 // ---------------------------------------------------------------- [SECTION] attribute reading
+
+// Well-formed UTF-8: no cut or overlong sequence, no surrogate, nothing past U+10FFFF.
+bool isUtf8(const char* text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p) {
+        const unsigned char c = *p++;
+        int more = 0;
+        unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the lead
+        if (c < 0x80) continue;
+        if (c >= 0xC2 && c <= 0xDF) more = 1;
+        else if (c == 0xE0) more = 2, low = 0xA0;
+        else if (c == 0xED) more = 2, high = 0x9F;
+        else if (c >= 0xE1 && c <= 0xEF) more = 2;
+        else if (c == 0xF0) more = 3, low = 0x90;
+        else if (c == 0xF4) more = 3, high = 0x8F;
+        else if (c >= 0xF1 && c <= 0xF3) more = 3;
+        else return false;
+        for (int i = 0; i < more; ++i, ++p, low = 0x80, high = 0xBF) {
+            if (*p < low || *p > high) return false;
+        }
+    }
+    return true;
+}
 
 class Attributes {
 public:
@@ -29,7 +54,8 @@ public:
         char* end = nullptr;
         errno = 0;
         double d = std::strtod(v, &end);
-        if (end == v || *end != '\0' || errno == ERANGE || !std::isfinite(d)) return fail(name, v);
+        // Checked as the float it becomes: 1e300 is a finite double but an infinite float.
+        if (end == v || *end != '\0' || errno == ERANGE || !std::isfinite(float(d))) return fail(name, v);
         out = float(d);
     }
     void number(const char* name, std::optional<float>& out) {
@@ -53,8 +79,13 @@ public:
         integer(name, i);
         out = i != 0;
     }
+    // Only well-formed UTF-8: the parser copies a cut sequence together with the bytes
+    // after it, which the writer could not give back as they were.
     void text(const char* name, std::string& out) {
-        if (const char* v = m_e->Attribute(name)) out = v;
+        const char* v = m_e->Attribute(name);
+        if (!v || !m_ok) return;
+        if (!isUtf8(v)) return fail(name, v);
+        out = v;
     }
     void color(const char* name, Color3B& out) {
         const char* v = m_e->Attribute(name);
@@ -128,6 +159,7 @@ bool parseTrack(const TiXmlElement* t, int duration, ActionTimeline::Track& out,
     Attributes a(t, error);
     a.text("node", out.nodeName);
     a.text("property", out.property);
+    if (!a.ok()) return false;
     if (!knownProperties().count(out.property)) {
         error = "unknown track property \"" + out.property + "\" on line " + std::to_string(t->Row());
         return false;
@@ -142,8 +174,8 @@ bool parseTrack(const TiXmlElement* t, int duration, ActionTimeline::Track& out,
         ka.number("value", key.value);
         ka.text("image", key.image);
         // A key's "frame" attribute is its frame number, so a sheet frame is named by "sheetFrame".
-        if (const char* f = k->Attribute("sheetFrame")) {
-            key.image = f;
+        if (k->Attribute("sheetFrame")) {
+            ka.text("sheetFrame", key.image);
             key.isFrameName = true;
         }
         if (!ka.ok()) return false;
@@ -272,11 +304,7 @@ bool parseLayout(const std::string& xml, LayoutDesc& out, std::string& error) {
         return false;
     }
     TiXmlDocument doc;
-    doc.Parse(xml.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) {
-        error = std::string("XML error: ") + doc.ErrorDesc() + " on line " + std::to_string(doc.ErrorRow());
-        return false;
-    }
+    if (!parseXml(doc, xml, TIXML_ENCODING_UTF8, error)) return false;
     const TiXmlElement* root = doc.RootElement();
     if (!root || std::string(root->Value()) != "layout") {
         error = "the root element is not <layout>";

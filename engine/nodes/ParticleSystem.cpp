@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/base/XmlParse.h"
 #include "engine/nodes/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 
@@ -37,11 +38,7 @@ struct PlistDict {
 
 bool readPlistDict(const std::string& xml, PlistDict& out, std::string& error) {
     TiXmlDocument doc;
-    doc.Parse(xml.c_str(), nullptr, TIXML_ENCODING_UTF8);
-    if (doc.Error()) {
-        error = std::string("XML error: ") + doc.ErrorDesc();
-        return false;
-    }
+    if (!parseXml(doc, xml, TIXML_ENCODING_UTF8, error)) return false;
     const TiXmlElement* root = doc.RootElement();
     const TiXmlElement* dict = root && std::string(root->Value()) == "plist" ? root->FirstChildElement("dict") : nullptr;
     if (!dict) {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/base/XmlParse.h"
 #include "engine/nodes/TextureCache.h"
 #include "engine/platform/FileUtils.h"
 
@@ -91,11 +92,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         return false;
     }
     TiXmlDocument doc;
-    doc.Parse(content.c_str());
-    const TiXmlElement* top = doc.Error() ? nullptr : topDict(doc);
+    std::string error = "no dictionary";
+    const TiXmlElement* top = parseXml(doc, content, TIXML_DEFAULT_ENCODING, error) ? topDict(doc) : nullptr;
     if (!top) {
-        log("SpriteFrameCache: sheet '%s' is not a property list (%s)", plist.c_str(),
-            doc.Error() ? doc.ErrorDesc() : "no dictionary");
+        log("SpriteFrameCache: sheet '%s' is not a property list (%s)", plist.c_str(), error.c_str());
         return false;
     }
     const auto topEntries = dictEntries(top);

@@ -85,8 +85,10 @@ int Application::run(const RunOptions& options) {
     }
     if (!options.screenshot.empty()) {
         GLView* view = director->getOpenGLView();
-        if (!view || !view->saveScreenshot(options.screenshot))
+        if (!view || !view->saveScreenshot(options.screenshot)) {
             log("Application: no screenshot written to '%s'", options.screenshot.c_str());
+            return 1;  // asked for and not delivered: not a normal end
+        }
     }
     return 0;
 }

@@ -27,7 +27,8 @@ public:
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
 
-    // Runs the hooks and the loop; returns the process exit code.
+    // Runs the hooks and the loop; returns the process exit code (1 when start-up fails or
+    // the screenshot asked for cannot be written).
     int run(const RunOptions& options);
     // Simulates the host going to the background / coming back (the window back end does
     // this on minimise / restore).

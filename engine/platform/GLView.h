@@ -19,13 +19,15 @@ enum class ResolutionPolicy { SHOW_ALL, EXACT_FIT, NO_BORDER, FIXED_HEIGHT, FIXE
 
 // How the desktop program wants its view; read when a view is created.
 struct GLViewOptions {
-    bool headless = false;      // SDL's dummy video driver and the software renderer
+    bool headless = false;  // no window: SDL's software renderer draws into a surface
     bool fullscreen = false;
     int frameWidth = 1334, frameHeight = 750;
 };
 
-// The window (or offscreen surface) with its renderer. The design resolution becomes the
-// renderer's logical size, so a resized window keeps the design area's aspect with bars.
+// The window (or offscreen surface) with its renderer. The design area is scaled to fit the
+// output and centred, so a resized or fullscreen window keeps its aspect with black bars.
+// Keys: Escape (and a phone's back key) go to the dispatcher as KeyCode::BACK, M as
+// KeyCode::M; F11 switches fullscreen here and is passed on as well.
 class GLView : public Ref {
 public:
     static void setGLContextAttrs(const GLContextAttrs& attrs);
@@ -53,8 +55,15 @@ public:
     // Like pollEvents, but first sleeps until an event arrives or timeoutMs has passed.
     bool waitEvents(int timeoutMs);
     bool isMinimized() const { return m_minimized; }
-    // Turns a window pixel into a design point (bars accounted for).
-    Vec2 windowToDesign(int x, int y) const;
+    // A window point (as mouse events give it) as a design point, bars accounted for.
+    Vec2 windowToDesign(float x, float y) const;
+    // A finger's place, normalised 0..1 over the window, as a design point.
+    Vec2 fingerToDesign(float x, float y) const;
+
+    // A windowed view fills the screen (keeping the design area's aspect) or goes back to
+    // its window; a headless view stays as it is.
+    void setFullscreen(bool on);
+    bool isFullscreen() const;
 
     Renderer* getRenderer() const;
     void beginFrame();  // clears to black

@@ -24,9 +24,18 @@ std::function<bool(const std::string&)>& opener() {
 bool isWebAddress(const std::string& url) {
     std::string lower;
     for (char c : url.substr(0, 8)) lower += char(std::tolower(static_cast<unsigned char>(c)));
-    bool scheme = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
-    bool clean = url.find_first_of(std::string("\0\r\n", 3)) == std::string::npos;
-    return scheme && clean && url.size() > 8;
+    size_t rest = 0;
+    if (lower.rfind("http://", 0) == 0)
+        rest = 7;
+    else if (lower.rfind("https://", 0) == 0)
+        rest = 8;
+    else
+        return false;
+    // No control character at all (NUL, line breaks, tab, escape, DEL...): a handler could
+    // take them for the end of the address or for a second argument.
+    for (char c : url)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return url.size() > rest;  // a host, however short ("http://a")
 }
 
 // The panel names the page the browser shows, so the player knows where it went.

@@ -419,3 +419,6 @@ void BattleLayer::clickButtonBack(int code) {
         default: break;
     }
 }
+
+// Back presses the pause button.
+void BattleLayer::onBackKey() { tapDescendant(kTagPause); }

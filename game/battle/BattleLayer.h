@@ -38,6 +38,7 @@ public:
     static BattleLayer* create();
     ~BattleLayer() override;
     bool init() override;
+    void onBackKey() override;
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;

@@ -7,6 +7,18 @@
 #include "battle/DifPointFile.h"
 #include "data/XmlCache.h"
 
+namespace {
+
+// A level's pictures are big and shown once: the sprite keeps its own texture, the cache
+// none, so leaving the level frees them and the files are read again next time.
+eng::RefPtr<eng::Sprite> levelPicture(const char* path) {
+    eng::RefPtr<eng::Sprite> picture = eng::Sprite::create(path);
+    if (picture) eng::TextureCache::getInstance()->removeTextureForKey(path);
+    return picture;
+}
+
+}  // namespace
+
 void BattleLayer::setSunData(SunModel* model, int index) {
     if (!model) return;
     m_sunModel = model;
@@ -59,14 +71,12 @@ void BattleLayer::loadChapterData() {
     std::snprintf(path, sizeof path, "res/chapterimg/%s_00.jpg", icon.c_str());
     const eng::Size frameSize = m_leftFrame->getContentSize();
     const eng::Vec2 centre(frameSize.width / 2, frameSize.height / 2);
-    eng::RefPtr<eng::Sprite> base = eng::Sprite::create(path);
+    eng::RefPtr<eng::Sprite> base = levelPicture(path);
     if (!base) return;
     base->setPosition(centre);
-    // The sprite keeps its texture; the file is read again next time.
-    eng::TextureCache::getInstance()->removeTextureForKey(path);
 
     std::snprintf(path, sizeof path, "res/chapterimg/%s_%02d.jpg", icon.c_str(), m_variant);
-    eng::RefPtr<eng::Sprite> altered = eng::Sprite::create(path);
+    eng::RefPtr<eng::Sprite> altered = levelPicture(path);
     // A copy that cannot be loaded counts like a missing base picture: nothing to play.
     if (!altered) return;
     altered->setPosition(centre);

@@ -31,14 +31,14 @@ void* XmlCache::loadXmlPthread1(void* arg) {
     XmlCache* cache = arg ? static_cast<XmlCache*>(arg) : Singleton<XmlCache>::instance();
     cache->loadTables();
     // Last: the check of each progress record needs the chapter-set table.
-    DataManager::getInstance()->laodSaveFile(cache->sunModelMap);
+    DataManager::getInstance()->laodSaveFile(cache->sunModelMap, cache->sunModelLoaded);
     DataManager::getInstance()->loadRecordFile();
     return nullptr;
 }
 
 void XmlCache::loadTables() {
     loadData("modle_c.xml", modelMap);
-    loadData("sunmodel_c.xml", sunModelMap);
+    sunModelLoaded = loadData("sunmodel_c.xml", sunModelMap);
     loadChapters("chapter_c.xml");
     Singleton<CLoadXml>::instance()->clear_element();
 }

@@ -33,8 +33,9 @@ public:
     void joinThread();
 
     // Reads "xml/" + file into table; an id already in the table keeps the earlier record.
+    // False when the file did not load.
     template <class T>
-    void loadData(const std::string& file, std::map<int, T*>& table);
+    bool loadData(const std::string& file, std::map<int, T*>& table);
 
     // The record with that id, or null.
     template <class T>
@@ -48,6 +49,7 @@ public:
     std::map<int, SunModel*> sunModelMap;  // chapter sets by id
     std::map<int, Chapter*> chapterMap;    // chapters by id (first of a duplicate id)
     std::vector<Chapter*> allChapters;     // every chapter item in file order, duplicates too
+    bool sunModelLoaded = false;           // "sunmodel_c.xml" was read (it may hold no sets)
 
     // Field buffer of the latest loadAll call; read at once, before the next call.
     static std::vector<std::string> m_strData;
@@ -81,10 +83,10 @@ inline std::string tableGroupName(const std::string& file) {
 }
 
 template <class T>
-void XmlCache::loadData(const std::string& file, std::map<int, T*>& table) {
+bool XmlCache::loadData(const std::string& file, std::map<int, T*>& table) {
     CLoadXml* loader = Singleton<CLoadXml>::instance();
     TiXmlElement* root = loader->load_xml("xml/" + file);
-    if (!root) return;
+    if (!root) return false;
     forEachItem(root, tableGroupName(file), [&table](const TiXmlElement& item) {
         loadAll(item);
         if (m_strData.empty()) return;
@@ -93,4 +95,5 @@ void XmlCache::loadData(const std::string& file, std::map<int, T*>& table) {
         if (!table.emplace(record->getId(), record).second) delete record;
     });
     loader->clear_element();
+    return true;
 }

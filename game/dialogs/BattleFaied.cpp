@@ -18,7 +18,7 @@ BattleFaied* BattleFaied::create(const std::function<void(int)>& callback) { ret
 bool BattleFaied::init() {
     if (!GameLayer::init()) return false;
     if (MaskLayer* mask = MaskLayer::createLayer(100)) addChild(mask);
-    if (!placeLayout(kLayout)) return true;  // a packaging fault: only the mask shows
+    if (!placeLayout(kLayout)) return true;
     bindButtons({{"Button_1", DIALOG_HOME}, {"Button_2", DIALOG_REPLAY}},
                 [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
     addContinueButton();
@@ -61,3 +61,6 @@ void BattleFaied::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType t
     close();  // after the callback, which may restart the level
     report(code);
 }
+
+// Back presses continue (a grey, dead button takes no tap).
+void BattleFaied::onBackKey() { tapDescendant(DIALOG_USE_CLOCK); }

@@ -18,6 +18,7 @@ public:
     static BattleFaied* create(const std::function<void(int)>& callback);
     ~BattleFaied() override = default;
     bool init() override;
+    void onBackKey() override;
     void touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
 
     MButton* getContinueButton() const { return m_continue; }

@@ -100,3 +100,6 @@ void BattlePause::clickMusic(eng::Ref*) {
     showMusicState(!on);
     music->playEffect("music/button.mp3");
 }
+
+// Back presses continue.
+void BattlePause::onBackKey() { tapDescendant(DIALOG_CONTINUE); }

@@ -16,6 +16,7 @@ public:
     static BattlePause* create(const std::function<void(int)>& callback);
     ~BattlePause() override;
     bool init() override;
+    void onBackKey() override;
     void onEnter() override;
 
     void updateLogo();

@@ -27,8 +27,7 @@ bool BattleWin::init(int stars, float usedTime, int clockProps) {
     if (stars > 5) stars = 5;
     if (MaskLayer* mask = MaskLayer::createLayer(100)) addChild(mask);
 
-    // A missing layout is a packaging fault: the dialog then shows only its mask, and the
-    // battle below stays reachable through nothing but the scene switch.
+    // Without its layout the dialog is a plain panel with the same three buttons.
     if (!placeLayout(kLayout)) return true;
 
     // Missing named nodes are skipped: the rest of the dialog still works.
@@ -57,3 +56,6 @@ void BattleWin::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType typ
     if (code != DIALOG_SHARE) close();  // after the callback, which may replace the level
     report(code);
 }
+
+// Back presses next level.
+void BattleWin::onBackKey() { tapDescendant(DIALOG_NEXT); }

@@ -17,6 +17,7 @@ public:
     static BattleWin* create(const std::function<void(int)>& callback, int stars, float usedTime, int clockProps);
     ~BattleWin() override = default;
     virtual bool init(int stars, float usedTime, int clockProps);
+    void onBackKey() override;
     void touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
 
     // "12.50‘": two decimals and the game's seconds mark (U+2018).

@@ -10,6 +10,7 @@ public:
     static ChooseModel* create();
     ~ChooseModel() override;
     bool init() override;
+    void onBackKey() override;
 
     void updatePropsLable();
 

@@ -1,5 +1,6 @@
 #include "menus/WelcomLayer.h"
 
+#include "engine/platform/Director.h"
 #include "shell/CreateFunc.h"
 
 GameScene* WelcomLayer::createScene(SceneId id) { return createGameScene<WelcomLayer>(id); }
@@ -13,3 +14,6 @@ bool WelcomLayer::init() { return GameLayer::init(); }
 void WelcomLayer::updatePropsLable() {}
 
 void WelcomLayer::setRedVisiable(bool) {}
+
+// Back on the main menu leaves the game.
+void WelcomLayer::onBackKey() { eng::Director::getInstance()->end(); }

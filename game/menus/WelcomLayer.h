@@ -10,6 +10,7 @@ public:
     static WelcomLayer* create();
     ~WelcomLayer() override;
     bool init() override;
+    void onBackKey() override;
 
     void updatePropsLable();
     void setRedVisiable(bool visible);

@@ -1,7 +1,7 @@
 // What the game needs of a social share SDK: register the app with its platform
 // configurations, show a share menu, and report each share's result once, on the main
-// thread. The phone host installs its SDK's bridge; the desktop has a layer of its own
-// (DesktopShareSdk).
+// thread. A host installs its own layer (the desktop program: the clipboard); until then a
+// share reports "not available" with a log line.
 #pragma once
 
 #include <memory>
@@ -23,6 +23,7 @@ public:
     virtual void showShareMenu(const eng::ValueMap& content, float x, float y, ShareResultHandler handler) = 0;
 };
 
-// The installed SDK; the desktop layer until another is installed.
+// The installed SDK; never null.
 ShareSdk* shareSdk();
+// Null puts back the "not available" layer.
 void setShareSdk(std::unique_ptr<ShareSdk> sdk);

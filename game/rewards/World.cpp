@@ -1,5 +1,7 @@
 #include "rewards/World.h"
 
+#include <algorithm>
+
 #include "rewards/Gift.h"
 #include "rewards/RewardDay.h"
 #include "shell/ScreenHooks.h"
@@ -130,11 +132,13 @@ void World::updateUiByType(int type) {
 void World::loadGetMoneyFile() {
     const std::string path = save_file::pathOf(kMoneyFile);
     std::vector<uint8_t> bytes;
-    if (save_file::readAll(path, bytes)) {
+    if (save_file::readPrefix(path, 32, bytes)) {
         // A short file fills only the bytes it has; the rest stay as they are (0).
         int32_t values[8] = {shareData.day, shareData.count, loginData.day, loginData.count,
                              adData.day,    adData.count,    videoData.day, videoData.count};
         save_file::overlayInt32s(values, 8, bytes);
+        // No claim makes a count below 0: a damaged one counts as no claim made yet.
+        for (int count = 1; count < 8; count += 2) values[count] = std::max(values[count], 0);
         shareData = {values[0], values[1]};
         loginData = {values[2], values[3]};
         adData = {values[4], values[5]};

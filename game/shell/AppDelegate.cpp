@@ -3,7 +3,7 @@
 #include "engine/platform/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
-#include "battle/BattleLaunch.h"
+#include "shell/BackKey.h"
 #include "shell/DesignSize.h"
 #include "shell/MainControl.h"
 
@@ -32,7 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
     eng::FileUtils::getInstance()->addSearchPath("res");
     MainControl::getInstance()->startGame();
-    BattleLaunch::install();  // --start and --autoplay of the desktop program
+    BackKey::install();
     return true;
 }
 

@@ -16,6 +16,15 @@ public:
     void notifyLayerAction(int code);
     void notifyLayerClose();
 
+    // The phone's back key (Escape on the desktop) reaches the top-most layer on screen
+    // only; a layer that has a way back or out answers it. By default nothing happens.
+    virtual void onBackKey() {}
+    // A tap at the centre of the descendant with that tag, through the dispatcher as a
+    // finger's, so whatever covers it (a mask, a touch blocker) takes it as it would a
+    // player's. False when no such node exists.
+    bool tapDescendant(int tag);
+    static constexpr int kKeyTouchId = -2;  // apart from the mouse's and the fingers' ids
+
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;

@@ -1,10 +1,13 @@
 #include "state/DataManager.h"
 
+#include <algorithm>
 #include <cstdlib>  // Required for: srand48(), lrand48()
+#include <set>
 
 #include "data/SunModel.h"
 #include "data/XmlCache.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "rewards/World.h"
 #include "shell/ScreenHooks.h"
 #include "state/SaveFile.h"
@@ -15,6 +18,13 @@ constexpr const char* kPropsFile = "props.dat";
 constexpr const char* kHistoryFile = "history.dat";
 constexpr const char* kRecordFile = "record.dat";
 constexpr size_t kRecordBytes = 12;
+// Far more chapter sets than any content holds: a history is read no further.
+constexpr size_t kMostHistoryRecords = 65536;
+// The highest count any one step can reach (from 98, the five magnifiers of a share); a
+// file holding more, or less than 0, is damaged.
+constexpr int kMostProps = 98 + 5;
+
+int clampCount(int value, int most) { return std::max(0, std::min(value, most)); }
 
 std::vector<uint8_t> bytesOf(const std::vector<SaveSunData>& list) {
     std::vector<uint8_t> bytes;
@@ -61,7 +71,7 @@ void DataManager::addTimeProps(int a) {
 
 void DataManager::loadFile() {
     std::vector<uint8_t> bytes;
-    if (!save_file::readAll(save_file::pathOf(kPropsFile), bytes)) {
+    if (!save_file::readPrefix(save_file::pathOf(kPropsFile), 8, bytes)) {
         // First start: the file is written only when a count changes.
         props.timeProps = 15;
         props.maProps = 10;
@@ -69,8 +79,8 @@ void DataManager::loadFile() {
     }
     int32_t values[2] = {props.timeProps, props.maProps};
     save_file::overlayInt32s(values, 2, bytes);
-    props.timeProps = values[0];
-    props.maProps = values[1];
+    props.timeProps = clampCount(values[0], kMostProps);
+    props.maProps = clampCount(values[1], kMostProps);
 }
 
 void DataManager::writeFile() {
@@ -82,22 +92,34 @@ void DataManager::writeFile() {
 
 // [SECTION] Chapter-set progress
 
-void DataManager::laodSaveFile() { laodSaveFile(Singleton<XmlCache>::instance()->sunModelMap); }
+void DataManager::laodSaveFile() {
+    const XmlCache* cache = Singleton<XmlCache>::instance();
+    laodSaveFile(cache->sunModelMap, cache->sunModelLoaded);
+}
 
-void DataManager::laodSaveFile(const std::map<int, SunModel*>& sets) {
+void DataManager::laodSaveFile(const std::map<int, SunModel*>& sets, bool setsLoaded) {
     saveList.clear();
     std::vector<uint8_t> bytes;
-    if (save_file::readAll(save_file::pathOf(kHistoryFile), bytes)) {
-        for (size_t at = 0; at < bytes.size(); at += kRecordBytes) {
-            // A last piece shorter than a record is taken with its missing bytes 0.
-            int32_t fields[3] = {0, 0, 0};
-            save_file::overlayInt32s(fields, 3, bytes, at);
-            SaveSunData data{fields[0], fields[1], fields[2]};
-            if (data.id <= 0) continue;
+    const std::string path = save_file::pathOf(kHistoryFile);
+    const bool found = save_file::readPrefix(path, kMostHistoryRecords * kRecordBytes, bytes);
+    std::set<int> seen;
+    for (size_t at = 0; at < bytes.size(); at += kRecordBytes) {
+        // A last piece shorter than a record is taken with its missing bytes 0.
+        int32_t fields[3] = {0, 0, 0};
+        save_file::overlayInt32s(fields, 3, bytes, at);
+        SaveSunData data{fields[0], fields[1], fields[2]};
+        if (data.id <= 0) continue;
+        if (setsLoaded) {
             auto set = sets.find(data.id);
             if (set == sets.end() || !set->second || set->second->getVersion() != data.version) continue;
-            saveList.push_back(data);
         }
+        // The first record kept for a set is the one getSaveData and wirteSaveFile use.
+        if (seen.insert(data.id).second) saveList.push_back(data);
+    }
+    if (found && !setsLoaded) {
+        // Without the table nothing tells a stale record from a good one: keep them all.
+        eng::log("chapter-set table not loaded: %s kept as it is", path.c_str());
+        return;
     }
     // The file now holds exactly the records kept; a missing file is created empty.
     reSaveAllData();
@@ -132,7 +154,7 @@ void DataManager::wirteSaveFile(SaveSunData data) {
 void DataManager::loadRecordFile() {
     record = 0;
     std::vector<uint8_t> bytes;
-    if (!save_file::readAll(save_file::pathOf(kRecordFile), bytes)) return;
+    if (!save_file::readPrefix(save_file::pathOf(kRecordFile), 4, bytes)) return;
     int32_t value = record;
     save_file::overlayInt32s(&value, 1, bytes);
     record = value;

@@ -33,8 +33,10 @@ public:
     void loadFile();
     void writeFile();
 
+    // Keeps the first record of each set; drops stale ones (and rewrites the file) only
+    // when the chapter-set table loaded, else keeps the file as it is.
     void laodSaveFile();  // against the chapter-set table of XmlCache's instance
-    void laodSaveFile(const std::map<int, SunModel*>& sets);
+    void laodSaveFile(const std::map<int, SunModel*>& sets, bool setsLoaded = true);
     void reSaveAllData();
     SaveSunData getSaveData(int id) const;  // (0, 0, 0) when the set has no record
     void wirteSaveFile(SaveSunData data);

@@ -25,7 +25,7 @@ MusicManager* MusicManager::getInstance() {
 
 MusicManager::MusicManager() {
     std::vector<uint8_t> bytes;
-    if (!save_file::readAll(save_file::pathOf(kSwitchFile), bytes)) return;  // sound on
+    if (!save_file::readPrefix(save_file::pathOf(kSwitchFile), 4, bytes)) return;  // sound on
     int32_t value = isPlay;
     save_file::overlayInt32s(&value, 1, bytes);
     isPlay = value;

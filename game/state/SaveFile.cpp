@@ -1,47 +1,75 @@
 #include "state/SaveFile.h"
 
-#include <unistd.h>  // Required for: fsync()
+#include <unistd.h>  // Required for: fsync(), ftruncate()
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>  // Required for: strerror()
 
+#include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace save_file {
 
 std::string pathOf(const std::string& name) { return eng::FileUtils::getInstance()->getWritablePath() + name; }
 
-bool readAll(const std::string& path, std::vector<uint8_t>& bytes) {
+bool readPrefix(const std::string& path, size_t most, std::vector<uint8_t>& bytes) {
     bytes.clear();
     FILE* f = fopen(path.c_str(), "rb");
     if (!f) return false;
     uint8_t buffer[4096];
     size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    while (bytes.size() < most && (n = fread(buffer, 1, std::min(sizeof buffer, most - bytes.size()), f)) > 0)
+        bytes.insert(bytes.end(), buffer, buffer + n);
     fclose(f);
     return true;
 }
 
-bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string temp = path + ".tmp";
-    FILE* f = fopen(temp.c_str(), "wb");
-    if (!f) return false;
+namespace {
+
+// Writes, flushes, syncs and closes f; false when any step failed. With a length, the file
+// is cut to it after the write.
+bool writeAndClose(FILE* f, const std::vector<uint8_t>& bytes, long cutTo = -1) {
     bool ok = bytes.empty() || fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = fflush(f) == 0 && ok;
+    if (cutTo >= 0) ok = ftruncate(fileno(f), cutTo) == 0 && ok;
     ok = fsync(fileno(f)) == 0 && ok;
-    ok = fclose(f) == 0 && ok;
-    if (!ok || rename(temp.c_str(), path.c_str()) != 0) {
+    return fclose(f) == 0 && ok;
+}
+
+// Overwrites the file from its start and only then cuts it, so a write that fails keeps the
+// old bytes it did not reach.
+bool writeInPlace(const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* f = fopen(path.c_str(), "rb+");
+    if (!f) f = fopen(path.c_str(), "wb");
+    return f && writeAndClose(f, bytes, static_cast<long>(bytes.size()));
+}
+
+}  // namespace
+
+bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string temp = path + ".tmp";
+    if (FILE* f = fopen(temp.c_str(), "wb")) {
+        if (writeAndClose(f, bytes) && rename(temp.c_str(), path.c_str()) == 0) return true;
         remove(temp.c_str());
         return false;
     }
-    return true;
+    // Only a folder that refuses new files, or something in the temporary file's place; a
+    // full disk is no reason to give up the old file.
+    if (errno != EACCES && errno != EPERM && errno != EISDIR) return false;
+    eng::log("save file %s: cannot make %s (%s); writing in place", path.c_str(), temp.c_str(), strerror(errno));
+    return writeInPlace(path, bytes);
 }
 
 bool writeAt(const std::string& path, long offset, const std::vector<uint8_t>& bytes) {
     FILE* f = fopen(path.c_str(), "rb+");
     if (!f) return false;
-    bool ok = fseek(f, offset, SEEK_SET) == 0 && fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = fclose(f) == 0 && ok;
-    return ok;
+    if (fseek(f, offset, SEEK_SET) != 0) {
+        fclose(f);
+        return false;
+    }
+    return writeAndClose(f, bytes);
 }
 
 void putInt32(std::vector<uint8_t>& out, int32_t value) {

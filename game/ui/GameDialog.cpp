@@ -1,8 +1,36 @@
 #include "ui/GameDialog.h"
 
+#include "dialogs/DialogCode.h"
 #include "engine/base/Log.h"
 #include "engine/layout/CSLoader.h"
+#include "engine/nodes/Layer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
 #include "ui/ScreenUtil.h"
+#include "ui/UiText.h"
+
+namespace {
+
+// The plain panel: the size of the dialog layouts' roots, so a dialog's own additions land
+// where they would on the layout.
+const eng::Size kPanelSize(800, 520);
+const eng::Size kButtonSize(200, 72);
+
+const char* captionOf(int code) {
+    switch (code) {
+        case DIALOG_SHARE: return UI_TEXT[1];
+        case DIALOG_HOME: return "主菜单";
+        case DIALOG_NEXT: return "下一关";
+        case DIALOG_USE_CLOCK:
+        case DIALOG_CONTINUE: return UI_TEXT[2];
+        case DIALOG_REPLAY: return UI_TEXT[3];
+        case DIALOG_CHALLENGE:
+        case DIALOG_TWO_PLAYER: return UI_TEXT[7];
+        default: return "确定";
+    }
+}
+
+}  // namespace
 
 int GameDialog::endedCode(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
     if (type != eng::ui::Widget::TouchEventType::ENDED) return 0;
@@ -13,7 +41,15 @@ int GameDialog::endedCode(eng::Ref* sender, eng::ui::Widget::TouchEventType type
 eng::Node* GameDialog::placeLayout(const char* file, float raise) {
     m_layoutFile = file;
     m_root = eng::CSLoader::createNode(file);
-    if (!m_root) return nullptr;
+    m_fallback = !m_root;
+    if (m_fallback) {
+        eng::log("%s cannot be read: a plain dialog with its buttons stands in", file);
+        eng::ui::Layout* panel = eng::ui::Layout::create();
+        if (!panel) return nullptr;
+        panel->setContentSize(kPanelSize);
+        panel->setBackGroundColor(eng::Color3B(40, 44, 60), 235);
+        m_root = panel;
+    }
     m_root->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     m_root->setPosition(ScreenUtil::halfWidth, ScreenUtil::halfHeight + raise * ScreenUtil::scaleY);
     m_root->setScale(ScreenUtil::standardScale);
@@ -21,8 +57,29 @@ eng::Node* GameDialog::placeLayout(const char* file, float raise) {
     return m_root;
 }
 
+void GameDialog::addFallbackButtons(std::initializer_list<NamedButton> buttons) {
+    const float gap = kButtonSize.width + 40;
+    float x = kPanelSize.width / 2 - gap * float(buttons.size() - 1) / 2;
+    for (const NamedButton& b : buttons) {
+        eng::ui::Button* button = eng::ui::Button::create();
+        if (!button) continue;
+        button->setName(b.name);
+        button->setContentSize(kButtonSize);
+        if (eng::LayerColor* face = eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), kButtonSize.width,
+                                                            kButtonSize.height))
+            button->addChild(face, -1);
+        button->setTitleText(captionOf(b.code));
+        button->setTitleFontSize(32);
+        button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+        button->setPosition(x, kPanelSize.height / 2);
+        m_root->addChild(button);
+        x += gap;
+    }
+}
+
 void GameDialog::bindButtons(std::initializer_list<NamedButton> buttons, const TouchHandler& handler) {
     if (!m_root) return;
+    if (m_fallback) addFallbackButtons(buttons);
     for (const NamedButton& b : buttons) {
         auto* button = dynamic_cast<eng::ui::Widget*>(m_root->getChildByName(b.name));
         if (!button) {

@@ -36,12 +36,16 @@ protected:
     explicit GameDialog(const Callback& callback) : m_callback(callback) {}
 
     // Loads the layout file and adds its root as the next child: centred on the screen and
-    // `raise` design points (times scaleY) higher, at the standard scale. Null when the file
-    // cannot be read (the loader logs why); the dialog then shows only what else it has.
+    // `raise` design points (times scaleY) higher, at the standard scale. When the file
+    // cannot be read (the loader logs why) a plain panel of the same size stands in, with a
+    // log line, so that bindButtons still gives the player every way on. Null only when
+    // not even that could be made.
     eng::Node* placeLayout(const char* file, float raise = 50);
     // Tags each named widget of the layout root with its code and sends its touches to
     // handler. A name the layout lacks is logged and skipped: the other buttons still work.
+    // On the plain panel each button is made, captioned after its code.
     void bindButtons(std::initializer_list<NamedButton> buttons, const TouchHandler& handler);
+    bool hasFallbackLayout() const { return m_fallback; }
 
     void report(int code) {
         if (m_callback) m_callback(code);
@@ -52,4 +56,8 @@ protected:
     Callback m_callback;
     eng::Node* m_root = nullptr;         // observed; the layout's root, a child of this dialog
     const char* m_layoutFile = nullptr;  // for the log lines
+    bool m_fallback = false;             // m_root is the plain panel, not the layout
+
+private:
+    void addFallbackButtons(std::initializer_list<NamedButton> buttons);
 };

@@ -19,6 +19,7 @@ TEST(DesktopOptionsTest, DefaultsWithoutFlags) {
     EXPECT_FALSE(p.options.clockPinned);
     EXPECT_EQ(p.options.startSet, -1);
     EXPECT_EQ(p.options.startLevel, -1);
+    EXPECT_EQ(p.options.start, StartMode::NONE);
     EXPECT_FALSE(p.options.autoplay);
 }
 
@@ -27,6 +28,44 @@ TEST(DesktopOptionsTest, StartWithoutALevelResumesTheSet) {
     ASSERT_EQ(p.action, Action::RUN) << p.error;
     EXPECT_EQ(p.options.startSet, 3);
     EXPECT_EQ(p.options.startLevel, -1);
+}
+
+TEST(DesktopOptionsTest, StartOpensTheChallengeOrTheTwoPlayerMatch) {
+    ParsedArgs p = parseArgs({"--start", "challenge"});
+    ASSERT_EQ(p.action, Action::RUN) << p.error;
+    EXPECT_EQ(p.options.start, StartMode::CHALLENGE);
+    p = parseArgs({"--start=two"});
+    ASSERT_EQ(p.action, Action::RUN) << p.error;
+    EXPECT_EQ(p.options.start, StartMode::TWO_PLAYER);
+    p = parseArgs({"--start", "2:5"});
+    EXPECT_EQ(p.options.start, StartMode::SET);
+    EXPECT_EQ(parseArgs({}).options.start, StartMode::NONE);
+}
+
+// Each side 240..8192 and at most 4:1 either way, so the design area stays sane.
+TEST(DesktopOptionsTest, WindowSizesMustBeSane) {
+    for (const char* ok : {"2160x1080", "1024x768", "800x1280", "240x240", "8192x2048", "960x3840"})
+        EXPECT_EQ(parseArgs({"--window", ok}).action, Action::RUN) << ok;
+    for (const char* bad : {"16384x1", "239x240", "8193x4000", "8192x2047", "1000x4001", "100x100"}) {
+        ParsedArgs p = parseArgs({"--window", bad});
+        EXPECT_EQ(p.action, Action::FAIL) << bad;
+        EXPECT_NE(p.error.find("240 to 8192"), std::string::npos) << p.error;
+    }
+}
+
+TEST(DesktopOptionsTest, OnlyAHeadlessRunOfKnownLengthStepsBackToBack) {
+    struct Case {
+        bool headless;
+        long frames;
+        bool backToBack;
+    };
+    for (const Case& c :
+         {Case{true, 64, true}, Case{true, -1, false}, Case{false, 64, false}, Case{false, -1, false}}) {
+        DesktopOptions o;
+        o.headless = c.headless;
+        o.frames = c.frames;
+        EXPECT_EQ(stepsBackToBack(o), c.backToBack) << c.headless << " " << c.frames;
+    }
 }
 
 TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
@@ -79,6 +118,7 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
         {{"--start", "3:"}, "--start"},
         {{"--start", "-1:2"}, "--start"},
         {{"--start", "a:b"}, "--start"},
+        {{"--start", "challenges"}, "challenge or two"},
         {{"--headless=yes"}, "--headless"},
         {{"--screenshot="}, "--screenshot"},
     };
@@ -92,7 +132,8 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
 TEST(DesktopOptionsTest, HelpDocumentsEveryFlag) {
     std::string help = usageText();
     for (const char* flag : {"--assets", "--data-dir", "--headless", "--frames", "--screenshot", "--input", "--clock",
-                             "--window", "--fullscreen", "--start", "--autoplay", "--version", "--help"})
+                             "--window", "--fullscreen", "--start", "--autoplay", "--version", "--help",
+                             "--start challenge", "--start two", "QUIBBET_DATA_DIR", "Escape", "F11", "M switches"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -24,20 +25,63 @@ protected:
     fs::path m_dir;
 };
 
-TEST_F(DesktopPathsTest, AssetRootIsTheFlagThenTheSourceTreeThenTheInstallDir) {
-    EXPECT_EQ(findAssetRoot(path("withres"), path("without"), path("without")), path("withres"));
-    EXPECT_EQ(findAssetRoot(path("without"), path("withres"), path("withres")), "");  // a wrong flag is not overridden
-    EXPECT_EQ(findAssetRoot("", path("withres"), path("without")), path("withres"));
-    EXPECT_EQ(findAssetRoot("", path("without"), path("withres")), path("withres"));
-    EXPECT_EQ(findAssetRoot("", path("without"), path("missing")), "");
+TEST_F(DesktopPathsTest, AssetRootIsTheFlagElseTheFirstCandidateHoldingRes) {
+    EXPECT_EQ(findAssetRoot(path("withres"), {path("without")}), path("withres"));
+    EXPECT_EQ(findAssetRoot(path("without"), {path("withres")}), "");  // a wrong flag is not overridden
+    EXPECT_EQ(findAssetRoot("", {path("withres"), path("without")}), path("withres"));
+    EXPECT_EQ(findAssetRoot("", {"", path("without"), path("withres")}), path("withres"));
+    EXPECT_EQ(findAssetRoot("", {path("without"), path("missing")}), "");
 }
 
-TEST_F(DesktopPathsTest, DataDirFollowsXdgThenHome) {
-    EXPECT_EQ(defaultDataDir("/x/data", "/home/p"), "/x/data/quibbet");
-    EXPECT_EQ(defaultDataDir(nullptr, "/home/p"), "/home/p/.local/share/quibbet");
-    EXPECT_EQ(defaultDataDir("", "/home/p"), "/home/p/.local/share/quibbet");
-    EXPECT_EQ(defaultDataDir("relative", "/home/p"), "/home/p/.local/share/quibbet");
-    EXPECT_EQ(defaultDataDir(nullptr, nullptr), "");
+// A relative --assets is made absolute once, so the search path "res" under it resolves.
+TEST_F(DesktopPathsTest, ARelativeAssetRootBecomesAbsolute) {
+    const fs::path cwd = fs::current_path();
+    fs::current_path(m_dir);
+    const std::string root = findAssetRoot("./withres", {});
+    fs::current_path(cwd);
+    EXPECT_EQ(root, path("withres"));
+}
+
+TEST_F(DesktopPathsTest, TheInstalledDataDirLiesBesideTheProgramsFolder) {
+    EXPECT_EQ(installedDataDirBeside("/usr/bin/quibbet"), "/usr/share/quibbet");
+    EXPECT_EQ(installedDataDirBeside("/opt/q/bin/quibbet"), "/opt/q/share/quibbet");
+    EXPECT_EQ(installedDataDirBeside(""), "");
+}
+
+TEST_F(DesktopPathsTest, DataDirIsTheVariableThenXdgThenHome) {
+    EXPECT_EQ(defaultDataDir("/saves", "/x/data", "/home/p"), "/saves");
+    EXPECT_EQ(defaultDataDir("", "/x/data", "/home/p"), "/x/data/quibbet");
+    EXPECT_EQ(defaultDataDir(nullptr, "/x/data", "/home/p"), "/x/data/quibbet");
+    EXPECT_EQ(defaultDataDir(nullptr, nullptr, "/home/p"), "/home/p/.local/share/quibbet");
+    EXPECT_EQ(defaultDataDir(nullptr, "", "/home/p"), "/home/p/.local/share/quibbet");
+    EXPECT_EQ(defaultDataDir(nullptr, "relative", "/home/p"), "/home/p/.local/share/quibbet");
+    EXPECT_EQ(defaultDataDir(nullptr, nullptr, nullptr), "");
+}
+
+TEST_F(DesktopPathsTest, MissingContentNamesEachAbsentTable) {
+    EXPECT_EQ(missingContent(path("withres")), "res/xml/modle_c.xml, res/xml/sunmodel_c.xml, res/xml/chapter_c.xml");
+    fs::create_directories(m_dir / "withres" / "res" / "xml");
+    for (const char* name : {"modle_c.xml", "chapter_c.xml"}) std::ofstream(m_dir / "withres" / "res" / "xml" / name);
+    EXPECT_EQ(missingContent(path("withres")), "res/xml/sunmodel_c.xml");
+    std::ofstream(m_dir / "withres" / "res" / "xml" / "sunmodel_c.xml");
+    EXPECT_EQ(missingContent(path("withres")), "");
+}
+
+TEST_F(DesktopPathsTest, WritabilityIsProvedWithARealFileThatIsRemoved) {
+    std::string error;
+    EXPECT_TRUE(isWritableDirectory(path("without"), error));
+    EXPECT_TRUE(fs::is_empty(m_dir / "without"));
+    EXPECT_TRUE(canWriteFile(path("without/shot.png"), error));
+    EXPECT_FALSE(fs::exists(m_dir / "without" / "shot.png"));
+
+    EXPECT_FALSE(canWriteFile(path("nowhere/shot.png"), error));
+    EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+    // A folder where nobody, not even root, can create a file.
+    const std::string locked = "/proc/self";
+    EXPECT_FALSE(isWritableDirectory(locked, error));
+    EXPECT_NE(error.find("saves cannot be written"), std::string::npos) << error;
+    EXPECT_FALSE(canWriteFile(locked + "/shot.png", error));
+    EXPECT_NE(error.find("not writable"), std::string::npos) << error;
 }
 
 TEST_F(DesktopPathsTest, EnsureDirectoryCreatesParentsAndReportsFailure) {

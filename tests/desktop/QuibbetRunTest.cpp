@@ -1,18 +1,26 @@
 // End-to-end runs of the desktop program.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 
 #include <SDL_image.h>  // Required for: IMG_Load() of the screenshot
+
+#include "engine/platform/Letterbox.h"
+#include "shell/DesignSize.h"
 
 namespace fs = std::filesystem;
 
@@ -129,6 +137,170 @@ TEST_F(QuibbetRunTest, UnknownFlagsAndBadValuesExitTwo) {
     }
 }
 
+// Bad input stops before the game starts, with a line that says what is wrong.
+TEST_F(QuibbetRunTest, BadInputGetsAClearErrorAndANonZeroExit) {
+    fs::create_directories(m_dir / "emptyres" / "res");
+    fs::create_directories(m_dir / "notables" / "res" / "xml");
+    std::ofstream(m_dir / "notables" / "res" / "xml" / "modle_c.xml") << "<root/>";
+    fs::create_directories(m_dir / "scriptdir");
+    struct Case {
+        std::string env, args;
+        int exitCode;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"", "--start 99:0", 2, "the sets are 1"},
+        {"", "--start 0", 2, "the sets are 1"},
+        {"", "--start 1:999", 2, "has levels 0 to 19"},
+        {"", "--headless --frames 2 --screenshot '" + file("missing") + "/shot.png'", 1, "does not exist"},
+        {"", "--assets '" + file("emptyres") + "'", 1, "lacks res/xml/modle_c.xml, res/xml/sunmodel_c.xml"},
+        {"", "--assets '" + file("notables") + "'", 1, "lacks res/xml/sunmodel_c.xml, res/xml/chapter_c.xml"},
+        {"", "--data-dir /proc/self", 1, "saves cannot be written"},
+        {"QUIBBET_DATA_DIR=/proc/self", "", 1, "saves cannot be written"},
+        {"", "--input '" + file("scriptdir") + "'", 2, "cannot read"},
+        {"", "--window 16384x1", 2, "240 to 8192"},
+    };
+    for (const Case& c : cases) {
+        // The default data directory comes into play only without --data-dir.
+        const std::string command = c.env.empty() ? quibbet("--headless --frames 2 " + c.args)
+                                                  : "env " + c.env + " '" + QB_QUIBBET_EXE + "' --headless --frames 2";
+        RunResult r = runShell("SDL_AUDIODRIVER=dummy " + command);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.env << c.args << "\n" << r.output;
+        EXPECT_NE(r.output.find("quibbet: "), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.env << c.args << "\n" << r.output;
+        EXPECT_EQ(r.output.find("ScreenUtil"), std::string::npos) << "the game started:\n" << r.output;
+    }
+}
+
+// QUIBBET_DATA_DIR stands in for --data-dir; the flag wins over it.
+TEST_F(QuibbetRunTest, TheDataDirVariableIsHonouredAndTheFlagWins) {
+    const std::string exe = std::string("'") + QB_QUIBBET_EXE + "'";
+    RunResult r =
+        runShell("SDL_AUDIODRIVER=dummy QUIBBET_DATA_DIR='" + file("fromvar") + "' " + exe + " --headless --frames 64");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_TRUE(fs::is_directory(m_dir / "fromvar")) << r.output;
+    r = runShell("SDL_AUDIODRIVER=dummy QUIBBET_DATA_DIR='" + file("unused") + "' " +
+                 quibbet("--headless --frames 64"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(fs::exists(m_dir / "unused"));
+    EXPECT_TRUE(fs::is_directory(m_dir / "data"));
+}
+
+// A relative --assets works like an absolute one: the battle finds every sound and sheet.
+TEST_F(QuibbetRunTest, ARelativeAssetsPathFindsEveryFile) {
+    const fs::path root = fs::path(QB_QUIBBET_EXE).parent_path();  // any folder: the path is made relative to it
+    const std::string relative = fs::relative(QB_SOURCE_DIR, root).string();
+    RunResult r = runShell("cd '" + root.string() + "' && SDL_AUDIODRIVER=dummy " +
+                           quibbet("--assets '" + relative + "' --headless --frames 100 --start 1"));
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    for (const char* complaint : {"missing", "not found", "cannot"})
+        EXPECT_EQ(r.output.find(complaint), std::string::npos) << complaint << " in:\n" << r.output;
+}
+
+// CPU seconds (user + system) a running process has used so far, from /proc.
+double cpuSecondsOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {  // fields 14 and 15 of stat(5)
+        if (i == 14) utime = std::stoull(field);
+        if (i == 15) stime = std::stoull(field);
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Without --frames a headless run is paced like a window (it does not spin a core) and ends
+// on Ctrl-C with 0. Started here with SIGINT at its default: a shell's background job, or a
+// test runner started in the background, would hand it on ignored.
+TEST_F(QuibbetRunTest, AnOpenEndedHeadlessRunIsPacedAndEndsOnInterrupt) {
+    const std::string dataDir = file("data");
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        signal(SIGINT, SIG_DFL);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        execl(QB_QUIBBET_EXE, "quibbet", "--data-dir", dataDir.c_str(), "--headless", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    sleep(3);
+    const double cpu = cpuSecondsOf(pid);
+    kill(pid, SIGINT);
+    int status = -1;
+    for (int i = 0; i < 100 && waitpid(pid, &status, WNOHANG) == 0; ++i) usleep(100 * 1000);
+    if (waitpid(pid, &status, WNOHANG) == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "the interrupt did not end the run";
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    // A spinning loop uses about 3 CPU seconds in 3 s; 32 frames a second use a fraction.
+    EXPECT_GE(cpu, 0);
+    EXPECT_LT(cpu, 1.5) << "CPU seconds in 3 s of wall time";
+}
+
+// `cmake --install` puts the program, its content, a menu entry and an icon in the usual
+// places, and the installed program plays from its own content without --assets: a table
+// removed from the installed copy is what it then misses, though the source tree has it.
+TEST_F(QuibbetRunTest, TheInstalledProgramFindsItsOwnContent) {
+    const fs::path prefix = m_dir / "prefix";
+    RunResult install =
+        runShell("cmake --install '" + std::string(QB_BINARY_DIR) + "' --prefix '" + prefix.string() + "'");
+    ASSERT_EQ(install.exitCode, 0) << install.output;
+    for (const char* installed : {"bin/quibbet", "share/quibbet/res/xml/chapter_c.xml", "share/quibbet/res/Default.jpg",
+                                  "share/applications/quibbet.desktop", "share/icons/hicolor/256x256/apps/quibbet.png"})
+        EXPECT_TRUE(fs::exists(prefix / installed)) << installed;
+    std::ifstream entry(prefix / "share/applications/quibbet.desktop");
+    const std::string text((std::istreambuf_iterator<char>(entry)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("Exec=quibbet"), std::string::npos) << text;
+    EXPECT_NE(text.find("Icon=quibbet"), std::string::npos) << text;
+
+    const std::string exe = "'" + (prefix / "bin/quibbet").string() + "' --data-dir '" + file("data") + "' ";
+    RunResult run = runShell("cd / && SDL_AUDIODRIVER=dummy " + exe +
+                             "--headless --frames 64 --start 1 --screenshot '" + file("installed.png") + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(isPng(file("installed.png"))) << run.output;
+
+    fs::remove(prefix / "share/quibbet/res/xml/chapter_c.xml");
+    RunResult broken = runShell("SDL_AUDIODRIVER=dummy " + exe + "--headless --frames 2");
+    EXPECT_EQ(broken.exitCode, 1) << broken.output;
+    EXPECT_NE(broken.output.find((prefix / "share/quibbet").string()), std::string::npos) << broken.output;
+}
+
+// `cpack -G DEB` builds a package that declares its libraries and font, holds the same
+// files under /usr, and whose program runs from where it is unpacked.
+TEST_F(QuibbetRunTest, TheDebianPackageDeclaresItsDependenciesAndRuns) {
+    if (std::system("command -v dpkg-deb >/dev/null 2>&1 && command -v dpkg-shlibdeps >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "dpkg-dev is not installed";
+    const fs::path out = m_dir / "package";
+    RunResult pack = runShell("cpack --config '" + std::string(QB_BINARY_DIR) + "/CPackConfig.cmake' -G DEB -B '" +
+                              out.string() + "'");
+    ASSERT_EQ(pack.exitCode, 0) << pack.output;
+    fs::path deb;
+    for (const auto& e : fs::directory_iterator(out))
+        if (e.path().extension() == ".deb") deb = e.path();
+    ASSERT_FALSE(deb.empty()) << pack.output;
+    RunResult depends = runShell("dpkg-deb -f '" + deb.string() + "' Depends");
+    for (const char* needed : {"libsdl2-2.0-0", "libsdl2-image", "libsdl2-mixer", "libsdl2-ttf", "libtinyxml",
+                               "libfontconfig1", "fonts-wqy-microhei"})
+        EXPECT_NE(depends.output.find(needed), std::string::npos) << needed << " in " << depends.output;
+
+    const fs::path root = m_dir / "unpacked";
+    ASSERT_EQ(runShell("dpkg-deb -x '" + deb.string() + "' '" + root.string() + "'").exitCode, 0);
+    for (const char* installed :
+         {"usr/bin/quibbet", "usr/share/quibbet/res/xml/modle_c.xml", "usr/share/applications/quibbet.desktop",
+          "usr/share/icons/hicolor/256x256/apps/quibbet.png"})
+        EXPECT_TRUE(fs::exists(root / installed)) << installed;
+    RunResult run = runShell("SDL_AUDIODRIVER=dummy '" + (root / "usr/bin/quibbet").string() + "' --data-dir '" +
+                             file("data") + "' --headless --frames 32");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
 TEST_F(QuibbetRunTest, HelpAndVersionExitZero) {
     RunResult help = runShell(quibbet("--help"));
     EXPECT_EQ(help.exitCode, 0);
@@ -171,29 +343,100 @@ TEST_F(QuibbetRunTest, ClosingTheWindowEndsTheProgramWithZero) {
     EXPECT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
 }
 
+// Where a design point of the battle lies in a window: the design size follows the frame
+// at launch; a later resize or fullscreen switch letterboxes that design area.
+struct WindowCase {
+    const char* name;
+    int launchW, launchH;  // --window
+    int finalW, finalH;    // the window when the clicks come (after a resize, fullscreen)
+    const char* screen;    // Xvfb screen
+    const char* extraFlags;
+    const char* beforeClicks;  // shell lines run once the window is there ($wid is set)
+};
+
+eng::Vec2 windowPointOf(const WindowCase& c, const eng::Vec2& design) {
+    const eng::Size area = designSizeForFrame(eng::Size(float(c.launchW), float(c.launchH)));
+    const eng::Letterbox box = eng::fitDesign(area, float(c.finalW), float(c.finalH));
+    return eng::Vec2(box.offsetX + design.x * box.scale, box.offsetY + (area.height - design.y) * box.scale);
+}
+
+// The pause button's design point: placed with the adapt flag at (1270, 699).
+eng::Vec2 pauseButtonOf(const WindowCase& c) {
+    const eng::Size area = designSizeForFrame(eng::Size(float(c.launchW), float(c.launchH)));
+    return eng::Vec2(1270 * area.width / 1334, 699 * area.height / 750);
+}
+
+// A spot of empty sky. Where the window is smaller than the design area, the spot that a
+// second scaling of the mouse would have sent onto the pause button (at 1024x768 the
+// window point (748, 40)); else a spot between the props and the pause button.
+eng::Vec2 skyClickOf(const WindowCase& c) {
+    const eng::Size area = designSizeForFrame(eng::Size(float(c.launchW), float(c.launchH)));
+    const float k = eng::fitDesign(area, float(c.finalW), float(c.finalH)).scale;
+    const eng::Vec2 pause = windowPointOf(c, pauseButtonOf(c));
+    if (k < 1) return eng::Vec2(pause.x * k, pause.y * k);
+    return windowPointOf(c, eng::Vec2(area.width * 0.55f, area.height - 60));
+}
+
+struct ClickCase {
+    WindowCase window;
+    bool onPause;  // else an empty spot of sky, well away from every control
+};
+
+class RealWindowClickTest : public QuibbetRunTest, public ::testing::WithParamInterface<ClickCase> {};
+
 // A person's mouse in a real X11 window: a click on the pause button pauses the battle, and
-// the pause dialog's black mask covers the ground at the bottom of the screen. The clicks
-// repeat, since the battle takes taps only once its opening has run (real time here);
-// once paused, more clicks at that spot land on the mask and do nothing.
-TEST_F(QuibbetRunTest, AMouseClickInARealWindowPausesTheBattle) {
+// the pause dialog's black mask covers the ground at the bottom of the screen; a click on
+// empty sky leaves the battle running. The clicks repeat, since the battle takes taps only
+// once its opening has run (real time here); once paused, more clicks do nothing.
+TEST_P(RealWindowClickTest, TheMouseHitsWhereItPoints) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
-    const std::string shot = file("paused.png");
-    std::ofstream(file("click.sh")) << quibbet("--start 1 --frames 320 --screenshot '" + shot + "'") << " &\n"
+    const ClickCase& c = GetParam();
+    const WindowCase& w = c.window;
+    const eng::Vec2 click = c.onPause ? windowPointOf(w, pauseButtonOf(w)) : skyClickOf(w);
+    const std::string shot = file("shot.png");
+    std::ofstream(file("click.sh")) << quibbet("--window " + std::to_string(w.launchW) + "x" +
+                                               std::to_string(w.launchH) + " " + w.extraFlags +
+                                               " --start 1 --frames 320 --screenshot '" + shot + "'")
+                                    << " &\n"
                                     << "pid=$!\n"
-                                    << "sleep 4\n"
+                                    << "sleep 3\n"
+                                    << "wid=$(xdotool search --name quibbet | head -1)\n"
+                                    << w.beforeClicks << "\n"
+                                    << "sleep 1\n"
                                     << "for i in 1 2 3 4; do\n"
-                                    << "  wid=$(xdotool search --name quibbet | head -1)\n"
-                                    << "  [ -n \"$wid\" ] && xdotool mousemove --window $wid 1270 51 click 1\n"
+                                    << "  xdotool mousemove --window $wid " << int(std::lround(click.x)) << " "
+                                    << int(std::lround(click.y)) << " click 1\n"
                                     << "  sleep 1\n"
                                     << "done\n"
                                     << "wait $pid\necho \"exit=$?\"\n";
-    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1400x800x24' sh '" +
-                           file("click.sh") + "'");
-    EXPECT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
+    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 " +
+                           std::string(w.screen) + "' sh '" + file("click.sh") + "'");
+    ASSERT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
+    ASSERT_EQ(pngSize(shot), std::make_pair(uint32_t(w.finalW), uint32_t(w.finalH))) << r.output;
     // Design point (700, 40): the ground in the battle, the opaque mask once paused.
-    const Rgb pixel = pngPixel(shot, 700, 750 - 40);
-    EXPECT_LT(pixel.r + pixel.g + pixel.b, 30) << pixel.r << "," << pixel.g << "," << pixel.b << "\n" << r.output;
+    const eng::Vec2 ground = windowPointOf(w, eng::Vec2(700, 40));
+    const Rgb pixel = pngPixel(shot, int(ground.x), int(ground.y));
+    const int sum = pixel.r + pixel.g + pixel.b;
+    if (c.onPause) {
+        EXPECT_LT(sum, 30) << "not paused: " << pixel.r << "," << pixel.g << "," << pixel.b << "\n" << r.output;
+    } else {
+        EXPECT_GT(sum, 90) << "paused by a click on the sky: " << pixel.r << "," << pixel.g << "," << pixel.b;
+    }
 }
+
+const WindowCase kWide{"wide2160x1080", 2160, 1080, 2160, 1080, "2200x1200x24", "", ""};
+const WindowCase kFourThree{"fourThree1024x768", 1024, 768, 1024, 768, "1400x900x24", "", ""};
+const WindowCase kResized{
+    "resizedTo1000x800", 1334, 750, 1000, 800, "1400x900x24", "", "xdotool windowsize $wid 1000 800"};
+const WindowCase kFullscreen{"fullscreen1600x900", 1600, 900, 1600, 900, "1600x900x24", "--fullscreen", ""};
+
+INSTANTIATE_TEST_SUITE_P(Windows, RealWindowClickTest,
+                         ::testing::Values(ClickCase{kWide, true}, ClickCase{kWide, false}, ClickCase{kFourThree, true},
+                                           ClickCase{kFourThree, false}, ClickCase{kResized, true},
+                                           ClickCase{kResized, false}, ClickCase{kFullscreen, true}),
+                         [](const ::testing::TestParamInfo<ClickCase>& info) {
+                             return std::string(info.param.window.name) + (info.param.onPause ? "Pause" : "Sky");
+                         });
 
 }  // namespace

@@ -117,6 +117,58 @@ TEST_F(CSLoaderTest, EveryAttributeAndKeyRoundTripsThroughTheXml) {
     EXPECT_EQ(eng::layout::writeLayout(back), xml);
 }
 
+TEST_F(CSLoaderTest, WhatIsReadIsWrittenBackReadableOrRefusedWhenReading) {
+    struct Case {
+        const char* name;
+        std::string xml;
+        bool read;
+    };
+    const Case cases[] = {
+        {"the largest float", "<layout><node x=\"3.4e38\" y=\"-1e-45\"/></layout>", true},
+        {"a number only a double holds", "<layout><node x=\"1e300\"/></layout>", false},
+        {"a huge fps", "<layout fps=\"1e300\"><node/></layout>", false},
+        {"text with entities and UTF-8", "<layout><node name=\"&amp;#x41; &lt;分享&gt; \xF0\x9F\x8E\x81\"/></layout>", true},
+        {"a cut UTF-8 sequence", "<layout><node name=\"\xC3&quot;x\"/></layout>", false},
+        {"a lone continuation byte", "<layout><node kind=\"text\" text=\"a\x80\"/></layout>", false},
+        {"a surrogate", "<layout><node name=\"\xED\xA0\x80\"/></layout>", false},
+        {"bad UTF-8 in a track's node", "<layout><node/><timeline duration=\"1\"><track node=\"\xE0\x80\xAF\" "
+                                        "property=\"scale\"/></timeline></layout>", false},
+        {"bad UTF-8 in a key's sheet frame", "<layout><node/><timeline duration=\"1\"><track node=\"a\" "
+                                             "property=\"frame\"><key frame=\"0\" sheetFrame=\"\xF8\"/></track>"
+                                             "</timeline></layout>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutDesc first, again;
+        std::string error;
+        ASSERT_EQ(eng::layout::parseLayout(c.xml, first, error), c.read) << error;
+        if (!c.read) continue;
+        const std::string written = eng::layout::writeLayout(first);
+        ASSERT_TRUE(eng::layout::parseLayout(written, again, error)) << error << "\n" << written;
+        EXPECT_TRUE(again.root == first.root) << written;
+        EXPECT_EQ(eng::layout::writeLayout(again), written);
+    }
+}
+
+TEST_F(CSLoaderTest, ATimelineFarFasterThanTheFrameRateShowsOnlyAFewPassesAStep) {
+    for (float fps : {1e9f, 3e38f}) {
+        eng::Node* root = eng::Node::create();
+        auto* scene = eng::Scene::create();
+        scene->addChild(root);
+        qbtest::runScene(scene);
+        ActionTimeline* timeline = ActionTimeline::create(1, fps, {});
+        int passes = 0;
+        timeline->setLastFrameCallFunc([&] { ++passes; });
+        root->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, true);
+        qbtest::stepFrames(2);
+        EXPECT_GE(passes, 2) << fps;
+        EXPECT_LE(passes, 16) << fps;
+        EXPECT_TRUE(timeline->isPlaying());
+        EXPECT_EQ(timeline->getCurrentFrame(), 0);
+    }
+}
+
 TEST_F(CSLoaderTest, LoadsATreeOfTheNamedKindsWithTheirAttributes) {
     std::string file = writeText("tree.csb", R"(<?xml version="1.0" encoding="UTF-8"?>
 <layout version="1" fps="32">

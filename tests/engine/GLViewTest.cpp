@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Layer.h"
@@ -87,6 +89,105 @@ TEST_F(GLViewTest, MouseButtonsBecomeTouchesInDesignSpace) {
     EXPECT_EQ(moved[0], Vec2(110, 690));
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_EQ(ended[0], Vec2(120, 680));
+}
+
+// The design size of a 1920x1080 frame is 1334 x 750.375: drawn as a whole, it leaves no
+// black row or column at any edge.
+TEST_F(GLViewTest, AFractionalDesignSizeCoversTheWholeFrame) {
+    RefPtr<GLView> testView(director->getOpenGLView());
+    for (const auto& [frame, design] :
+         {std::pair{Size(1920, 1080), Size(1334, 750.375f)}, std::pair{Size(1024, 768), Size(1334, 1000.5f)},
+          std::pair{Size(800, 1280), Size(1334, 2134.4f)}}) {
+        RefPtr<GLView> view(GLView::createWithRect("frame", Rect(Vec2::ZERO, frame)));
+        ASSERT_TRUE(view);
+        view->setDesignResolutionSize(design.width, design.height, ResolutionPolicy::SHOW_ALL);
+        director->setOpenGLView(view.get());
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(255, 255, 255, 255), design.width, design.height));
+        qbtest::runScene(scene);
+        std::vector<uint8_t> rgba;
+        int w = 0, h = 0;
+        ASSERT_TRUE(view->readPixels(rgba, w, h));
+        auto red = [&](int x, int y) { return int(rgba[(size_t(y) * size_t(w) + size_t(x)) * 4]); };
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1},
+                            std::pair{w / 2, h - 1}, std::pair{w - 1, h / 2}})
+            EXPECT_EQ(red(x, y), 255) << frame.width << "x" << frame.height << " at " << x << "," << y;
+        director->setOpenGLView(testView.get());
+    }
+}
+
+namespace {
+SDL_Event fingerEvent(Uint32 type, SDL_FingerID finger, float x, float y) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.fingerId = finger;
+    e.tfinger.x = x;
+    e.tfinger.y = y;
+    return e;
+}
+}  // namespace
+
+// Two fingers down at once are two touches: each is claimed and ended on its own, and a
+// held finger does not keep the other from a whole tap. The mouse stays touch 0.
+TEST_F(GLViewTest, EveryFingerIsATouchOfItsOwn) {
+    Scene* scene = Scene::create();
+    qbtest::runScene(scene);
+    std::vector<std::pair<int, Vec2>> began;
+    std::vector<int> ended;
+    auto* l = EventListenerTouchOneByOne::create();
+    l->setSwallowTouches(true);
+    l->onTouchBegan = [&](Touch* t, Event*) {
+        began.emplace_back(t->getID(), t->getLocation());
+        return true;
+    };
+    l->onTouchEnded = [&](Touch* t, Event*) { ended.push_back(t->getID()); };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, scene);
+
+    SDL_Event first = fingerEvent(SDL_FINGERDOWN, 11, 0.25f, 0.5f);
+    SDL_Event second = fingerEvent(SDL_FINGERDOWN, 22, 0.75f, 0.5f);
+    SDL_Event secondUp = fingerEvent(SDL_FINGERUP, 22, 0.75f, 0.5f);
+    SDL_Event third = fingerEvent(SDL_FINGERDOWN, 33, 0.5f, 0.0f);
+    SDL_Event thirdUp = fingerEvent(SDL_FINGERUP, 33, 0.5f, 0.0f);
+    SDL_Event firstUp = fingerEvent(SDL_FINGERUP, 11, 0.25f, 0.5f);
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEBUTTONDOWN;
+    mouse.button.button = SDL_BUTTON_LEFT;
+    for (SDL_Event* e : {&first, &second, &secondUp, &third, &thirdUp, &firstUp, &mouse}) SDL_PushEvent(e);
+    EXPECT_TRUE(director->getOpenGLView()->pollEvents());
+
+    ASSERT_EQ(began.size(), 4u);
+    EXPECT_NE(began[0].first, began[1].first);
+    EXPECT_NE(began[2].first, began[0].first);
+    EXPECT_NE(began[0].first, 0);
+    EXPECT_EQ(began[3].first, 0) << "the mouse";
+    // Normalised finger places in the 1334 x 750 test view.
+    EXPECT_NEAR(began[0].second.x, 333.5f, 1e-3);
+    EXPECT_NEAR(began[0].second.y, 375, 1e-3);
+    EXPECT_NEAR(began[2].second.y, 750, 1e-3);
+    EXPECT_EQ(ended, (std::vector<int>{began[1].first, began[2].first, began[0].first}));
+}
+
+TEST_F(GLViewTest, KeysReachKeyboardListeners) {
+    Scene* scene = Scene::create();
+    qbtest::runScene(scene);
+    std::vector<KeyCode> keys;
+    auto* l = EventListenerKeyboard::create();
+    l->onKeyPressed = [&](KeyCode key, Event*) { keys.push_back(key); };
+    director->getEventDispatcher()->addEventListenerWithFixedPriority(l, 1);
+    for (SDL_Keycode sym : {SDLK_ESCAPE, SDLK_AC_BACK, SDLK_m, SDLK_F11, SDLK_q}) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = sym;
+        SDL_PushEvent(&e);
+    }
+    SDL_Event repeat{};
+    repeat.type = SDL_KEYDOWN;
+    repeat.key.keysym.sym = SDLK_ESCAPE;
+    repeat.key.repeat = 1;
+    SDL_PushEvent(&repeat);
+    EXPECT_TRUE(director->getOpenGLView()->pollEvents());
+    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::BACK, KeyCode::BACK, KeyCode::M, KeyCode::F11}));
+    EXPECT_FALSE(director->getOpenGLView()->isFullscreen()) << "a headless view has no fullscreen";
 }
 
 TEST_F(GLViewTest, AScreenshotToAnUnwritablePlaceFailsWithALogLine) {

@@ -81,17 +81,29 @@ TEST_F(WebViewTest, RefusedNavigationOpensNothing) {
 }
 
 TEST_F(WebViewTest, OnlyWebAddressesReachTheOpener) {
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "--help",
-                            "https://", "https://example.org/\nsecond line"}) {
+    const std::string refused[] = {"file:///etc/passwd",
+                                   "javascript:alert(1)",
+                                   "ftp://example.org/",
+                                   "--help",
+                                   "https://",
+                                   "http://",
+                                   "https://example.org/\nsecond line",
+                                   "https://example.org/\ta",
+                                   "https://example.org/\x1b[2J",
+                                   "http://a\x7f",
+                                   "http://a\x01",
+                                   "http://a\r",
+                                   std::string("http://a\0b", 10)};
+    for (const std::string& url : refused) {
         m_events.clear();
         qbtest::LogCapture log;
         load(url);
-        EXPECT_EQ(m_events.back(), std::string("fail ") + url) << url;
+        EXPECT_EQ(m_events.back(), "fail " + url) << url;
         EXPECT_FALSE(log.lines().empty()) << url;
     }
     EXPECT_TRUE(m_opened.empty());
-    load("HTTPS://Example.org/");
-    EXPECT_EQ(m_opened.size(), 1u);
+    for (const char* url : {"HTTPS://Example.org/", "http://a", "https://b"}) load(url);
+    EXPECT_EQ(m_opened, (std::vector<std::string>{"HTTPS://Example.org/", "http://a", "https://b"}));
 }
 
 TEST_F(WebViewTest, GoBackWalksTheHistoryWithoutReopening) {

@@ -48,6 +48,17 @@ void splash(Output& out) {
     out.save(c, "res/Default.jpg");
 }
 
+// The desktop program's icon: the emblem on a rounded tile, transparent around it.
+void programIcon(Output& out) {
+    constexpr double kSize = 256;
+    Canvas c{int(kSize), int(kSize)};
+    roundRect(c.cr(), 8, 8, kSize - 16, kSize - 16, 40);
+    fillVertical(c.cr(), kSkyTop, kSkyBottom, 8, kSize - 8);  // fills the tile's path and keeps it
+    cairo_new_path(c.cr());
+    gameEmblem(c.cr(), kSize / 2, kSize / 2 + 8, kSize * 0.78);
+    out.save(c, "res/icon/quibbet.png");
+}
+
 void sharedBackground(Output& out) {
     Canvas c(640, 960);
     Random rnd(12);
@@ -170,6 +181,7 @@ void webView(Output& out) {
 
 void drawGeneral(Output& out) {
     splash(out);
+    programIcon(out);
     sharedBackground(out);
     groundBand(out);
     blackMask(out);

@@ -21,6 +21,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
+#include "engine/platform/Letterbox.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 
 namespace eng {
@@ -36,7 +37,7 @@ struct GLView::Impl {
     bool mouseDown = false;
     std::map<SDL_FingerID, int> fingers;  // SDL finger -> touch id (mouse is 0)
     int nextFingerId = 1;
-    int logicalW = 0, logicalH = 0;
+    Letterbox box;  // the design area in the output, updated every frame
     // A window's back buffer is gone after presenting; a requested capture is taken before.
     bool captureNextFrame = false;
     std::vector<uint8_t> captured;
@@ -155,6 +156,17 @@ GLView::~GLView() = default;
 // ---------------------------------------------------------------------------------------
 // [SECTION] design resolution and frames
 
+namespace {
+// No SDL logical size: SDL would then map mouse events itself, and round the design size.
+// The output size is asked each time, so a resize or fullscreen switch is followed at once.
+void placeDesign(GLView::Impl& impl, const Size& design) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(impl.sdl, &outW, &outH);
+    impl.box = fitDesign(design, float(outW), float(outH));
+    impl.renderer->setDesignPlacement(design.height, impl.box);
+}
+}  // namespace
+
 // Every policy letterboxes: the design area keeps its aspect inside the frame.
 void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
     if (width <= 0 || height <= 0) {
@@ -162,15 +174,13 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
         return;
     }
     m_designSize = Size(width, height);
-    m_impl->logicalW = std::max(1, int(std::lround(width)));
-    m_impl->logicalH = std::max(1, int(std::lround(height)));
-    SDL_RenderSetLogicalSize(m_impl->sdl, m_impl->logicalW, m_impl->logicalH);
-    m_impl->renderer->setDesignHeight(float(m_impl->logicalH));
+    placeDesign(*m_impl, m_designSize);
 }
 
 Renderer* GLView::getRenderer() const { return m_impl->renderer.get(); }
 
 void GLView::beginFrame() {
+    placeDesign(*m_impl, m_designSize);
     m_impl->renderer->resetClip();
     SDL_SetRenderDrawColor(m_impl->sdl, 0, 0, 0, 255);
     SDL_RenderClear(m_impl->sdl);
@@ -180,14 +190,8 @@ namespace {
 bool readRenderer(SDL_Renderer* sdl, std::vector<uint8_t>& rgba, int& w, int& h) {
     if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     rgba.assign(size_t(w) * size_t(h) * 4, 0);
-    // Read the whole output, bars included, not just the logical viewport.
-    int lw = 0, lh = 0;
-    SDL_RenderGetLogicalSize(sdl, &lw, &lh);
-    SDL_RenderSetLogicalSize(sdl, 0, 0);
-    SDL_RenderSetViewport(sdl, nullptr);
-    SDL_RenderSetScale(sdl, 1, 1);
-    bool ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
-    if (lw > 0 && lh > 0) SDL_RenderSetLogicalSize(sdl, lw, lh);
+    // The viewport is the whole output, so this reads the bars too.
+    const bool ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
     if (!ok) log("GLView: cannot read the frame back: %s", SDL_GetError());
     return ok;
 }
@@ -205,22 +209,68 @@ void GLView::endFrame() {
 // ---------------------------------------------------------------------------------------
 // [SECTION] events
 
-// Window points -> output pixels -> the letterboxed logical area (SDL's own conversion
-// needs a window, which a headless view does not have).
-Vec2 GLView::windowToDesign(int x, int y) const {
+// Window points -> output pixels (they differ on a high-density screen) -> design space.
+// The letterbox is computed afresh: events of a resize arrive before the next frame.
+Vec2 GLView::windowToDesign(float x, float y) const {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(m_impl->sdl, &outW, &outH);
     int winW = outW, winH = outH;
     if (m_impl->window) SDL_GetWindowSize(m_impl->window, &winW, &winH);
-    if (outW <= 0 || outH <= 0 || winW <= 0 || winH <= 0) return Vec2(float(x), float(y));
-    const float px = float(x) * float(outW) / float(winW), py = float(y) * float(outH) / float(winH);
-    const float lw = float(m_impl->logicalW), lh = float(m_impl->logicalH);
-    const float scale = std::min(float(outW) / lw, float(outH) / lh);
-    const float offX = (float(outW) - lw * scale) / 2, offY = (float(outH) - lh * scale) / 2;
-    return Vec2((px - offX) / scale, lh - (py - offY) / scale);
+    if (outW <= 0 || outH <= 0 || winW <= 0 || winH <= 0) return Vec2(x, y);
+    const Letterbox box = fitDesign(m_designSize, float(outW), float(outH));
+    return outputToDesign(box, m_designSize, x * float(outW) / float(winW), y * float(outH) / float(winH));
+}
+
+Vec2 GLView::fingerToDesign(float x, float y) const {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(m_impl->sdl, &outW, &outH);
+    const Letterbox box = fitDesign(m_designSize, float(outW), float(outH));
+    return outputToDesign(box, m_designSize, x * float(outW), y * float(outH));
+}
+
+void GLView::setFullscreen(bool on) {
+    if (!m_impl->window || on == isFullscreen()) return;
+    if (SDL_SetWindowFullscreen(m_impl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log("GLView: cannot switch fullscreen: %s", SDL_GetError());
+}
+
+bool GLView::isFullscreen() const {
+    return m_impl->window && (SDL_GetWindowFlags(m_impl->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 namespace {
+KeyCode keyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return KeyCode::BACK;
+        case SDLK_F11: return KeyCode::F11;
+        case SDLK_m: return KeyCode::M;
+        default: return KeyCode::UNKNOWN;
+    }
+}
+
+// Every finger is a touch of its own, so two players' taps and a held finger never get in
+// each other's way; the mouse is touch 0.
+void handleFinger(GLView& view, GLView::Impl& impl, const SDL_TouchFingerEvent& f, Uint32 type) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    const Vec2 p = view.fingerToDesign(f.x, f.y);
+    if (type == SDL_FINGERDOWN) {
+        const int id = impl.nextFingerId++;
+        impl.fingers[f.fingerId] = id;
+        dispatcher->dispatchTouchBegan(id, p);
+        return;
+    }
+    auto it = impl.fingers.find(f.fingerId);
+    if (it == impl.fingers.end()) return;
+    const int id = it->second;
+    if (type == SDL_FINGERMOTION) {
+        dispatcher->dispatchTouchMoved(id, p);
+        return;
+    }
+    impl.fingers.erase(it);
+    dispatcher->dispatchTouchEnded(id, p);
+}
+
 void handleEvent(GLView& view, GLView::Impl& impl, const SDL_Event& e, bool& minimized) {
     EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
     switch (e.type) {
@@ -244,38 +294,26 @@ void handleEvent(GLView& view, GLView::Impl& impl, const SDL_Event& e, bool& min
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             impl.mouseDown = true;
-            dispatcher->dispatchTouchBegan(0, view.windowToDesign(e.button.x, e.button.y));
+            dispatcher->dispatchTouchBegan(0, view.windowToDesign(float(e.button.x), float(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !impl.mouseDown) break;
-            dispatcher->dispatchTouchMoved(0, view.windowToDesign(e.motion.x, e.motion.y));
+            dispatcher->dispatchTouchMoved(0, view.windowToDesign(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !impl.mouseDown) break;
             impl.mouseDown = false;
-            dispatcher->dispatchTouchEnded(0, view.windowToDesign(e.button.x, e.button.y));
+            dispatcher->dispatchTouchEnded(0, view.windowToDesign(float(e.button.x), float(e.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            int ww = 1, wh = 1;
-            if (impl.window) SDL_GetWindowSize(impl.window, &ww, &wh);
-            const Vec2 p = view.windowToDesign(int(e.tfinger.x * float(ww)), int(e.tfinger.y * float(wh)));
-            if (e.type == SDL_FINGERDOWN) {
-                const int id = impl.nextFingerId++;
-                impl.fingers[e.tfinger.fingerId] = id;
-                dispatcher->dispatchTouchBegan(id, p);
-                break;
-            }
-            auto it = impl.fingers.find(e.tfinger.fingerId);
-            if (it == impl.fingers.end()) break;
-            if (e.type == SDL_FINGERMOTION) {
-                dispatcher->dispatchTouchMoved(it->second, p);
-            } else {
-                const int id = it->second;
-                impl.fingers.erase(it);
-                dispatcher->dispatchTouchEnded(id, p);
-            }
+        case SDL_FINGERUP: handleFinger(view, impl, e.tfinger, e.type); break;
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) break;
+            const KeyCode key = keyOf(e.key.keysym.sym);
+            if (key == KeyCode::UNKNOWN) break;
+            if (key == KeyCode::F11) view.setFullscreen(!view.isFullscreen());
+            dispatcher->dispatchKeyPressed(key);
             break;
         }
         default: break;

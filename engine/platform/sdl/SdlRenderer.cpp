@@ -57,9 +57,10 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
     m_scratch.resize(size_t(vertexCount));
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
-        m_scratch[size_t(i)] = SDL_Vertex{{v.position.x, m_designHeight - v.position.y},
-                                          {v.color.r, v.color.g, v.color.b, v.color.a},
-                                          {v.texCoord.x, v.texCoord.y}};
+        m_scratch[size_t(i)] = SDL_Vertex{
+            {m_box.offsetX + v.position.x * m_box.scale, m_box.offsetY + (m_designHeight - v.position.y) * m_box.scale},
+            {v.color.r, v.color.g, v.color.b, v.color.a},
+            {v.texCoord.x, v.texCoord.y}};
     }
     if (sdlTexture && vertexCount == 4 && indexCount == 6 && isTransposed(m_scratch.data())) {
         // SDL's software renderer copies a quad that is a screen rectangle as a plain
@@ -93,8 +94,11 @@ bool SdlRenderer::isTransposed(const SDL_Vertex* q) {
 }
 
 void SdlRenderer::pushClip(const Rect& designRect) {
-    SDL_Rect r{int(std::floor(designRect.getMinX())), int(std::floor(m_designHeight - designRect.getMaxY())),
-               int(std::ceil(designRect.size.width)), int(std::ceil(designRect.size.height))};
+    const float left = m_box.offsetX + designRect.getMinX() * m_box.scale;
+    const float top = m_box.offsetY + (m_designHeight - designRect.getMaxY()) * m_box.scale;
+    const int x = int(std::floor(left)), y = int(std::floor(top));
+    SDL_Rect r{x, y, int(std::ceil(left + designRect.size.width * m_box.scale)) - x,
+               int(std::ceil(top + designRect.size.height * m_box.scale)) - y};
     if (!m_clips.empty()) {
         SDL_Rect both{};
         if (!SDL_IntersectRect(&r, &m_clips.back(), &both)) both = SDL_Rect{0, 0, 0, 0};

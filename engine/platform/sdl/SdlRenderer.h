@@ -1,5 +1,5 @@
 // The drawing back end on SDL's renderer: design-space triangles (y up) become
-// SDL_RenderGeometry calls in the renderer's logical space (y down).
+// SDL_RenderGeometry calls in output pixels (y down), placed by the view's letterbox.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include "engine/nodes/Renderer.h"
+#include "engine/platform/Letterbox.h"
 
 namespace eng {
 
@@ -22,8 +23,12 @@ public:
     void pushClip(const Rect& designRect) override;
     void popClip() override;
 
-    // The logical height, for turning y up into y down.
-    void setDesignHeight(float h) { m_designHeight = h; }
+    // The design height (for turning y up into y down) and where the design area lies in
+    // the output. Float scale and offsets: no rounding leaves a stray row of pixels.
+    void setDesignPlacement(float designHeight, const Letterbox& box) {
+        m_designHeight = designHeight;
+        m_box = box;
+    }
     // Linear filtering of textures uploaded from now on (else nearest).
     void setSmoothScaling(bool on) { m_smooth = on; }
     void resetClip();
@@ -36,6 +41,7 @@ private:
     SDL_Renderer* m_sdl;                 // not owned
     std::shared_ptr<int> m_alive;        // uploaded copies check it before they destroy themselves
     float m_designHeight = 0;
+    Letterbox m_box;
     bool m_smooth = false;
     std::vector<SDL_Rect> m_clips;
     std::vector<SDL_Vertex> m_scratch;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "engine/base/XmlParse.h"
 #include "engine/platform/FileUtils.h"
 
 CLoadXml::~CLoadXml() = default;
@@ -23,14 +24,11 @@ void normaliseLineEnds(std::string& text) {
 
 bool CLoadXml::loadDocument(const std::string& path) {
     // A fresh document every time: nothing of an earlier (even a failed) load survives.
-    document.Clear();
-    document.ClearError();
     std::vector<uint8_t> bytes = eng::FileUtils::getInstance()->getDataFromFile(path);
     std::string text(bytes.begin(), bytes.end());
     normaliseLineEnds(text);
-    // std::string keeps the terminating NUL that the parser needs.
-    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UNKNOWN);
-    return !document.Error();
+    std::string error;
+    return eng::parseXml(document, text, TIXML_ENCODING_UNKNOWN, error);
 }
 
 TiXmlElement* CLoadXml::load_xml(const std::string& path) {

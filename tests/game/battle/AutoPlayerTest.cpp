@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/BattleLaunch.h"
 #include "dialogs/BattleFaied.h"
 #include "game/battle/BattleTestSupport.h"
 #include "shell/MainControl.h"
@@ -75,35 +74,6 @@ TEST_F(AutoPlayerTest, TapsTheCentreOfTheFirstDifferenceOnAlternatePictures) {
     const DifPointData& p = battle->getPoints().front();
     EXPECT_EQ(first, centreOf(p, false));
     EXPECT_EQ(second, centreOf(p, true));
-}
-
-
-// The direct start opens a level the way the chooser does.
-TEST_F(BattleTest, OpenBattleSwitchesToTheBattleAndHandsItTheSetAndLevel) {
-    ASSERT_TRUE(BattleLaunch::openBattle(battle_fixture::kSetId, 2));
-    GameScene* scene = MainControl::getInstance()->getCurScene();
-    auto* opened = dynamic_cast<BattleLayer*>(scene->getLayer());
-    ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->getSunModel(), set());
-    EXPECT_EQ(opened->getIndex(), 2);
-
-    ASSERT_TRUE(BattleLaunch::openBattle(battle_fixture::kSetId, 99));
-    opened = dynamic_cast<BattleLayer*>(MainControl::getInstance()->getCurScene()->getLayer());
-    EXPECT_EQ(opened->getIndex(), 0);
-    EXPECT_FALSE(BattleLaunch::openBattle(-7, 0));
-}
-
-// Without a level the set resumes at the level its progress record names.
-TEST_F(BattleTest, OpenBattleWithoutALevelResumesWhereTheSetWasLeft) {
-    SaveSunData saved;
-    saved.id = battle_fixture::kSetId;
-    saved.version = set()->getVersion();
-    saved.index = 1;
-    DataManager::getInstance()->wirteSaveFile(saved);
-    ASSERT_TRUE(BattleLaunch::openBattle(battle_fixture::kSetId, -1));
-    auto* opened = dynamic_cast<BattleLayer*>(MainControl::getInstance()->getCurScene()->getLayer());
-    ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->getIndex(), 1);
 }
 
 }  // namespace

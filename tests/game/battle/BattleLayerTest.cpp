@@ -11,6 +11,7 @@
 #include "dialogs/BattleFaied.h"
 #include "dialogs/BattlePause.h"
 #include "dialogs/BattleWin.h"
+#include "engine/nodes/TextureCache.h"
 #include "game/battle/BattleTestSupport.h"
 #include "shell/MainControl.h"
 #include "support/TestEnv.h"
@@ -411,6 +412,27 @@ TEST_F(BattleTest, NextLevelDrawsTheCopyAgain) {
     EXPECT_EQ(battle->getVariant(), 0);
     runToCountdown();
     EXPECT_TRUE(battle->getVariant() == 1 || battle->getVariant() == 2);
+}
+
+TEST_F(BattleTest, LevelsLeftKeepNoneOfTheirPicturesInTheTextureCache) {
+    auto* cache = eng::TextureCache::getInstance();
+    startBattle(0);
+    runToCountdown();
+    size_t cached = 0;
+    for (int round = 1; round <= 2 * battle_fixture::kLevels; ++round) {
+        battle_fixture::tap(kPauseButton);
+        battle->clickButtonBack(1003);
+        runToCountdown();
+        for (int level = 0; level < battle_fixture::kLevels; ++level) {
+            for (int copy = 0; copy <= 2; ++copy) {
+                char picture[64];
+                std::snprintf(picture, sizeof picture, "res/chapterimg/lvl%d_%02d.jpg", level, copy);
+                EXPECT_EQ(cache->getTextureForKey(picture), nullptr) << picture << " in round " << round;
+            }
+        }
+        if (round == 1) cached = cache->size();  // the pause dialog's pictures come with the first pause
+        EXPECT_EQ(cache->size(), cached) << "round " << round;
+    }
 }
 
 // ---------------------------------------------------------------------------------------

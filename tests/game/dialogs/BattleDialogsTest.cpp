@@ -1,6 +1,9 @@
 // The pause, win and fail dialogs on their own: codes, closing rule, looks.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <vector>
 
 #include "dialogs/BattleFaied.h"
@@ -234,6 +237,41 @@ TEST_F(BattleDialogTest, FailMainMenuSendsTheHomeCode) {
     battle_fixture::tap(centre(fail->getLayoutRoot()->getChildByName("Button_1")));
     EXPECT_EQ(codes, std::vector<int>{1002});
     EXPECT_EQ(fail->getParent(), nullptr);
+}
+
+TEST_F(BattleDialogTest, ADialogWhoseLayoutCannotBeReadStillOffersItsButtons) {
+    const struct {
+        const char* layout;
+        std::function<GameDialog*(const std::function<void(int)>&)> make;
+        const char* button;
+        int code;
+    } cases[] = {
+        {"res/battle_win.csb", [](const auto& cb) { return BattleWin::create(cb, 3, 20, 1); }, "Button_3", DIALOG_NEXT},
+        {"res/battle_win.csb", [](const auto& cb) { return BattleWin::create(cb, 3, 20, 1); }, "Button_2", DIALOG_HOME},
+        {"res/battle_faied.csb", [](const auto& cb) { return BattleFaied::create(cb); }, "Button_2", DIALOG_REPLAY},
+        {"res/battle_faied.csb", [](const auto& cb) { return BattleFaied::create(cb); }, "Button_1", DIALOG_HOME},
+    };
+    const std::string root = battle_fixture::install().root;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.button);
+        std::ifstream in(root + "/" + c.layout, std::ios::binary);
+        const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        battle_fixture::writeText(root, c.layout, "<layout><node name=\"root\"");  // cut off
+        codes.clear();
+        qbtest::LogCapture log;
+        GameDialog* dialog = c.make(recorder());
+        battle_fixture::writeText(root, c.layout, original);
+        ASSERT_NE(dialog, nullptr);
+        scene->addChild(dialog);
+        EXPECT_TRUE(log.contains("plain dialog"));
+        ASSERT_NE(dialog->getLayoutRoot(), nullptr);
+        eng::Node* button = dialog->getLayoutRoot()->getChildByName(c.button);
+        ASSERT_NE(button, nullptr);
+        battle_fixture::tap(centre(button));
+        battle_fixture::step(1);
+        EXPECT_EQ(codes, std::vector<int>{c.code});
+        EXPECT_EQ(dialog->getParent(), nullptr);
+    }
 }
 
 // ---------------------------------------------------------------------------------------

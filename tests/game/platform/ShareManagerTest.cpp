@@ -4,8 +4,6 @@
 
 #include "BuildSettings.h"
 #include "game/state/SaveDirFixture.h"
-#include "platform/Clipboard.h"
-#include "platform/DesktopShareSdk.h"
 #include "platform/ShareSdk.h"
 #include "rewards/World.h"
 
@@ -37,8 +35,7 @@ protected:
         world()->setIsCanShare(false);
     }
     void TearDown() override {
-        setClipboardWriter(nullptr);
-        setShareSdk(std::make_unique<DesktopShareSdk>());
+        setShareSdk(nullptr);
         world()->setIsCanShare(false);
         StateSceneTest::TearDown();
     }
@@ -102,39 +99,15 @@ TEST_F(ShareManagerTest, ResultsAreLoggedAndOnlySuccessMakesTheRewardClaimable) 
     EXPECT_EQ(world()->getIsCanShare(), shareOpenToday());
 }
 
-TEST_F(ShareManagerTest, OnTheDesktopAShareCopiesTheTextAndAddressAndReportsSuccess) {
-    std::vector<std::string> copied;
-    setClipboardWriter([&copied](const std::string& text) {
-        copied.push_back(text);
-        return true;
-    });
+// Until a host installs its share layer, a share is a failure that says so and grants nothing.
+TEST_F(ShareManagerTest, WithoutAHostsShareLayerAShareIsNotAvailable) {
+    setShareSdk(nullptr);
     qbtest::LogCapture log;
     ShareManager::getInstance()->share();
-
-    ASSERT_EQ(copied.size(), 1u);
-    EXPECT_EQ(copied[0], DesktopShareSdk::clipboardText(ShareManager::shareContent()));
-    EXPECT_NE(copied[0].find(build_settings::kShareText), std::string::npos);
-    EXPECT_TRUE(log.contains("Success"));
-    EXPECT_EQ(world()->getIsCanShare(), shareOpenToday());
-}
-
-TEST_F(ShareManagerTest, OnTheDesktopAClipboardThatRefusesIsAFailureThatGrantsNothing) {
-    setClipboardWriter([](const std::string&) { return false; });
-    qbtest::LogCapture log;
-    ShareManager::getInstance()->share();
+    EXPECT_TRUE(log.contains("share: not available"));
     EXPECT_TRUE(log.contains("Fail"));
-    EXPECT_TRUE(log.contains("value = clipboard unavailable"));
+    EXPECT_TRUE(log.contains("value = not available"));
     EXPECT_FALSE(world()->getIsCanShare());
-
-    setClipboardWriter(nullptr);  // no clipboard at all
-    EXPECT_FALSE(copyToClipboard("x"));
-}
-
-TEST(DesktopShareSdkTest, TheClipboardTextIsTheTextThenTheAddress) {
-    EXPECT_EQ(DesktopShareSdk::clipboardText({{"text", "Play"}, {"url", "https://example.org/q"}}),
-              "Play\nhttps://example.org/q");
-    EXPECT_EQ(DesktopShareSdk::clipboardText({{"text", "Play"}, {"url", ""}}), "Play");
-    EXPECT_EQ(DesktopShareSdk::clipboardText({{"url", "https://example.org/q"}}), "https://example.org/q");
 }
 
 }  // namespace

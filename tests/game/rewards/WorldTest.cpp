@@ -75,6 +75,19 @@ TEST_F(WorldTest, TheFileIsReadInOrderAndAShortOneFillsOnlyItsBytes) {
     EXPECT_EQ(dir.readBytes("testGetMoney.dat").size(), 12u);  // read, not rewritten
 }
 
+TEST_F(WorldTest, ACountBelowZeroLeavesNoMoreThanTheDailyLimit) {
+    for (int32_t count : {-5, -2147483647 - 1}) {
+        dir.writeInts("testGetMoney.dat", {kToday, count, 0, 0, 0, 0, 0, 0});
+        World world;
+        EXPECT_EQ(world.getDataNum(world.getShareData(), World::kShareLimit), 3) << count;
+        int amount = 0, granted = 0;
+        for (int i = 0; i < 8; ++i) granted += world.shareSucce(amount) > 0 ? 1 : 0;
+        EXPECT_EQ(granted, 3) << count;
+        EXPECT_EQ(world.getShareData().count, 3);
+    }
+    EXPECT_EQ(reward_day::claimsLeft({kToday, -2147483647 - 1}, 5, kToday), 5);
+}
+
 TEST_F(WorldTest, TheFourthShareOfADayIsRefusedAndTheNextDayStartsOver) {
     World world;
     int amount = 0;

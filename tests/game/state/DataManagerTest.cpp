@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "data/SunModel.h"
+#include "data/XmlCache.h"
 #include "engine/nodes/Label.h"
 #include "engine/platform/FileUtils.h"
 #include "game/state/SaveDirFixture.h"
@@ -58,15 +59,37 @@ TEST_F(DataManagerTest, PropsAreReadOverTheDefaultsAndAShortFileFillsOnlyItsByte
     EXPECT_EQ(DataManager().getTimeProps(), 40);
     EXPECT_EQ(DataManager().getMaProps(), 7);
 
-    dir.writeBytes("props.dat", {0x05, 0x01, 0x00, 0x00, 0x03});  // 261, then one byte of the second
+    dir.writeBytes("props.dat", {0x41, 0x00, 0x00, 0x00, 0x03});  // 65, then one byte of the second
     DataManager shortFile;
-    EXPECT_EQ(shortFile.getTimeProps(), 261);
+    EXPECT_EQ(shortFile.getTimeProps(), 65);
     EXPECT_EQ(shortFile.getMaProps(), 3);
 
     dir.writeBytes("props.dat", {});
     DataManager empty;
     EXPECT_EQ(empty.getTimeProps(), 0);  // the file opened: no defaults
     EXPECT_EQ(empty.getMaProps(), 0);
+}
+
+TEST_F(DataManagerTest, PropCountsNoGrantCanReachAreHeldAtTheirBounds) {
+    struct Case {
+        int32_t time, ma;  // in the file
+        int timeRead, maRead;
+    };
+    const Case cases[] = {
+        {15, 10, 15, 10},     {0, 0, 0, 0},   {103, 103, 103, 103},  // reachable: as they are
+        {104, 260, 103, 103}, {-1, -7, 0, 0}, {1697051218, -770569050, 103, 0},
+    };
+    for (const Case& c : cases) {
+        dir.writeInts("props.dat", {c.time, c.ma});
+        DataManager dm;
+        EXPECT_EQ(dm.getTimeProps(), c.timeRead) << c.time;
+        EXPECT_EQ(dm.getMaProps(), c.maRead) << c.ma;
+        EXPECT_EQ(dir.readBytes("props.dat"), SaveDir::le({c.time, c.ma}));  // not rewritten on reading
+    }
+    // A count that was below 0 takes grants again, and the file is written.
+    DataManager dm;
+    dm.setMaProps(dm.getMaProps() + 2);
+    EXPECT_EQ(dir.readBytes("props.dat"), SaveDir::le({103, 2}));
 }
 
 TEST_F(DataManagerTest, APropCountAbove98CanOnlyGoDown) {
@@ -117,6 +140,47 @@ TEST_F(DataManagerTest, StaleShortAndNonPositiveRecordsAreDroppedAndTheFileRewri
     EXPECT_EQ(dm.getSaveData(102).version, 1);
     EXPECT_EQ(dm.getSaveData(102).index, 0);
     EXPECT_EQ(dir.readBytes("history.dat"), SaveDir::le({101, 2, 4, 103, 5, 9, 102, 1, 0}));
+}
+
+TEST_F(DataManagerTest, OnlyTheFirstRecordOfASetIsKeptAndANormalFileKeepsItsBytes) {
+    dir.writeInts("history.dat", {101, 2, 4, 102, 1, 3, 101, 2, 9, 102, 1, 0, 101, 1, 1});
+    DataManager dm;
+    dm.laodSaveFile(sets);
+    ASSERT_EQ(dm.getSaveList().size(), 2u);
+    EXPECT_EQ(dm.getSaveData(101).index, 4);
+    EXPECT_EQ(dir.readBytes("history.dat"), SaveDir::le({101, 2, 4, 102, 1, 3}));
+    dm.wirteSaveFile({101, 2, 5});
+    EXPECT_EQ(dir.readBytes("history.dat"), SaveDir::le({101, 2, 5, 102, 1, 3}));
+
+    const Bytes normal = SaveDir::le({103, 5, 7, 101, 2, 4});
+    dir.writeBytes("history.dat", normal);
+    DataManager again;
+    again.laodSaveFile(sets);
+    EXPECT_EQ(dir.readBytes("history.dat"), normal);
+}
+
+TEST_F(DataManagerTest, AnUnreadableChapterSetTableKeepsEveryRecordOfTheHistory) {
+    dir.writeText("xml/modle_c.xml", "<r><modle><item><a>1001</a><b>x</b><c>101</c></item></modle></r>");
+    dir.writeText("xml/sunmodel_c.xml", "<r><sunmodel><item><a>101</a>");  // cut off
+    dir.writeText("xml/chapter_c.xml", "<r><chapter><item><a>1</a><b>c1</b></item></chapter></r>");
+    const Bytes history = SaveDir::le({101, 2, 4, 555, 1, 3, 0, 0, 0, 101, 2, 9});
+    dir.writeBytes("history.dat", history);
+
+    qbtest::LogCapture log;
+    testing::internal::CaptureStdout();
+    XmlCache cache;
+    cache.loadTables();
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(cache.sunModelLoaded);
+    DataManager dm;
+    dm.laodSaveFile(cache.sunModelMap, cache.sunModelLoaded);
+    EXPECT_EQ(dir.readBytes("history.dat"), history);
+    EXPECT_TRUE(log.contains("kept as it is"));
+
+    // The records stay in the list too, so a later write loses none of them.
+    EXPECT_EQ(dm.getSaveData(555).index, 3);
+    dm.wirteSaveFile({556, 1, 1});
+    EXPECT_EQ(dir.readBytes("history.dat"), SaveDir::le({101, 2, 4, 555, 1, 3, 556, 1, 1}));
 }
 
 TEST_F(DataManagerTest, AnOddLengthTailStaysOnlyWhenItsIdNamesASetOfThatVersion) {

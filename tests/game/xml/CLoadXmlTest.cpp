@@ -89,6 +89,16 @@ TEST_F(CLoadXmlTest, AFailedLoadLogsBothLinesAndALaterGoodLoadReturnsItsOwnRoot)
     }
 }
 
+TEST_F(CLoadXmlTest, ATableNestedDeeperThanAnyRealOneFailsLikeABrokenFile) {
+    std::string deep;
+    for (int i = 0; i < 100000; ++i) deep += "<item>";
+    for (int i = 0; i < 100000; ++i) deep += "</item>";
+    dir.writeText("deep.xml", "<root>" + deep + "</root>");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(loader.load_xml("deep.xml"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "load deep.xml fail !!!!\n --- load xml : deep.xml\n");
+}
+
 TEST_F(CLoadXmlTest, ClearElementEmptiesTheDocument) {
     dir.writeText("good.xml", "<root><a>1</a></root>");
     testing::internal::CaptureStdout();

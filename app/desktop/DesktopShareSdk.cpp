@@ -1,12 +1,12 @@
-#include "platform/DesktopShareSdk.h"
+#include "DesktopShareSdk.h"
 
+#include "Clipboard.h"
 #include "engine/base/Types.h"
-#include "platform/Clipboard.h"
 #include "ui/NodeAction.h"
 
 namespace {
 
-constexpr int kClipboardPlatform = 0;  // not one of the share SDK's platform numbers
+constexpr int kClipboardPlatform = 0;                               // not one of the share SDK's platform numbers
 constexpr const char* kCopiedTip = "分享内容已复制，粘贴即可分享";  // copied; paste it to share
 constexpr const char* kNotCopiedTip = "无法复制分享内容";           // could not copy
 

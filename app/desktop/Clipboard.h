@@ -1,5 +1,5 @@
-// The system clipboard, as far as the game needs it: put text on it. The desktop program
-// installs the writer (its window layer owns the clipboard); without one, nothing is copied.
+// The system clipboard, as far as the desktop's share layer needs it: put text on it.
+// installDesktopClipboard() makes SDL's clipboard the writer; tests install their own.
 #pragma once
 
 #include <functional>
@@ -10,3 +10,5 @@ using ClipboardWriter = std::function<bool(const std::string& text)>;
 void setClipboardWriter(ClipboardWriter writer);
 // False when no writer is installed or the system refused the text.
 bool copyToClipboard(const std::string& text);
+// Makes SDL's clipboard the writer.
+void installDesktopClipboard();

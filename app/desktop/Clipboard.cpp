@@ -1,4 +1,6 @@
-#include "platform/Clipboard.h"
+#include "Clipboard.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -12,3 +14,8 @@ ClipboardWriter& writer() {
 void setClipboardWriter(ClipboardWriter w) { writer() = std::move(w); }
 
 bool copyToClipboard(const std::string& text) { return writer() && writer()(text); }
+
+// SDL's clipboard needs SDL's video, which the window view starts.
+void installDesktopClipboard() {
+    setClipboardWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+}

@@ -1,10 +1,9 @@
-#include "battle/BattleLaunch.h"
+#include "BattleLaunch.h"
 
 #include "battle/AutoPlayer.h"
 #include "battle/BattleLayer.h"
 #include "data/XmlCache.h"
 #include "engine/Engine.h"
-#include "shell/LaunchOptions.h"
 #include "shell/MainControl.h"
 #include "state/DataManager.h"
 
@@ -20,9 +19,13 @@ struct LaunchHook {
     void update(float dt) {
         const LaunchOptions& options = launchOptions();
         // The splash switches to the main menu once its wait is over: then start.
-        if (!started && options.startSet >= 0 && MainControl::getInstance()->getCurSceneId() == SCENE_WELCOM) {
+        if (!started && options.start != StartMode::NONE &&
+            MainControl::getInstance()->getCurSceneId() == SCENE_WELCOM) {
             started = true;
-            BattleLaunch::openBattle(options.startSet, options.startLevel);
+            if (options.start == StartMode::SET)
+                BattleLaunch::openBattle(options.startSet, options.startLevel);
+            else
+                BattleLaunch::openMode(options.start);
             // Without the bot there is nothing left to watch each frame.
             if (!options.autoplay) eng::Director::getInstance()->getScheduler()->unschedule(kHookKey, this);
         }
@@ -35,13 +38,20 @@ LaunchHook& hook() {
     return instance;
 }
 
+// The way through the main menu registers its sheet, whose badge and music frames the
+// battles and their pause dialog show.
+void registerMenuSheet() {
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    if (!frames->getSpriteFrameByName("music_1.png")) frames->addSpriteFramesWithFile(kMenuSheet);
+}
+
 }  // namespace
 
 namespace BattleLaunch {
 
 void install() {
     const LaunchOptions& options = launchOptions();
-    if (options.startSet < 0 && !options.autoplay) return;
+    if (options.start == StartMode::NONE && !options.autoplay) return;
     eng::Scheduler* scheduler = eng::Director::getInstance()->getScheduler();
     scheduler->schedule([](float dt) { hook().update(dt); }, &hook(), 0, false, kHookKey);
 }
@@ -60,10 +70,7 @@ bool openBattle(int setId, int level) {
         eng::log("--start: chapter set %d has no level %d; starting at 0", setId, level);
         level = 0;
     }
-    // The way through the main menu registers its sheet, whose badge and music frames the
-    // battle and its pause dialog show.
-    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
-    if (!frames->getSpriteFrameByName("music_1.png")) frames->addSpriteFramesWithFile(kMenuSheet);
+    registerMenuSheet();
     MainControl* control = MainControl::getInstance();
     control->changeScene(SCENE_BATTLE);
     GameScene* scene = control->getCurScene();
@@ -71,6 +78,31 @@ bool openBattle(int setId, int level) {
     if (!battle) return false;
     battle->setSunData(set, level);
     return true;
+}
+
+bool openMode(StartMode mode) {
+    if (mode != StartMode::CHALLENGE && mode != StartMode::TWO_PLAYER) return false;
+    XmlCache::instance()->joinThread();  // the menu waits for the content the same way
+    registerMenuSheet();
+    MainControl::getInstance()->changeScene(mode == StartMode::CHALLENGE ? SCENE_CHALLEGE : SCENE_TWO_PLAYER);
+    return true;
+}
+
+std::string checkStart(const XmlCache& tables, int setId, int level) {
+    const SunModel* set = tables.getDataById<SunModel>(setId, tables.sunModelMap);
+    if (!set) {
+        std::string ids;
+        for (const auto& entry : tables.sunModelMap) ids += (ids.empty() ? "" : ", ") + std::to_string(entry.first);
+        if (ids.empty()) return "--start: the content holds no chapter set";
+        return "--start: there is no chapter set " + std::to_string(setId) + "; the sets are " + ids;
+    }
+    const size_t levels = set->chapterIds.size();
+    if (level >= 0 && static_cast<size_t>(level) >= levels) {
+        if (levels == 0) return "--start: chapter set " + std::to_string(setId) + " has no levels";
+        return "--start: chapter set " + std::to_string(setId) + " has levels 0 to " + std::to_string(levels - 1) +
+               "; there is no level " + std::to_string(level);
+    }
+    return "";
 }
 
 }  // namespace BattleLaunch

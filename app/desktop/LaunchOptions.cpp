@@ -1,4 +1,4 @@
-#include "shell/LaunchOptions.h"
+#include "LaunchOptions.h"
 
 LaunchOptions& launchOptions() {
     static LaunchOptions options;

@@ -1,0 +1,31 @@
+#include "DesktopApp.h"
+
+#include <memory>
+
+#include "BattleLaunch.h"
+#include "Clipboard.h"
+#include "DesktopShareSdk.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/Director.h"
+#include "platform/ShareSdk.h"
+#include "state/MusicManager.h"
+
+bool DesktopApp::applicationDidFinishLaunching() {
+    // Before the game starts: the splash registers the share layer it finds installed.
+    installDesktopClipboard();
+    setShareSdk(std::make_unique<DesktopShareSdk>());
+    if (!AppDelegate::applicationDidFinishLaunching()) return false;
+    installKeys();
+    BattleLaunch::install();
+    return true;
+}
+
+void DesktopApp::installKeys() {
+    auto* listener = eng::EventListenerKeyboard::create();
+    listener->onKeyPressed = [](eng::KeyCode key, eng::Event*) {
+        if (key != eng::KeyCode::M) return;
+        MusicManager* music = MusicManager::getInstance();
+        music->setIsPlay(!music->getIsPlay());
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithFixedPriority(listener, 1);
+}
