@@ -8,6 +8,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Director.h"
 #include "platform/ShareSdk.h"
+#include "shell/BackKey.h"
+#include "shell/GameLayer.h"
 #include "state/MusicManager.h"
 
 bool DesktopApp::applicationDidFinishLaunching() {
@@ -24,6 +26,8 @@ void DesktopApp::installKeys() {
     auto* listener = eng::EventListenerKeyboard::create();
     listener->onKeyPressed = [](eng::KeyCode key, eng::Event*) {
         if (key != eng::KeyCode::M) return;
+        GameLayer* top = BackKey::target();
+        if (top && top->onMusicKey()) return;
         MusicManager* music = MusicManager::getInstance();
         music->setIsPlay(!music->getIsPlay());
     };

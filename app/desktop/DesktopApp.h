@@ -9,7 +9,7 @@ public:
     bool applicationDidFinishLaunching() override;
 
     // The desktop's keys on the director's dispatcher: M switches the music, the same
-    // switch as the menus' and saved the same way. (Escape is the game's back key; F11 is
-    // the view's own.)
+    // switch as the menus' and saved the same way; a screen or dialog on top that shows
+    // the switch has it pressed. (Escape is the game's back key; F11 is the view's own.)
     static void installKeys();
 };

@@ -20,24 +20,33 @@ namespace {
 
 // ---------------------------------------------------------------- [SECTION] attribute reading
 
-// Well-formed UTF-8: no cut or overlong sequence, no surrogate, nothing past U+10FFFF.
+// How many bytes follow a lead byte and the range of the first of them; none for a byte
+// that cannot start a character.
+struct Utf8Lead {
+    int more;
+    unsigned char low, high;
+};
+
+Utf8Lead utf8Lead(unsigned char c) {
+    if (c >= 0xC2 && c <= 0xDF) return {1, 0x80, 0xBF};
+    if (c == 0xE0) return {2, 0xA0, 0xBF};  // no overlong forms
+    if (c == 0xED) return {2, 0x80, 0x9F};  // no surrogates
+    if (c >= 0xE1 && c <= 0xEF) return {2, 0x80, 0xBF};
+    if (c == 0xF0) return {3, 0x90, 0xBF};
+    if (c == 0xF4) return {3, 0x80, 0x8F};  // nothing past U+10FFFF
+    if (c >= 0xF1 && c <= 0xF3) return {3, 0x80, 0xBF};
+    return {0, 0, 0};
+}
+
 bool isUtf8(const char* text) {
     const auto* p = reinterpret_cast<const unsigned char*>(text);
     while (*p) {
         const unsigned char c = *p++;
-        int more = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the lead
         if (c < 0x80) continue;
-        if (c >= 0xC2 && c <= 0xDF) more = 1;
-        else if (c == 0xE0) more = 2, low = 0xA0;
-        else if (c == 0xED) more = 2, high = 0x9F;
-        else if (c >= 0xE1 && c <= 0xEF) more = 2;
-        else if (c == 0xF0) more = 3, low = 0x90;
-        else if (c == 0xF4) more = 3, high = 0x8F;
-        else if (c >= 0xF1 && c <= 0xF3) more = 3;
-        else return false;
-        for (int i = 0; i < more; ++i, ++p, low = 0x80, high = 0xBF) {
-            if (*p < low || *p > high) return false;
+        const Utf8Lead lead = utf8Lead(c);
+        if (lead.more == 0 || *p < lead.low || *p > lead.high) return false;
+        for (int i = 0; i < lead.more; ++i, ++p) {
+            if (*p < 0x80 || *p > 0xBF) return false;
         }
     }
     return true;

@@ -103,3 +103,10 @@ void BattlePause::clickMusic(eng::Ref*) {
 
 // Back presses continue.
 void BattlePause::onBackKey() { tapDescendant(DIALOG_CONTINUE); }
+
+// The music key presses the dialog's own switch, so its look follows.
+bool BattlePause::onMusicKey() {
+    if (!m_musicItem) return false;
+    tapNode(m_musicItem);
+    return true;
+}

@@ -17,6 +17,7 @@ public:
     ~BattlePause() override;
     bool init() override;
     void onBackKey() override;
+    bool onMusicKey() override;
     void onEnter() override;
 
     void updateLogo();

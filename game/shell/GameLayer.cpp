@@ -44,11 +44,15 @@ void GameLayer::onTouchEnded(eng::Touch*, eng::Event*) {}
 bool GameLayer::tapDescendant(int tag) {
     eng::Node* node = descendantByTag(this, tag);
     if (!node) return false;
+    tapNode(node);
+    return true;
+}
+
+void GameLayer::tapNode(eng::Node* node) {
     const eng::Size size = node->getContentSize();
     const eng::Vec2 centre = node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
     eng::RefPtr<GameLayer> keep(this);  // the tap may close this layer
     eng::EventDispatcher* dispatcher = getEventDispatcher();
     dispatcher->dispatchTouchBegan(kKeyTouchId, centre);
     dispatcher->dispatchTouchEnded(kKeyTouchId, centre);
-    return true;
 }

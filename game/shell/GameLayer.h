@@ -23,6 +23,11 @@ public:
     // finger's, so whatever covers it (a mask, a touch blocker) takes it as it would a
     // player's. False when no such node exists.
     bool tapDescendant(int tag);
+    // The same tap at the centre of node (one of this layer's descendants).
+    void tapNode(eng::Node* node);
+    // A key that switches the music: a layer that shows a music switch presses it, so its
+    // look follows, and returns true; by default false (the caller switches the music).
+    virtual bool onMusicKey() { return false; }
     static constexpr int kKeyTouchId = -2;  // apart from the mouse's and the fingers' ids
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;

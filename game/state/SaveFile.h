@@ -15,9 +15,7 @@ std::string pathOf(const std::string& name);
 // open. No format uses more, so a huge damaged file costs no more than a normal one.
 bool readPrefix(const std::string& path, size_t most, std::vector<uint8_t>& bytes);
 // The whole file, for tests and tools that check what was written; the game reads prefixes.
-inline bool readAll(const std::string& path, std::vector<uint8_t>& bytes) {
-    return readPrefix(path, SIZE_MAX, bytes);
-}
+inline bool readAll(const std::string& path, std::vector<uint8_t>& bytes) { return readPrefix(path, SIZE_MAX, bytes); }
 
 // Replaces the file's content as a whole. The bytes go to a temporary file in the same
 // directory that is then renamed over the old one, so a process that dies mid-write leaves

@@ -65,8 +65,8 @@ void GameDialog::addFallbackButtons(std::initializer_list<NamedButton> buttons) 
         if (!button) continue;
         button->setName(b.name);
         button->setContentSize(kButtonSize);
-        if (eng::LayerColor* face = eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), kButtonSize.width,
-                                                            kButtonSize.height))
+        if (eng::LayerColor* face =
+                eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), kButtonSize.width, kButtonSize.height))
             button->addChild(face, -1);
         button->setTitleText(captionOf(b.code));
         button->setTitleFontSize(32);

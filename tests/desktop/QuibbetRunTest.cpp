@@ -81,6 +81,10 @@ Rgb pngPixel(const fs::path& file, int x, int y) {
     return rgb;
 }
 
+// xvfb-run with a display number of this process's own: runs started side by side with
+// plain -a can pick the same free number, and one of them then finds no X server.
+std::string xvfbRun() { return "xvfb-run -a -n " + std::to_string(100 + ::getpid() % 20000) + " "; }
+
 class QuibbetRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -320,7 +324,7 @@ TEST_F(QuibbetRunTest, WithoutADisplayAShortHeadlessRunSaysSoAndEnds) {
 
 TEST_F(QuibbetRunTest, AWindowUnderXvfbDrawsAndWritesAScreenshot) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a " +
+    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + xvfbRun() +
                            quibbet("--frames 16 --screenshot '" + file("window.png") + "'"));
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(isPng(file("window.png"))) << r.output;
@@ -338,7 +342,8 @@ TEST_F(QuibbetRunTest, ClosingTheWindowEndsTheProgramWithZero) {
                                     << "for i in $(seq 300); do grep -q ScreenUtil '" << log
                                     << "' && break; sleep 0.1; done\n"
                                     << "kill -TERM $pid\nwait $pid\necho \"exit=$?\"\n";
-    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a sh '" + file("close.sh") + "'");
+    RunResult r =
+        runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + xvfbRun() + "sh '" + file("close.sh") + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
 }
@@ -386,8 +391,9 @@ class RealWindowClickTest : public QuibbetRunTest, public ::testing::WithParamIn
 
 // A person's mouse in a real X11 window: a click on the pause button pauses the battle, and
 // the pause dialog's black mask covers the ground at the bottom of the screen; a click on
-// empty sky leaves the battle running. The clicks repeat, since the battle takes taps only
-// once its opening has run (real time here); once paused, more clicks do nothing.
+// empty sky leaves the battle running. The clicks repeat until the program ends, since the
+// battle takes taps only once its opening has run (real time here, slower on a busy
+// machine); once paused, more clicks land on the dialog's mask and do nothing.
 TEST_P(RealWindowClickTest, TheMouseHitsWhereItPoints) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "xvfb-run or xdotool is not installed";
@@ -400,19 +406,23 @@ TEST_P(RealWindowClickTest, TheMouseHitsWhereItPoints) {
                                                " --start 1 --frames 320 --screenshot '" + shot + "'")
                                     << " &\n"
                                     << "pid=$!\n"
-                                    << "sleep 3\n"
-                                    << "wid=$(xdotool search --name quibbet | head -1)\n"
-                                    << w.beforeClicks << "\n"
+                                    // SDL may make the window anew for its renderer: look it up each time.
+                                    << "win() { xdotool search --onlyvisible --name quibbet 2>/dev/null | tail -1; }\n"
+                                    << "while [ -z \"$(win)\" ] && kill -0 $pid 2>/dev/null; do sleep 0.2; done\n"
                                     << "sleep 1\n"
-                                    << "for i in 1 2 3 4; do\n"
-                                    << "  xdotool mousemove --window $wid " << int(std::lround(click.x)) << " "
-                                    << int(std::lround(click.y)) << " click 1\n"
-                                    << "  sleep 1\n"
+                                    << "wid=$(win)\n"
+                                    << w.beforeClicks << "\n"
+                                    << "sleep 0.5\n"
+                                    << "while kill -0 $pid 2>/dev/null; do\n"
+                                    << "  xdotool mousemove --window \"$(win)\" " << int(std::lround(click.x)) << " "
+                                    << int(std::lround(click.y)) << " click 1 2>/dev/null\n"
+                                    << "  sleep 0.5\n"
                                     << "done\n"
                                     << "wait $pid\necho \"exit=$?\"\n";
-    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 " +
+    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + xvfbRun() + "-s '-screen 0 " +
                            std::string(w.screen) + "' sh '" + file("click.sh") + "'");
     ASSERT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
+    ASSERT_EQ(r.output.find("running headless"), std::string::npos) << "no X server:\n" << r.output;
     ASSERT_EQ(pngSize(shot), std::make_pair(uint32_t(w.finalW), uint32_t(w.finalH))) << r.output;
     // Design point (700, 40): the ground in the battle, the opaque mask once paused.
     const eng::Vec2 ground = windowPointOf(w, eng::Vec2(700, 40));

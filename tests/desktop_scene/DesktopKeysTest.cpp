@@ -5,7 +5,10 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Director.h"
+#include "dialogs/BattlePause.h"
+#include "game/battle/BattleTestSupport.h"
 #include "game/state/SaveDirFixture.h"
+#include "shell/BackKey.h"
 #include "state/MusicManager.h"
 
 namespace {
@@ -28,6 +31,27 @@ TEST_F(DesktopKeysTest, MSwitchesTheMusicAndSavesTheSwitch) {
     dispatcher->dispatchKeyPressed(eng::KeyCode::M);
     EXPECT_TRUE(music->getIsPlay());
     EXPECT_TRUE(MusicManager().getIsPlay());
+}
+
+// In the pause dialog M presses the dialog's own switch: the state and its look follow.
+TEST_F(BattleTest, MInThePauseDialogPressesItsSwitch) {
+    DesktopApp::installKeys();
+    MusicManager* music = MusicManager::getInstance();
+    music->setIsPlay(true);
+    startBattle();
+    runToCountdown();
+    BackKey::press();
+    auto* pause = dynamic_cast<BattlePause*>(battle->getChildByTag(BattleLayer::kTagPauseDialog));
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(pause->getMusicItem(), nullptr);
+    EXPECT_FALSE(pause->getMusicItem()->isSelected());
+
+    eng::Director::getInstance()->getEventDispatcher()->dispatchKeyPressed(eng::KeyCode::M);
+    EXPECT_FALSE(music->getIsPlay());
+    EXPECT_TRUE(pause->getMusicItem()->isSelected()) << "the switch shows music off";
+    eng::Director::getInstance()->getEventDispatcher()->dispatchKeyPressed(eng::KeyCode::M);
+    EXPECT_TRUE(music->getIsPlay());
+    EXPECT_FALSE(pause->getMusicItem()->isSelected());
 }
 
 }  // namespace

@@ -127,15 +127,20 @@ TEST_F(CSLoaderTest, WhatIsReadIsWrittenBackReadableOrRefusedWhenReading) {
         {"the largest float", "<layout><node x=\"3.4e38\" y=\"-1e-45\"/></layout>", true},
         {"a number only a double holds", "<layout><node x=\"1e300\"/></layout>", false},
         {"a huge fps", "<layout fps=\"1e300\"><node/></layout>", false},
-        {"text with entities and UTF-8", "<layout><node name=\"&amp;#x41; &lt;分享&gt; \xF0\x9F\x8E\x81\"/></layout>", true},
+        {"text with entities and UTF-8", "<layout><node name=\"&amp;#x41; &lt;分享&gt; \xF0\x9F\x8E\x81\"/></layout>",
+         true},
         {"a cut UTF-8 sequence", "<layout><node name=\"\xC3&quot;x\"/></layout>", false},
         {"a lone continuation byte", "<layout><node kind=\"text\" text=\"a\x80\"/></layout>", false},
         {"a surrogate", "<layout><node name=\"\xED\xA0\x80\"/></layout>", false},
-        {"bad UTF-8 in a track's node", "<layout><node/><timeline duration=\"1\"><track node=\"\xE0\x80\xAF\" "
-                                        "property=\"scale\"/></timeline></layout>", false},
-        {"bad UTF-8 in a key's sheet frame", "<layout><node/><timeline duration=\"1\"><track node=\"a\" "
-                                             "property=\"frame\"><key frame=\"0\" sheetFrame=\"\xF8\"/></track>"
-                                             "</timeline></layout>", false},
+        {"bad UTF-8 in a track's node",
+         "<layout><node/><timeline duration=\"1\"><track node=\"\xE0\x80\xAF\" "
+         "property=\"scale\"/></timeline></layout>",
+         false},
+        {"bad UTF-8 in a key's sheet frame",
+         "<layout><node/><timeline duration=\"1\"><track node=\"a\" "
+         "property=\"frame\"><key frame=\"0\" sheetFrame=\"\xF8\"/></track>"
+         "</timeline></layout>",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

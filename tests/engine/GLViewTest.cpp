@@ -203,12 +203,16 @@ public:
         const char* old = std::getenv(name);
         m_had = old != nullptr;
         if (old) m_old = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
-        if (m_had) setenv(m_name, m_old.c_str(), 1);
-        else unsetenv(m_name);
+        if (m_had)
+            setenv(m_name, m_old.c_str(), 1);
+        else
+            unsetenv(m_name);
     }
 
 private:
@@ -235,7 +239,7 @@ TEST_F(GLViewTest, WithoutADisplayAWindowedViewSaysSoAndRunsHeadless) {
 }
 
 // Needs a display (for example: xvfb-run engine_tests --gtest_filter='*RealWindow*').
-TEST_F(GLViewTest, ARealWindowLetterboxesAndCapturesItsLastFrame) {
+TEST_F(GLViewTest, ARealWindowLetterboxesCapturesItsLastFrameAndSwitchesFullscreen) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!std::getenv("DISPLAY") || (driver && std::string(driver) == "dummy")) GTEST_SKIP() << "no display";
     const GLViewOptions saved = GLView::getDefaultOptions();
@@ -255,6 +259,20 @@ TEST_F(GLViewTest, ARealWindowLetterboxesAndCapturesItsLastFrame) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     const bool read = window->readPixels(rgba, w, h);
+    // F11 fills the screen and switches back (one window per process: a second one in the
+    // same X connection is not always granted).
+    auto pressF11 = [&] {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&e);
+        window->pollEvents();
+    };
+    EXPECT_FALSE(window->isFullscreen());
+    pressF11();
+    EXPECT_TRUE(window->isFullscreen());
+    pressF11();
+    EXPECT_FALSE(window->isFullscreen());
     director->setOpenGLView(testView.get());
     ASSERT_TRUE(read);
     auto blue = [&](int x, int y) { return rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + 2]; };

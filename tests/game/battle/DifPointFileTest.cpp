@@ -25,7 +25,8 @@ TEST(DifPointFile, ReadsTheFileRules) {
         {"a field with no digits reads 0", "abc,80,41,31\n", {{0, 420, 20, 15}}},
         {"file order kept", "1,1,10,10\n2,2,10,10\n3,3,10,10", {{1, 499, 5, 5}, {2, 498, 5, 5}, {3, 497, 5, 5}}},
         {"empty file", "", {}},
-        {"numbers beyond any picture are held at a million pixels", "2147483647,-2147483648,99999999999,-41\n",
+        {"numbers beyond any picture are held at a million pixels",
+         "2147483647,-2147483648,99999999999,-41\n",
          {{1048576, 1048576, 524288, -20}}},
         {"a Y far below the picture", "5,2000000,4,4\n", {{5, 500 - 1048576, 2, 2}}},
     };

@@ -262,6 +262,7 @@ TEST_F(BattleDialogTest, ADialogWhoseLayoutCannotBeReadStillOffersItsButtons) {
         GameDialog* dialog = c.make(recorder());
         battle_fixture::writeText(root, c.layout, original);
         ASSERT_NE(dialog, nullptr);
+        eng::RefPtr<GameDialog> keep(dialog);  // checked after it has closed
         scene->addChild(dialog);
         EXPECT_TRUE(log.contains("plain dialog"));
         ASSERT_NE(dialog->getLayoutRoot(), nullptr);

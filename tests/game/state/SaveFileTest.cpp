@@ -8,9 +8,11 @@
 #include <sys/stat.h>      // Required for: chmod()
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
 #include "data/SunModel.h"
 #include "game/state/SaveDirFixture.h"
@@ -20,7 +22,14 @@
 
 namespace {
 
-std::vector<std::string> g_synced;  // the files fsync was called on, by path
+// The files fsync was called on, by path; the content load thread syncs too.
+std::mutex g_syncedLock;
+std::vector<std::string> g_synced;
+
+std::vector<std::string> syncedFiles() {
+    std::lock_guard<std::mutex> lock(g_syncedLock);
+    return g_synced;
+}
 
 }  // namespace
 
@@ -30,7 +39,10 @@ extern "C" int fsync(int fd) {
     std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     char target[4096];
     const ssize_t n = readlink(link, target, sizeof target);
-    if (n > 0) g_synced.emplace_back(target, size_t(n));
+    if (n > 0) {
+        std::lock_guard<std::mutex> lock(g_syncedLock);
+        g_synced.emplace_back(target, size_t(n));
+    }
     static auto* real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     return real(fd);
 }
@@ -130,12 +142,13 @@ TEST_F(SaveFileTest, AFolderThatTakesNoNewFilesStillLetsItsFilesBeRewritten) {
 
 TEST_F(SaveFileTest, ARewardClaimWrittenInPlaceIsSyncedToDisk) {
     World world;
-    g_synced.clear();
+    const size_t before = syncedFiles().size();
     int amount = 0;
     ASSERT_GT(world.shareSucce(amount), 0);
-    bool synced = false;
-    for (const std::string& path : g_synced) synced = synced || path == dir.file("testGetMoney.dat");
-    EXPECT_TRUE(synced);
+    const std::vector<std::string> synced = syncedFiles();
+    const bool claimSynced =
+        std::find(synced.begin() + long(before), synced.end(), dir.file("testGetMoney.dat")) != synced.end();
+    EXPECT_TRUE(claimSynced);
 }
 
 }  // namespace
