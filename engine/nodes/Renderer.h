@@ -25,6 +25,9 @@ public:
     // Restricts drawing to a rectangle in design space until the matching pop.
     virtual void pushClip(const Rect& designRect) = 0;
     virtual void popClip() = 0;
+    // Gets a texture ready to draw now (a back end may upload it), so that its first frame
+    // does not pay for it. Optional.
+    virtual void preload(const Texture2D*) {}
 };
 
 // Draws a transformed quad of a texture sub-rectangle (pixels, y down) sized w x h points.

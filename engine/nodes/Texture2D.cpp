@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -12,11 +13,25 @@
 
 namespace eng {
 
-Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
-    if (fullPath.empty()) {
-        log("Texture2D: no file name given");
-        return nullptr;
+namespace {
+std::atomic<uint64_t> s_nextId{1};
+
+bool surfaceHasAlpha(SDL_Surface* s) {
+    if (SDL_HasColorKey(s)) return true;
+    if (SDL_ISPIXELFORMAT_ALPHA(s->format->format)) return true;
+    if (const SDL_Palette* palette = s->format->palette) {
+        for (int i = 0; i < palette->ncolors; ++i)
+            if (palette->colors[i].a != 255) return true;
+        return false;
     }
+    // Anything else SDL reports without an alpha mask is opaque.
+    return s->format->Amask != 0;
+}
+}  // namespace
+
+Texture2D::Texture2D() : m_id(s_nextId++) {}
+
+SDL_Surface* Texture2D::decode(const std::string& fullPath) {
     std::vector<uint8_t> bytes = readWholeFile(fullPath);
     if (bytes.empty()) {
         log("Texture2D: cannot read '%s' (missing or empty)", fullPath.c_str());
@@ -25,24 +40,27 @@ Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
     // The type is sniffed from the content: sheets keep names like "*.pvr.ccz".
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded) {
-        log("Texture2D: cannot decode '%s': %s", fullPath.c_str(), IMG_GetError());
+    if (!decoded) log("Texture2D: cannot decode '%s': %s", fullPath.c_str(), IMG_GetError());
+    return decoded;
+}
+
+Texture2D* Texture2D::createWithFile(const std::string& fullPath) {
+    if (fullPath.empty()) {
+        log("Texture2D: no file name given");
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) {
-        log("Texture2D: cannot convert '%s': %s", fullPath.c_str(), SDL_GetError());
-        return nullptr;
-    }
+    // Kept as decoded: a JPEG stays without alpha, and no converted copy is made.
+    SDL_Surface* decoded = decode(fullPath);
+    if (!decoded) return nullptr;
     auto* t = new (std::nothrow) Texture2D();
     if (!t) {
-        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(decoded);
         return nullptr;
     }
-    t->m_surface = rgba;
-    t->m_width = rgba->w;
-    t->m_height = rgba->h;
+    t->m_surface = decoded;
+    t->m_width = decoded->w;
+    t->m_height = decoded->h;
+    t->m_hasAlpha = surfaceHasAlpha(decoded);
     t->m_path = fullPath;
     t->autorelease();
     return t;
@@ -58,9 +76,12 @@ Texture2D* Texture2D::createWithPixels(int width, int height, const uint8_t* rgb
         log("Texture2D: cannot make a %dx%d surface: %s", width, height, SDL_GetError());
         return nullptr;
     }
-    for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, rgba + size_t(y) * width * 4,
-                    size_t(width) * 4);
+    bool alpha = false;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rgba + size_t(y) * width * 4;
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, row, size_t(width) * 4);
+        for (int x = 0; x < width && !alpha; ++x) alpha = row[x * 4 + 3] != 255;
+    }
     auto* t = new (std::nothrow) Texture2D();
     if (!t) {
         SDL_FreeSurface(s);
@@ -69,6 +90,7 @@ Texture2D* Texture2D::createWithPixels(int width, int height, const uint8_t* rgb
     t->m_surface = s;
     t->m_width = width;
     t->m_height = height;
+    t->m_hasAlpha = alpha;
     t->autorelease();
     return t;
 }
@@ -78,11 +100,34 @@ Texture2D::~Texture2D() {
     if (m_surface) SDL_FreeSurface(m_surface);
 }
 
+SDL_Surface* Texture2D::getSurface() const {
+    if (!m_surface && !m_path.empty()) {
+        m_surface = decode(m_path);
+        // A file changed under us would no longer match the sizes every node measured.
+        if (m_surface && (m_surface->w != m_width || m_surface->h != m_height)) {
+            log("Texture2D: '%s' changed size since it was loaded", m_path.c_str());
+            SDL_FreeSurface(m_surface);
+            m_surface = nullptr;
+        }
+    }
+    return m_surface;
+}
+
+void Texture2D::releasePixels() const {
+    // Pixels given in memory have nowhere to come back from.
+    if (m_path.empty() || !m_surface) return;
+    SDL_FreeSurface(m_surface);
+    m_surface = nullptr;
+}
+
 const Texture2D* Texture2D::getGrayVersion() const {
     if (m_gray) return m_gray.get();
+    SDL_Surface* source = getSurface();
+    SDL_Surface* rgba = source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (!rgba) return this;
     std::vector<uint8_t> gray(size_t(m_width) * m_height * 4);
     for (int y = 0; y < m_height; ++y) {
-        const uint8_t* row = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < m_width; ++x) {
             const uint8_t* p = row + x * 4;
             // Rec. 601 luminance, alpha kept.
@@ -92,8 +137,8 @@ const Texture2D* Texture2D::getGrayVersion() const {
             q[3] = p[3];
         }
     }
+    SDL_FreeSurface(rgba);
     m_gray = createWithPixels(m_width, m_height, gray.data());
-    if (m_gray) m_gray->m_path = m_path + "#gray";
     return m_gray ? m_gray.get() : this;
 }
 

@@ -1,5 +1,7 @@
-// A decoded picture. Pixels live in memory (RGBA8, decoded by content with SDL_image), so
-// textures load and measure without a window; the renderer uploads them on first draw.
+// A decoded picture. Pixels live in memory in the decoder's own format (decoded by content
+// with SDL_image), so textures load and measure without a window; the renderer uploads them
+// on first draw. A picture loaded from a file may let go of its pixels once uploaded: a
+// later reader gets them decoded again.
 #pragma once
 
 #include <cstdint>
@@ -26,12 +28,21 @@ public:
     int getPixelsHigh() const { return m_height; }
     Size getContentSize() const { return Size(float(m_width), float(m_height)); }
     const std::string& getPath() const { return m_path; }
+    // False when every pixel is opaque for sure (no alpha channel, no colour key, or no
+    // alpha below 255): such a picture may be drawn without blending.
+    bool hasAlpha() const { return m_hasAlpha; }
+    // Different for every texture made in this process (unlike addresses, never reused).
+    uint64_t getId() const { return m_id; }
 
     // The same picture in gray (luminance), made once and kept with this texture.
     const Texture2D* getGrayVersion() const;
 
-    // For the back end: the pixels, and one slot it may use to keep its uploaded copy.
-    SDL_Surface* getSurface() const { return m_surface; }
+    // For the back end: the pixels in the decoder's format (decoded again from the file when
+    // they were let go; null if that fails), and one slot it may use to keep its uploaded copy.
+    SDL_Surface* getSurface() const;
+    // The back end holds its own copy: the pixels go if the file can give them back.
+    void releasePixels() const;
+    bool holdsPixels() const { return m_surface != nullptr; }
     struct BackendSlot {
         virtual ~BackendSlot() = default;
     };
@@ -39,9 +50,12 @@ public:
     void setBackendSlot(std::unique_ptr<BackendSlot> slot) const { m_backend = std::move(slot); }
 
 private:
-    Texture2D() = default;
-    SDL_Surface* m_surface = nullptr;  // owned, RGBA32
+    Texture2D();
+    static SDL_Surface* decode(const std::string& fullPath);
+    mutable SDL_Surface* m_surface = nullptr;  // owned; null while released
     int m_width = 0, m_height = 0;
+    bool m_hasAlpha = true;
+    uint64_t m_id;
     std::string m_path;
     mutable RefPtr<Texture2D> m_gray;
     mutable std::unique_ptr<BackendSlot> m_backend;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/platform/Director.h"
@@ -34,11 +35,11 @@ void Application::enterForeground() {
 
 namespace {
 // Sleeps until `deadline` (SDL ticks, ms) while handling window events as they come.
-bool waitUntil(GLView* view, Uint64 deadline) {
+bool waitUntil(GLView* view, double deadline) {
     for (;;) {
-        const Uint64 now = SDL_GetTicks64();
+        const double now = double(SDL_GetTicks64());
         if (now >= deadline) return view ? view->pollEvents() : true;
-        const int left = int(deadline - now);
+        const int left = std::max(1, int(std::ceil(deadline - now)));
         if (view) {
             if (!view->waitEvents(left)) return false;
         } else {
@@ -46,8 +47,14 @@ bool waitUntil(GLView* view, Uint64 deadline) {
         }
     }
 }
+
+// A stall longer than this (a debugger, a dragged window) is not made up for.
+constexpr int kMaxFramesBehind = 4;
 }  // namespace
 
+// Every frame advances the game by exactly one animation interval; the loop keeps to the
+// wall clock by sleeping until each frame is due (frames that draw nothing new present
+// nothing, so an idle screen costs next to no time).
 int Application::run(const RunOptions& options) {
     initGLContextAttrs();
     if (!applicationDidFinishLaunching()) {
@@ -56,7 +63,7 @@ int Application::run(const RunOptions& options) {
     }
     Director* director = Director::getInstance();
     long frame = 0;
-    Uint64 last = SDL_GetTicks64();
+    double due = double(SDL_GetTicks64());
     while (!director->isEnding() && (options.frames < 0 || frame < options.frames)) {
         RefPtr<GLView> view = director->getOpenGLView();
         if (view && !view->pollEvents()) break;  // the window was closed
@@ -64,23 +71,18 @@ int Application::run(const RunOptions& options) {
             // Nothing to draw: sleep on events instead of spinning.
             if (view && !view->waitEvents(100)) break;
             if (!view) SDL_Delay(100);
-            last = SDL_GetTicks64();
+            due = double(SDL_GetTicks64());
             continue;
         }
         if (options.beforeFrame) options.beforeFrame(frame);
-        const double interval = director->getAnimationInterval();
-        float dt = float(interval);
-        if (!options.fastSteps) {
-            const Uint64 now = SDL_GetTicks64();
-            // Measured time, but a long stall (a debugger, a dragged window) is one frame.
-            dt = float(std::clamp(double(now - last) / 1000.0, 0.0, std::max(interval * 4, 0.25)));
-            last = now;
-        }
-        director->stepFrame(dt);
+        const double interval = std::max(director->getAnimationInterval(), 0.0);
+        director->stepFrame(float(interval));
         ++frame;
         if (!options.fastSteps) {
-            const Uint64 deadline = last + Uint64(std::max(interval, 0.0) * 1000.0);
-            if (!waitUntil(director->getOpenGLView(), deadline)) break;
+            due += interval * 1000.0;
+            const double now = double(SDL_GetTicks64());
+            if (now - due > kMaxFramesBehind * interval * 1000.0) due = now;
+            if (!waitUntil(director->getOpenGLView(), due)) break;
         }
     }
     if (!options.screenshot.empty()) {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+
+union SDL_Event;
 
 namespace eng {
 
@@ -66,8 +69,19 @@ public:
     bool isFullscreen() const;
 
     Renderer* getRenderer() const;
-    void beginFrame();  // clears to black
-    void endFrame();    // presents
+    void beginFrame();  // starts recording the frame's draws
+    // Draws and presents the frame, unless it draws exactly what the last one did and the
+    // window still shows that (then it presents nothing).
+    void endFrame();
+    // On (the default): leave out what opaque draws hide, draw opaque textures unblended,
+    // skip the clear under a full-screen opaque draw and unchanged frames. Off: draw every
+    // frame in full, blending everything; the pixels must be the same either way.
+    void setOptimisedDrawing(bool on);
+    bool isOptimisedDrawing() const;
+    // The next frame is drawn even if it shows what the last one did.
+    void redrawNextFrame();
+    // Frames drawn and presented so far.
+    uint64_t getPresentedFrames() const;
     // PNG of the last frame drawn.
     bool saveScreenshot(const std::string& path) const;
     // The last frame drawn, RGBA8 rows top to bottom, in frame pixels (headless views keep
@@ -78,6 +92,7 @@ public:
 
 private:
     GLView() = default;
+    void noteWindowChange(const SDL_Event& e);
     std::string m_name;
     bool m_headless = false;
     bool m_minimized = false;

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/nodes/Sprite.h"
 #include "engine/platform/Director.h"
 #include "engine/ui/ImageView.h"
 
@@ -20,19 +21,26 @@ MaskLayer::~MaskLayer() = default;
 
 bool MaskLayer::initWithOpacity(int opacity) {
     if (!eng::Layer::init()) return false;
-    auto* image = eng::ui::ImageView::create(kMaskFile);
-    // A missing picture still leaves a blocking (invisible) widget: the mask's job is the touch.
-    if (!image) image = eng::ui::ImageView::create();
-    if (!image) return false;
-    eng::Size win = eng::Director::getInstance()->getWinSize();
-    image->setScale9Enabled(true);
-    image->setCapInsets(eng::Rect(10, 10, 5, 5));
-    image->setContentSize(win);
-    image->setPosition(win.width / 2, win.height / 2);
-    image->setTouchEnabled(true);
-    image->setSwallowTouches(true);
-    image->setOpacity(static_cast<uint8_t>(opacity & 0xff));
-    addChild(image);
+    const eng::Size win = eng::Director::getInstance()->getWinSize();
+    const auto alpha = static_cast<uint8_t>(opacity & 0xff);
+    // The dim is the black picture drawn once over the whole screen: as a stretched nine-slice
+    // it cost nine scaled blends for the same pixels. Without the picture the mask is invisible.
+    if (eng::Sprite* dim = eng::Sprite::create(kMaskFile)) {
+        const eng::Size pic = dim->getContentSize();
+        dim->setScale(win.width / pic.width, win.height / pic.height);
+        dim->setPosition(win.width / 2, win.height / 2);
+        dim->setOpacity(alpha);
+        addChild(dim);
+    }
+    // The widget draws nothing; it is there for the touches.
+    auto* blocker = eng::ui::ImageView::create();
+    if (!blocker) return false;
+    blocker->setContentSize(win);
+    blocker->setPosition(win.width / 2, win.height / 2);
+    blocker->setTouchEnabled(true);
+    blocker->setSwallowTouches(true);
+    blocker->setOpacity(alpha);
+    addChild(blocker);
     return true;
 }
 

@@ -102,6 +102,8 @@ TEST_F(ApplicationTest, TheRealLoopWaitsForTheIntervalBetweenFrames) {
     // Eight waits of 1/32 s at least; a loop that does not wait finishes in microseconds.
     EXPECT_GE(secondsSince(start), 8.0 / 32 - 0.01);
     EXPECT_EQ(app.timerDts.size(), 9u);
+    // Timers and actions advance by exactly one interval a frame, however the waits fell.
+    for (float dt : app.timerDts) EXPECT_EQ(dt, 1.0f / 32);
 }
 
 TEST_F(ApplicationTest, MinimisedTheGameStandsStillAndGoesOnWhereItWas) {

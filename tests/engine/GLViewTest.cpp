@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,53 @@ protected:
     }
     Director* director = Director::getInstance();
 };
+
+// Each step: what the frame changes, and whether it is drawn and presented.
+TEST_F(GLViewTest, AFrameIsDrawnOnlyWhenWhatShowsChanges) {
+    Scene* scene = Scene::create();
+    scene->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
+    LayerColor* box = LayerColor::create(Color4B(255, 0, 0, 255), 100, 100);
+    scene->addChild(box);
+    qbtest::runScene(scene);
+    GLView* view = director->getOpenGLView();
+    LayerColor* curtain = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, false},
+        {"a fade", [&] { box->setOpacity(100); }, true},
+        {"the same fade again", [&] { box->setOpacity(100); }, false},
+        {"a move", [&] { box->setPosition(50, 0); }, true},
+        {"a full-screen opaque curtain",
+         [&] {
+             curtain = LayerColor::create(Color4B(0, 255, 0, 255));
+             scene->addChild(curtain, 5);
+         },
+         true},
+        {"a move under the curtain", [&] { box->setPosition(200, 0); }, false},
+        {"a lost window", [&] { view->redrawNextFrame(); }, true},
+        {"the curtain gone", [&] { curtain->removeFromParent(); }, true},
+    };
+    for (const Step& step : steps) {
+        const uint64_t before = view->getPresentedFrames();
+        step.change();
+        qbtest::stepFrames(3);
+        EXPECT_EQ(view->getPresentedFrames() - before, step.drawn ? 1u : 0u) << step.what;
+    }
+    // The screen shows the last state: the box where it went last, under no curtain.
+    EXPECT_GT(qbtest::lastFramePixel({250, 50}).r, 90);
+    EXPECT_EQ(qbtest::lastFramePixel({100, 50}).r, 0);
+
+    // Without the shortcuts every frame is drawn in full.
+    view->setOptimisedDrawing(false);
+    const uint64_t before = view->getPresentedFrames();
+    qbtest::stepFrames(3);
+    EXPECT_EQ(view->getPresentedFrames() - before, 3u);
+    view->setOptimisedDrawing(true);
+}
 
 TEST_F(GLViewTest, TheDesignAreaKeepsItsAspectWithBars) {
     RefPtr<GLView> testView(director->getOpenGLView());

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/platform/Director.h"
+#include "engine/platform/GLView.h"
 #include "support/TestEnv.h"
 
 using namespace eng;
@@ -61,6 +66,42 @@ TEST_F(SdlRendererTest, DisjointClipsDrawNothing) {
     EXPECT_EQ(qbtest::pixelAt({50, 50}).r, 0);
     EXPECT_EQ(qbtest::pixelAt({550, 550}).r, 0);
     EXPECT_EQ(qbtest::pixelAt({5, 745}).r, 0);
+}
+
+// The timer bar's way: a picture flipped upside down, its rectangle cut to a fractional
+// height, its foot on a fractional place. Every row must land where the flipped draw puts it.
+TEST_F(SdlRendererTest, APictureDrawnUpsideDownShowsTheSameRowsAtEveryHeight) {
+    const int w = 24, h = 552;
+    std::vector<uint8_t> rows(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &rows[(size_t(y) * w + x) * 4];
+            p[0] = uint8_t(y % 256), p[1] = uint8_t(y / 256 * 100 + x), p[2] = 50, p[3] = 255;
+        }
+    RefPtr<Texture2D> bar(Texture2D::createWithPixels(w, h, rows.data()));
+    Scene* scene = Scene::create();
+    Sprite* sprite = Sprite::createWithTexture(bar.get());
+    sprite->setFlippedY(true);
+    sprite->setAnchorPoint(Vec2(0.5f, 0));
+    scene->addChild(sprite);
+    qbtest::runScene(scene);
+    GLView* view = Director::getInstance()->getOpenGLView();
+    auto frame = [&](bool optimised) {
+        view->setOptimisedDrawing(optimised);
+        Director::getInstance()->drawScene();
+        std::vector<uint8_t> px;
+        int fw = 0, fh = 0;
+        view->readPixels(px, fw, fh);
+        return px;
+    };
+    for (float foot : {45.0f, 45.3f, 44.75f})
+        for (int k = 1; k <= 720; k += 7) {
+            const float height = float(h) * float(k) / 720;
+            sprite->setTextureRect(Rect(0, 0, float(w), height));
+            sprite->setPosition(667, foot);
+            EXPECT_TRUE(frame(false) == frame(true)) << "height " << height << " on " << foot;
+        }
+    view->setOptimisedDrawing(true);
 }
 
 }  // namespace

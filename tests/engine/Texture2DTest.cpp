@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextureCache.h"
 #include "engine/platform/FileUtils.h"
@@ -26,9 +27,7 @@ void writePng(const std::string& path, int w, int h, const Color4B& c) {
     SDL_FreeSurface(s);
 }
 
-void writeText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 class TextureTest : public qbtest::SceneTest {
 protected:
@@ -136,3 +135,78 @@ TEST_F(TextureTest, SetTextureKeepsTheOldPictureOnFailure) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string writeJpeg(const std::string& path, int w, int h, const Color4B& c) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, c.r, c.g, c.b));
+    IMG_SaveJPG(s, path.c_str(), 90);
+    SDL_FreeSurface(s);
+    return path;
+}
+
+std::string writeRgbPng(const std::string& path, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 50, 60, 70));
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+}  // namespace
+
+TEST_F(TextureTest, KnowsWhetherAPictureCanShowWhatLiesBelow) {
+    writePng(dir + "rgba.png", 4, 4, Color4B(1, 2, 3, 255));
+    struct Case {
+        const char* what;
+        RefPtr<Texture2D> texture;
+        bool hasAlpha;
+    };
+    const uint8_t opaque[8] = {1, 2, 3, 255, 4, 5, 6, 255};
+    const uint8_t seeThrough[8] = {1, 2, 3, 255, 4, 5, 6, 254};
+    const Case cases[] = {
+        {"a JPEG", Texture2D::createWithFile(writeJpeg(dir + "photo.jpg", 8, 8, Color4B(200, 100, 50, 255))), false},
+        {"a PNG without alpha", Texture2D::createWithFile(writeRgbPng(dir + "rgb.png", 4, 4)), false},
+        // An alpha channel counts, whatever its values: decoding is not slowed to look.
+        {"a PNG with alpha", Texture2D::createWithFile(dir + "rgba.png"), true},
+        {"pixels all opaque", Texture2D::createWithPixels(2, 1, opaque), false},
+        {"pixels with one below 255", Texture2D::createWithPixels(2, 1, seeThrough), true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.texture.get(), nullptr) << c.what;
+        EXPECT_EQ(c.texture->hasAlpha(), c.hasAlpha) << c.what;
+    }
+    EXPECT_NE(cases[0].texture->getId(), cases[1].texture->getId());
+}
+
+TEST_F(TextureTest, APictureFromAFileLetsGoOfItsPixelsOnceDrawnAndReadsThemAgain) {
+    Texture2D* file =
+        TextureCache::getInstance()->addImage(writeJpeg(dir + "level.jpg", 16, 8, Color4B(200, 40, 40, 255)));
+    ASSERT_NE(file, nullptr);
+    const uint8_t px[4] = {9, 9, 9, 255};
+    Texture2D* memory = Texture2D::createWithPixels(1, 1, px);
+    Scene* scene = Scene::create();
+    for (Texture2D* t : {file, memory}) {
+        Sprite* s = Sprite::createWithTexture(t);
+        s->setPosition(20, 20);
+        scene->addChild(s);
+    }
+    EXPECT_TRUE(file->holdsPixels());
+    qbtest::runScene(scene);
+    EXPECT_FALSE(file->holdsPixels());
+    EXPECT_TRUE(memory->holdsPixels());  // nowhere to read them again from
+    EXPECT_GT(qbtest::lastFramePixel({20, 20}).r, 150);
+
+    // Asked again, the file gives the same picture; the gray look is made from it.
+    SDL_Surface* again = file->getSurface();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->w, 16);
+    const uint8_t* p = static_cast<const uint8_t*>(again->pixels);
+    EXPECT_GT(p[0], 150);  // red first: the decoder's RGB
+    const Texture2D* gray = file->getGrayVersion();
+    ASSERT_NE(gray, file);
+    const uint8_t* g = static_cast<const uint8_t*>(gray->getSurface()->pixels);
+    EXPECT_EQ(g[0], g[1]);
+    EXPECT_EQ(g[1], g[2]);
+}

@@ -40,6 +40,10 @@ struct GLView::Impl {
     Letterbox box;  // the design area in the output, updated every frame
     // A window's back buffer is gone after presenting; a requested capture is taken before.
     bool captureNextFrame = false;
+    // The window's pixels are not what the last frame drew (new, exposed, resized).
+    bool redraw = true;
+    bool optimised = true;
+    uint64_t presented = 0;
     std::vector<uint8_t> captured;
     int capturedW = 0, capturedH = 0;
 
@@ -146,6 +150,8 @@ GLView* GLView::createWithRect(const std::string& name, const Rect& rect) {
     impl.renderer = std::make_unique<SdlRenderer>(impl.sdl);
     // Smooth scaling on screen; the offscreen view keeps texels sharp, as tests read pixels.
     impl.renderer->setSmoothScaling(impl.window != nullptr);
+    impl.renderer->setTargetFormat(impl.window ? SDL_GetWindowPixelFormat(impl.window)
+                                               : impl.offscreen->format->format);
     view->setDesignResolutionSize(float(outW), float(outH), ResolutionPolicy::SHOW_ALL);
     view->autorelease();
     return view;
@@ -163,7 +169,7 @@ void placeDesign(GLView::Impl& impl, const Size& design) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(impl.sdl, &outW, &outH);
     impl.box = fitDesign(design, float(outW), float(outH));
-    impl.renderer->setDesignPlacement(design.height, impl.box);
+    impl.renderer->setDesignPlacement(design.height, impl.box, outW, outH);
 }
 }  // namespace
 
@@ -175,16 +181,27 @@ void GLView::setDesignResolutionSize(float width, float height, ResolutionPolicy
     }
     m_designSize = Size(width, height);
     placeDesign(*m_impl, m_designSize);
+    m_impl->redraw = true;
 }
 
 Renderer* GLView::getRenderer() const { return m_impl->renderer.get(); }
 
+// The clear, if the frame needs one, comes when the frame is drawn.
 void GLView::beginFrame() {
     placeDesign(*m_impl, m_designSize);
-    m_impl->renderer->resetClip();
-    SDL_SetRenderDrawColor(m_impl->sdl, 0, 0, 0, 255);
-    SDL_RenderClear(m_impl->sdl);
+    m_impl->renderer->beginFrame();
 }
+
+void GLView::setOptimisedDrawing(bool on) {
+    m_impl->optimised = on;
+    m_impl->redraw = true;
+}
+
+void GLView::redrawNextFrame() { m_impl->redraw = true; }
+
+bool GLView::isOptimisedDrawing() const { return m_impl->optimised; }
+
+uint64_t GLView::getPresentedFrames() const { return m_impl->presented; }
 
 namespace {
 bool readRenderer(SDL_Renderer* sdl, std::vector<uint8_t>& rgba, int& w, int& h) {
@@ -197,7 +214,16 @@ bool readRenderer(SDL_Renderer* sdl, std::vector<uint8_t>& rgba, int& w, int& h)
 }
 }  // namespace
 
+// A frame that draws what the last one drew is not drawn again, nor presented: the window
+// (or the offscreen surface) still shows it.
 void GLView::endFrame() {
+    Impl& impl = *m_impl;
+    const bool changed = impl.renderer->finishFrame(impl.optimised);
+    const bool force = impl.redraw || impl.captureNextFrame || !impl.optimised;
+    if (!changed && !force) return;
+    impl.redraw = false;
+    impl.renderer->drawFrame();
+    ++impl.presented;
     if (m_impl->captureNextFrame && !m_headless) {
         m_impl->captureNextFrame = false;
         if (!readRenderer(m_impl->sdl, m_impl->captured, m_impl->capturedW, m_impl->capturedH))
@@ -321,13 +347,29 @@ void handleEvent(GLView& view, GLView::Impl& impl, const SDL_Event& e, bool& min
 }
 }  // namespace
 
+// What the window shows may be gone: the next frame is drawn whether or not it changed.
+void GLView::noteWindowChange(const SDL_Event& e) {
+    if (e.type != SDL_WINDOWEVENT) return;
+    switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_frameSize = Size(float(e.window.data1), float(e.window.data2));
+            m_impl->redraw = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED: m_impl->redraw = true; break;
+        default: break;
+    }
+}
+
 bool GLView::pollEvents() {
     RefPtr<GLView> keep(this);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         handleEvent(*this, *m_impl, e, m_minimized);
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            m_frameSize = Size(float(e.window.data1), float(e.window.data2));
+        noteWindowChange(e);
     }
     return !m_impl->closed;
 }
@@ -337,8 +379,7 @@ bool GLView::waitEvents(int timeoutMs) {
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, timeoutMs) == 1) {
             handleEvent(*this, *m_impl, e, m_minimized);
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                m_frameSize = Size(float(e.window.data1), float(e.window.data2));
+            noteWindowChange(e);
         }
     }
     return pollEvents();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/nodes/Texture2D.h"
@@ -13,56 +14,235 @@ namespace {
 struct UploadedTexture : Texture2D::BackendSlot {
     SDL_Renderer* owner = nullptr;
     SDL_Texture* texture = nullptr;
-    std::weak_ptr<int> rendererAlive;  // SDL frees a renderer's textures with the renderer
+    SDL_Texture* upsideDown = nullptr;  // made at the first upside-down draw
+    std::weak_ptr<int> rendererAlive;   // SDL frees a renderer's textures with the renderer
     ~UploadedTexture() override {
-        if (texture && !rendererAlive.expired()) SDL_DestroyTexture(texture);
+        if (rendererAlive.expired()) return;
+        if (texture) SDL_DestroyTexture(texture);
+        if (upsideDown) SDL_DestroyTexture(upsideDown);
     }
 };
+
+// A texture coordinate that gives back whole texel `texel` when SDL multiplies it by the
+// texture's size and truncates.
+float texCoordOf(float texel, int size) {
+    float t = texel / float(size);
+    if (t * float(size) < texel) t = std::nextafter(t, 2.0f);
+    return t;
+}
+
+// An empty clip rectangle would mean "no clip" to SDL; a 1x1 one off the target draws nothing.
+const SDL_Rect kNothing{-10, -10, 1, 1};
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : m_sdl(sdl), m_alive(std::make_shared<int>(0)) {}
 
 SdlRenderer::~SdlRenderer() = default;
 
+void SdlRenderer::setTargetFormat(Uint32 format) {
+    m_targetFormat = 0;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_sdl, &info) != 0) return;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == format) m_targetFormat = format;
+}
+
+// The texture goes up from the decoder's own pixels; once SDL holds it, the pixels in memory
+// are let go (a texture loaded from a file can read them again when asked). An opaque
+// picture is converted to the target's format on the way, so drawing it is a plain copy;
+// SDL would otherwise convert it on every draw.
 SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
     auto* slot = dynamic_cast<UploadedTexture*>(texture->getBackendSlot());
     if (slot && slot->owner == m_sdl && !slot->rendererAlive.expired()) return slot->texture;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, texture->getSurface());
+    SDL_Surface* pixels = texture->getSurface();
+    SDL_Texture* t = pixels ? upload(pixels, texture->hasAlpha()) : nullptr;
     if (!t) {
         log("Renderer: cannot upload '%s': %s", texture->getPath().c_str(), SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureScaleMode(t, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     auto fresh = std::make_unique<UploadedTexture>();
     fresh->owner = m_sdl;
     fresh->texture = t;
     fresh->rendererAlive = m_alive;
     texture->setBackendSlot(std::move(fresh));
+    texture->releasePixels();
     return t;
 }
 
-void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount,
-                                const int* indices, int indexCount, BlendMode blend) {
-    if (vertexCount <= 0 || indexCount <= 0) return;
-    const SDL_BlendMode mode = blend == BlendMode::ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+SDL_Texture* SdlRenderer::upload(SDL_Surface* pixels, bool hasAlpha) {
+    SDL_Texture* t = nullptr;
+    if (m_targetFormat && !hasAlpha && pixels->format->format != m_targetFormat) t = convertedUpload(pixels);
+    if (!t) t = SDL_CreateTextureFromSurface(m_sdl, pixels);
+    if (t) SDL_SetTextureScaleMode(t, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    return t;
+}
+
+// The software renderer's streaming texture is its very pixels: converting straight into it
+// makes no copy on the way. Other renderers keep a streaming texture's pixels twice, so
+// they get a converted surface.
+SDL_Texture* SdlRenderer::convertedUpload(SDL_Surface* pixels) {
+    SDL_RendererInfo info;
+    const bool software = SDL_GetRendererInfo(m_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    if (software) {
+        SDL_Texture* t = SDL_CreateTexture(m_sdl, m_targetFormat, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+        void* into = nullptr;
+        int pitch = 0;
+        if (t && SDL_LockTexture(t, nullptr, &into, &pitch) == 0) {
+            const bool ok = SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels,
+                                              pixels->pitch, m_targetFormat, into, pitch) == 0;
+            SDL_UnlockTexture(t);
+            if (ok) return t;
+        }
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, m_targetFormat, 0);
+    if (!converted) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, converted);
+    SDL_FreeSurface(converted);
+    return t;
+}
+
+// SDL's software renderer draws a picture flipped upside down through temporary surfaces, at
+// many times the cost of a copy; a copy of the picture stored upside down draws the same
+// rows as a plain rectangle.
+SDL_Texture* SdlRenderer::uploadedUpsideDown(const Texture2D* texture) {
+    if (!uploaded(texture)) return nullptr;
+    auto* slot = static_cast<UploadedTexture*>(texture->getBackendSlot());
+    if (slot->upsideDown) return slot->upsideDown;
+    SDL_Surface* pixels = texture->getSurface();
+    SDL_Surface* flipped = pixels ? SDL_CreateRGBSurfaceWithFormat(0, pixels->w, pixels->h,
+                                                                   pixels->format->BitsPerPixel, pixels->format->format)
+                                  : nullptr;
+    if (flipped) {
+        if (pixels->format->palette) SDL_SetSurfacePalette(flipped, pixels->format->palette);
+        Uint32 key = 0;
+        if (SDL_GetColorKey(pixels, &key) == 0) SDL_SetColorKey(flipped, SDL_TRUE, key);
+        const size_t row = size_t(pixels->w) * pixels->format->BytesPerPixel;
+        for (int y = 0; y < pixels->h; ++y)
+            std::memcpy(static_cast<uint8_t*>(flipped->pixels) + size_t(y) * flipped->pitch,
+                        static_cast<const uint8_t*>(pixels->pixels) + size_t(pixels->h - 1 - y) * pixels->pitch, row);
+        slot->upsideDown = upload(flipped, texture->hasAlpha());
+        SDL_FreeSurface(flipped);
+    }
+    texture->releasePixels();
+    return slot->upsideDown;
+}
+
+// ---------------------------------------------------------------------------------------
+// recording
+
+// Recorded in output pixels, y down: what is compared and culled is where pixels land.
+void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                                int indexCount, BlendMode blend) {
+    if (texture && (texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0)) return;
+    if (vertexCount <= 0) return;
+    m_placed.resize(size_t(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        m_placed[size_t(i)] = Vertex{Vec2(m_box.offsetX + v.position.x * m_box.scale,
+                                          m_box.offsetY + (m_designHeight - v.position.y) * m_box.scale),
+                                     v.color, v.texCoord};
+    }
+    m_frame.add(texture, m_placed.data(), vertexCount, indices, indexCount, blend);
+}
+
+void SdlRenderer::pushClip(const Rect& designRect) {
+    const float left = m_box.offsetX + designRect.getMinX() * m_box.scale;
+    const float top = m_box.offsetY + (m_designHeight - designRect.getMaxY()) * m_box.scale;
+    m_frame.pushClip(Rect(left, top, designRect.size.width * m_box.scale, designRect.size.height * m_box.scale));
+    m_designClips.push_back(designRect);
+}
+
+void SdlRenderer::popClip() { m_frame.popClip(); }
+
+void SdlRenderer::beginFrame() {
+    m_frame.clear();
+    m_designClips.clear();
+}
+
+bool SdlRenderer::finishFrame(bool optimised) {
+    m_optimised = optimised;
+    m_covered = optimised && m_frame.copyVisibleInto(m_visible, PixelBox{0, 0, m_outputW, m_outputH});
+    const DrawList& shown = optimised ? m_visible : m_frame;
+    // What shows is compared, not what was asked: motion under an opaque cover changes nothing.
+    return !(m_hasLast && m_lastOptimised == optimised && shown.sameAs(m_last));
+}
+
+// ---------------------------------------------------------------------------------------
+// drawing
+
+void SdlRenderer::drawFrame() {
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    if (!m_covered) {
+        SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
+        SDL_RenderClear(m_sdl);
+    }
+    DrawList& shown = m_optimised ? m_visible : m_frame;
+    submit(shown, m_optimised);
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    std::swap(m_last, shown);
+    m_hasLast = true;
+    m_lastOptimised = m_optimised;
+}
+
+void SdlRenderer::submit(const DrawList& list, bool optimised) {
+    // Each clip as pushed, in whole output pixels, cut by the clip it was pushed inside.
+    m_sdlClips.clear();
+    for (size_t i = 0; i < list.clips().size(); ++i) {
+        const ClipState& state = list.clips()[i];
+        const Rect& d = m_designClips[i];
+        const float left = m_box.offsetX + d.getMinX() * m_box.scale;
+        const float top = m_box.offsetY + (m_designHeight - d.getMaxY()) * m_box.scale;
+        const int x = int(std::floor(left)), y = int(std::floor(top));
+        SDL_Rect r{x, y, int(std::ceil(left + d.size.width * m_box.scale)) - x,
+                   int(std::ceil(top + d.size.height * m_box.scale)) - y};
+        if (state.parent >= 0) {
+            SDL_Rect both{};
+            if (!SDL_IntersectRect(&r, &m_sdlClips[size_t(state.parent)], &both)) both = SDL_Rect{0, 0, 0, 0};
+            r = both;
+        }
+        m_sdlClips.push_back(r);
+    }
+    m_appliedClip = -1;
+    for (const DrawCommand& c : list.commands()) {
+        applyClip(c.clip);
+        drawCommand(list, c, optimised);
+    }
+}
+
+void SdlRenderer::applyClip(int clip) {
+    if (clip == m_appliedClip) return;
+    m_appliedClip = clip;
+    if (clip < 0) {
+        SDL_RenderSetClipRect(m_sdl, nullptr);
+        return;
+    }
+    const SDL_Rect& r = m_sdlClips[size_t(clip)];
+    SDL_RenderSetClipRect(m_sdl, r.w > 0 && r.h > 0 ? &r : &kNothing);
+}
+
+void SdlRenderer::drawCommand(const DrawList& list, const DrawCommand& c, bool optimised) {
+    SDL_BlendMode mode = c.blend == BlendMode::ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // Opaque over anything: copying is what blending would give, only faster.
+    if (optimised && c.opaque) mode = SDL_BLENDMODE_NONE;
     SDL_Texture* sdlTexture = nullptr;
-    if (texture) {
-        if (!texture->getSurface()) return;
-        sdlTexture = uploaded(texture);
+    if (c.texture) {
+        sdlTexture = uploaded(c.texture);
         if (!sdlTexture) return;
         SDL_SetTextureBlendMode(sdlTexture, mode);
     } else {
         SDL_SetRenderDrawBlendMode(m_sdl, mode);
     }
-    m_scratch.resize(size_t(vertexCount));
-    for (int i = 0; i < vertexCount; ++i) {
+    const Vertex* vertices = &list.vertices()[size_t(c.firstVertex)];
+    const int* indices = &list.indices()[size_t(c.firstIndex)];
+    m_scratch.resize(size_t(c.vertexCount));
+    for (int i = 0; i < c.vertexCount; ++i) {
         const Vertex& v = vertices[i];
         m_scratch[size_t(i)] = SDL_Vertex{
-            {m_box.offsetX + v.position.x * m_box.scale, m_box.offsetY + (m_designHeight - v.position.y) * m_box.scale},
-            {v.color.r, v.color.g, v.color.b, v.color.a},
-            {v.texCoord.x, v.texCoord.y}};
+            {v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}};
     }
-    if (sdlTexture && vertexCount == 4 && indexCount == 6 && isTransposed(m_scratch.data())) {
+    if (sdlTexture && c.vertexCount == 4 && c.indexCount == 6 && isTransposed(m_scratch.data())) {
         // SDL's software renderer copies a quad that is a screen rectangle as a plain
         // rectangle and so loses a texture stored turned by 90 degrees; four triangles about
         // the centre are drawn as triangles.
@@ -72,13 +252,39 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
         centre.tex_coord = {(q[0].tex_coord.x + q[2].tex_coord.x) / 2, (q[0].tex_coord.y + q[2].tex_coord.y) / 2};
         m_scratch.push_back(centre);
         const int fan[12] = {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0};
-        submit(sdlTexture, 5, fan, 12);
+        submitScratch(sdlTexture, 5, fan, 12);
         return;
     }
-    submit(sdlTexture, vertexCount, indices, indexCount);
+    if (optimised && sdlTexture && c.vertexCount == 4 && c.indexCount == 6 && drawUpsideDown(c.texture, mode)) return;
+    submitScratch(sdlTexture, c.vertexCount, indices, c.indexCount);
 }
 
-void SdlRenderer::submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
+// A rectangle whose picture runs bottom to top (flipped in v only), drawn from the upside-down
+// copy. The source rows are the ones SDL picks for the flipped draw, mirrored: SDL truncates
+// u * width and v * height of the first corner and the span to the opposite one.
+bool SdlRenderer::drawUpsideDown(const Texture2D* texture, SDL_BlendMode mode) {
+    SDL_Vertex* q = m_scratch.data();
+    const bool rectangle = q[0].position.y == q[1].position.y && q[1].position.x == q[2].position.x &&
+                           q[2].position.y == q[3].position.y && q[3].position.x == q[0].position.x &&
+                           q[0].position.x < q[1].position.x && q[0].position.y < q[3].position.y;
+    if (!rectangle || !(q[0].tex_coord.y > q[3].tex_coord.y) || !(q[0].tex_coord.x < q[1].tex_coord.x)) return false;
+    if (q[0].tex_coord.y != q[1].tex_coord.y || q[2].tex_coord.y != q[3].tex_coord.y) return false;
+    const float h = float(texture->getPixelsHigh());
+    const int top = int(q[0].tex_coord.y * h);
+    const int span = -int(q[2].tex_coord.y * h - float(top));
+    if (span <= 0) return false;
+    SDL_Texture* flipped = uploadedUpsideDown(texture);
+    if (!flipped) return false;
+    SDL_SetTextureBlendMode(flipped, mode);
+    const float first = texCoordOf(h - float(top), int(h)), last = texCoordOf(h - float(top) + float(span), int(h));
+    q[0].tex_coord.y = q[1].tex_coord.y = first;
+    q[2].tex_coord.y = q[3].tex_coord.y = last;
+    static const int quad[6] = {0, 1, 2, 0, 2, 3};
+    submitScratch(flipped, 4, quad, 6);
+    return true;
+}
+
+void SdlRenderer::submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
     if (SDL_RenderGeometry(m_sdl, texture, m_scratch.data(), vertexCount, indices, indexCount) != 0)
         log("Renderer: drawing failed: %s", SDL_GetError());
 }
@@ -91,38 +297,6 @@ bool SdlRenderer::isTransposed(const SDL_Vertex* q) {
     const bool edgeAlongX = std::fabs(dx) > std::fabs(dy);
     const bool texAlongU = std::fabs(du) > std::fabs(dv);
     return edgeAlongX != texAlongU;
-}
-
-void SdlRenderer::pushClip(const Rect& designRect) {
-    const float left = m_box.offsetX + designRect.getMinX() * m_box.scale;
-    const float top = m_box.offsetY + (m_designHeight - designRect.getMaxY()) * m_box.scale;
-    const int x = int(std::floor(left)), y = int(std::floor(top));
-    SDL_Rect r{x, y, int(std::ceil(left + designRect.size.width * m_box.scale)) - x,
-               int(std::ceil(top + designRect.size.height * m_box.scale)) - y};
-    if (!m_clips.empty()) {
-        SDL_Rect both{};
-        if (!SDL_IntersectRect(&r, &m_clips.back(), &both)) both = SDL_Rect{0, 0, 0, 0};
-        r = both;
-    }
-    m_clips.push_back(r);
-    // An empty clip rectangle would mean "no clip" to SDL; a 0x0 one far away draws nothing.
-    SDL_Rect use = r.w > 0 && r.h > 0 ? r : SDL_Rect{-10, -10, 1, 1};
-    SDL_RenderSetClipRect(m_sdl, &use);
-}
-
-void SdlRenderer::popClip() {
-    if (!m_clips.empty()) m_clips.pop_back();
-    if (m_clips.empty()) {
-        SDL_RenderSetClipRect(m_sdl, nullptr);
-        return;
-    }
-    SDL_Rect use = m_clips.back().w > 0 && m_clips.back().h > 0 ? m_clips.back() : SDL_Rect{-10, -10, 1, 1};
-    SDL_RenderSetClipRect(m_sdl, &use);
-}
-
-void SdlRenderer::resetClip() {
-    m_clips.clear();
-    SDL_RenderSetClipRect(m_sdl, nullptr);
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
-// The drawing back end on SDL's renderer: design-space triangles (y up) become
-// SDL_RenderGeometry calls in output pixels (y down), placed by the view's letterbox.
+// The drawing back end on SDL's renderer: design-space triangles (y up) are recorded for the
+// frame in output pixels (y down), placed by the view's letterbox, then become
+// SDL_RenderGeometry calls.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "engine/nodes/DrawList.h"
 #include "engine/nodes/Renderer.h"
 #include "engine/platform/Letterbox.h"
 
@@ -23,28 +25,59 @@ public:
     void pushClip(const Rect& designRect) override;
     void popClip() override;
 
-    // The design height (for turning y up into y down) and where the design area lies in
-    // the output. Float scale and offsets: no rounding leaves a stray row of pixels.
-    void setDesignPlacement(float designHeight, const Letterbox& box) {
+    // The design height (for turning y up into y down), where the design area lies in the
+    // output, and the output's size (what an opaque draw must cover to spare the clear).
+    // Float scale and offsets: no rounding leaves a stray row of pixels.
+    void setDesignPlacement(float designHeight, const Letterbox& box, int outputWidth, int outputHeight) {
         m_designHeight = designHeight;
         m_box = box;
+        m_outputW = outputWidth;
+        m_outputH = outputHeight;
     }
+    // The pixel format of what it draws into: opaque textures are uploaded in it.
+    void setTargetFormat(Uint32 format);
     // Linear filtering of textures uploaded from now on (else nearest).
     void setSmoothScaling(bool on) { m_smooth = on; }
-    void resetClip();
+
+    // Starts recording a frame (no clip).
+    void beginFrame();
+    // Ends the recording and works out what the frame shows. Optimised, that leaves out what
+    // opaque draws hide; otherwise it is every draw, blended, as a reference for the pixels
+    // the optimised path must give. False when the frame shows what the last one drawn did.
+    bool finishFrame(bool optimised);
+    // Draws what the finished frame shows, clearing first unless opaque draws cover the
+    // whole output (bars included).
+    void drawFrame();
+    // Uploads a texture now rather than at its first draw.
+    void preload(const Texture2D* texture) override { uploaded(texture); }
 
 private:
     SDL_Texture* uploaded(const Texture2D* texture);
-    void submit(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
+    SDL_Texture* convertedUpload(SDL_Surface* pixels);
+    SDL_Texture* upload(SDL_Surface* pixels, bool hasAlpha);
+    SDL_Texture* uploadedUpsideDown(const Texture2D* texture);
+    bool drawUpsideDown(const Texture2D* texture, SDL_BlendMode mode);
+    void submit(const DrawList& list, bool optimised);
+    void applyClip(int clip);
+    void drawCommand(const DrawList& list, const DrawCommand& c, bool optimised);
+    void submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
     static bool isTransposed(const SDL_Vertex* quad);
 
-    SDL_Renderer* m_sdl;                 // not owned
-    std::shared_ptr<int> m_alive;        // uploaded copies check it before they destroy themselves
+    SDL_Renderer* m_sdl;           // not owned
+    std::shared_ptr<int> m_alive;  // uploaded copies check it before they destroy themselves
     float m_designHeight = 0;
     Letterbox m_box;
+    int m_outputW = 0, m_outputH = 0;
     bool m_smooth = false;
-    std::vector<SDL_Rect> m_clips;
+    Uint32 m_targetFormat = 0;            // 0: SDL's choice for every texture
+    DrawList m_frame, m_visible, m_last;  // recorded, what of it shows, what the last frame drew
+    bool m_optimised = true, m_covered = false;
+    bool m_hasLast = false, m_lastOptimised = true;
+    std::vector<Rect> m_designClips;   // the frame's clips as pushed, by the list's clip index
+    std::vector<SDL_Rect> m_sdlClips;  // the same as SDL rectangles
+    int m_appliedClip = -1;
     std::vector<SDL_Vertex> m_scratch;
+    std::vector<Vertex> m_placed;
 };
 
 }  // namespace eng

@@ -1,0 +1,131 @@
+#include "GameBench.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "BattleLaunch.h"
+#include "battle/BattleLayer.h"
+#include "engine/Engine.h"
+#include "shell/AppDelegate.h"
+#include "shell/MainControl.h"
+
+namespace gamebench {
+
+namespace {
+constexpr float kDt = 1.0f / 32;
+
+AppDelegate& app() {
+    static AppDelegate instance;  // lives for the whole process, as the game's does
+    return instance;
+}
+}  // namespace
+
+std::string sourcePath(const std::string& relative) { return std::string(QB_SOURCE_DIR) + "/" + relative; }
+
+void startGame() {
+    static bool started = false;
+    if (started) return;
+    started = true;
+    const std::string data = (std::filesystem::temp_directory_path() / "quibbet-bench").string();
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    eng::FileUtils::getInstance()->setDefaultResourceRootPath(std::string(QB_SOURCE_DIR) + "/");
+    eng::FileUtils::getInstance()->setWritablePath(data);
+    eng::GLViewOptions options;
+    options.headless = true;
+    options.frameWidth = kWidth;
+    options.frameHeight = kHeight;
+    eng::GLView::setDefaultOptions(options);
+    eng::AudioEngine::setBackend(eng::AudioEngine::Backend::SILENT);
+    eng::sys::pinClock(1700000000);
+    eng::Director::getInstance()->setOpenGLView(eng::GLView::create("bench"));
+    if (!app().applicationDidFinishLaunching()) std::fprintf(stderr, "bench: the game did not start\n");
+    // The splash hands over to the main menu after its wait.
+    for (int i = 0; i < 200 && MainControl::getInstance()->getCurSceneId() != SCENE_WELCOM; ++i) step(1);
+}
+
+void step(int frames) {
+    for (int i = 0; i < frames; ++i) eng::Director::getInstance()->stepFrame(kDt);
+}
+
+namespace {
+BattleLayer* openRunningBattle() {
+    startGame();
+    if (!BattleLaunch::openBattle(1, 0)) return nullptr;
+    for (int i = 0; i < 400; ++i) {
+        step(1);
+        GameScene* scene = MainControl::getInstance()->getCurScene();
+        auto* battle = scene ? dynamic_cast<BattleLayer*>(scene->getLayer()) : nullptr;
+        if (battle && battle->isBattleRunning()) return battle;
+    }
+    std::fprintf(stderr, "bench: the battle never started its countdown\n");
+    return nullptr;
+}
+}  // namespace
+
+BattleLayer* runningBattle() {
+    static BattleLayer* battle = openRunningBattle();  // observed; owned by the running scene
+    return battle && battle->isBattleRunning() ? battle : nullptr;
+}
+
+BattleLayer* pausedBattle() {
+    static BattleLayer* battle = nullptr;  // observed; owned by the running scene
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        battle = runningBattle();
+        eng::EventDispatcher* touches = eng::Director::getInstance()->getEventDispatcher();
+        touches->dispatchTouchBegan(7, eng::Vec2(1270, 699));
+        touches->dispatchTouchEnded(7, eng::Vec2(1270, 699));
+        step(40);
+    }
+    return battle && battle->getChildByTag(BattleLayer::kTagPauseDialog) ? battle : nullptr;
+}
+
+void stepDrawnFrame() {
+    eng::Director::getInstance()->getOpenGLView()->redrawNextFrame();
+    step(1);
+}
+
+BareSdl::BareSdl() {
+    m_target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    m_sdl = m_target ? SDL_CreateSoftwareRenderer(m_target) : nullptr;
+}
+
+BareSdl::~BareSdl() {
+    for (Picture& p : m_pictures) SDL_DestroyTexture(p.texture);
+    if (m_sdl) SDL_DestroyRenderer(m_sdl);
+    if (m_target) SDL_FreeSurface(m_target);
+}
+
+void BareSdl::add(const std::string& resPath, int x, int y) {
+    SDL_Surface* s = IMG_Load(sourcePath(resPath).c_str());
+    if (!s || !m_sdl) {
+        std::fprintf(stderr, "bench: cannot load %s\n", resPath.c_str());
+        return;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, s);
+    m_pictures.push_back(Picture{t, SDL_Rect{x, y, s->w, s->h}});
+    SDL_FreeSurface(s);
+}
+
+void BareSdl::frame() {
+    SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
+    SDL_RenderClear(m_sdl);
+    for (const Picture& p : m_pictures) SDL_RenderCopy(m_sdl, p.texture, nullptr, &p.place);
+    SDL_RenderPresent(m_sdl);
+}
+
+// Design y up -> SDL y down; the frames stand centred at (325, 330) and (1009, 330), each
+// picture centred in its frame.
+void addBattlePictures(BareSdl& bare, const std::string& levelIcon) {
+    bare.add("res/welcom/welcom_back.jpg", 0, 0);
+    for (int centreX : {325, 1009}) {
+        bare.add("res/battle/battle_img_background.png", centreX - 320, kHeight - 330 - 290);
+        bare.add("res/chapterimg/" + levelIcon + "_00.jpg", centreX - 300, kHeight - 330 - 270);
+    }
+}
+
+}  // namespace gamebench

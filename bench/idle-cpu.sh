@@ -1,0 +1,52 @@
+#!/bin/sh
+# CPU share of the real game in a window under Xvfb, in per cent of one core, on the main
+# menu, a paused battle and a running battle. Each run lasts WARMUP + SECONDS seconds; the
+# share is taken over the last SECONDS, once the screen stands.
+# SDL's software renderer drawing into the X11 window's own framebuffer, as on a machine
+# without a GPU; set SDL_RENDER_DRIVER / SDL_FRAMEBUFFER_ACCELERATION to measure others.
+#   bench/idle-cpu.sh [BUILD_DIR]     (default build; SECONDS_MEASURED=20 WARMUP=6)
+set -e
+export SDL_RENDER_DRIVER="${SDL_RENDER_DRIVER:-software}"
+export SDL_FRAMEBUFFER_ACCELERATION="${SDL_FRAMEBUFFER_ACCELERATION:-0}"
+cd "$(dirname "$0")/.."
+build="${1:-build}"
+game="$build/app/desktop/quibbet"
+seconds="${SECONDS_MEASURED:-20}"
+warmup="${WARMUP:-6}"
+[ -x "$game" ] || { echo "idle-cpu: build the game first ($game is missing)" >&2; exit 1; }
+command -v xvfb-run >/dev/null || { echo "idle-cpu: xvfb-run is needed (apt-get install xvfb)" >&2; exit 1; }
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+frames=$(( (warmup + seconds + 4) * 32 ))
+# Pause 4 s in, once the opening is over.
+printf '128 down 1270 699\n129 up 1270 699\n' > "$work/pause.txt"
+ticks="$(getconf CLK_TCK)"
+
+# CPU seconds (user + system) used so far by process $1.
+cpu_seconds() { awk -v t="$ticks" '{ print ($14 + $15) / t }' "/proc/$1/stat"; }
+
+measure() {  # name, then the game's arguments
+    name="$1"; shift
+    rm -rf "$work/data"
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1334x750x24" \
+        "$game" --data-dir "$work/data" --frames "$frames" "$@" >/dev/null 2>&1 &
+    runner=$!
+    pid=""
+    for _ in $(seq 50); do
+        pid="$(pgrep -n -P "$runner" -f "$game" 2>/dev/null || true)"
+        [ -z "$pid" ] && pid="$(pgrep -n -f "^$game --data-dir $work/data" || true)"
+        [ -n "$pid" ] && break
+        sleep 0.1
+    done
+    [ -n "$pid" ] || { echo "idle-cpu: the game did not start for $name" >&2; wait "$runner" || true; return; }
+    sleep "$warmup"
+    before="$(cpu_seconds "$pid")"
+    sleep "$seconds"
+    after="$(cpu_seconds "$pid" 2>/dev/null || echo "$before")"
+    wait "$runner" || true
+    awk -v n="$name" -v a="$after" -v b="$before" -v s="$seconds" 'BEGIN { printf "%-16s %5.1f %% of one core\n", n, (a - b) * 100 / s }'
+}
+
+measure "main menu"
+measure "paused battle" --start 1 --input "$work/pause.txt"
+measure "running battle" --start 1

@@ -1,0 +1,177 @@
+#include "engine/nodes/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/nodes/Texture2D.h"
+
+using namespace eng;
+
+namespace {
+
+constexpr float kHeight = 100;
+
+// The real quad emitters, recording into a list as a back end does: in output pixels, y down.
+class Recorder : public Renderer {
+public:
+    void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendMode blend) override {
+        std::vector<Vertex> placed(vertices, vertices + vertexCount);
+        for (Vertex& v : placed) v.position.y = kHeight - v.position.y;
+        list.add(texture, placed.data(), vertexCount, indices, indexCount, blend);
+    }
+    void pushClip(const Rect& r) override {
+        list.pushClip(Rect(r.origin.x, kHeight - r.getMaxY(), r.size.width, r.size.height));
+    }
+    void popClip() override { list.popClip(); }
+    DrawList list;
+};
+
+RefPtr<Texture2D> texture(int w, int h, uint8_t alpha) {
+    std::vector<uint8_t> px(size_t(w) * h * 4, 200);
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = alpha;
+    return RefPtr<Texture2D>(Texture2D::createWithPixels(w, h, px.data()));
+}
+
+AffineTransform at(float x, float y) {
+    AffineTransform t;
+    t.tx = x;
+    t.ty = y;
+    return t;
+}
+
+// A whole picture drawn texel for texel with its lower-left corner at `place`.
+void picture(Recorder& r, const RefPtr<Texture2D>& t, const Rect& place, uint8_t opacity = 255,
+             BlendMode blend = BlendMode::NORMAL) {
+    drawTexturedQuad(&r, t.get(), Rect(0, 0, float(t->getPixelsWide()), float(t->getPixelsHigh())), false,
+                     at(place.origin.x, place.origin.y), Rect(0, 0, place.size.width, place.size.height), false, false,
+                     Color4B(255, 255, 255, opacity), blend);
+}
+
+const PixelBox kScreen{0, 0, 100, 100};
+
+// How many draws of the first ones recorded are still in the copy, by texture.
+int kept(const DrawList& out, const Texture2D* t) {
+    int n = 0;
+    for (const DrawCommand& c : out.commands()) n += c.textureId == t->getId();
+    return n;
+}
+
+TEST(DrawListTest, ADrawIsLeftOutOnlyWhereALaterDrawSurelyHidesIt) {
+    const RefPtr<Texture2D> below = texture(10, 10, 255), jpeg = texture(40, 40, 255), png = texture(40, 40, 128);
+    struct Case {
+        const char* what;
+        RefPtr<Texture2D> over;
+        Rect overPlace;
+        uint8_t overOpacity;
+        BlendMode blend;
+        bool belowKept;
+    };
+    const Case cases[] = {
+        {"under an opaque picture", jpeg, Rect(0, 0, 40, 40), 255, BlendMode::NORMAL, false},
+        {"under a picture with alpha", png, Rect(0, 0, 40, 40), 255, BlendMode::NORMAL, true},
+        {"under an opaque picture faded", jpeg, Rect(0, 0, 40, 40), 254, BlendMode::NORMAL, true},
+        {"under an opaque picture added", jpeg, Rect(0, 0, 40, 40), 255, BlendMode::ADDITIVE, true},
+        {"reaching past its edge", jpeg, Rect(15, 15, 40, 40), 255, BlendMode::NORMAL, true},
+        // A fractional edge may round either way: the pixel next to it is not sure.
+        {"next to its fractional edge", jpeg, Rect(9.5f, 9.5f, 40, 40), 255, BlendMode::NORMAL, true},
+        {"a pixel off its fractional edge", jpeg, Rect(8.5f, 8.5f, 40, 40), 255, BlendMode::NORMAL, false},
+    };
+    for (const Case& c : cases) {
+        Recorder r;
+        picture(r, below, Rect(10, 10, 10, 10));
+        picture(r, c.over, c.overPlace, c.overOpacity, c.blend);
+        DrawList out;
+        r.list.copyVisibleInto(out, kScreen);
+        EXPECT_EQ(kept(out, below.get()), c.belowKept ? 1 : 0) << c.what;
+        EXPECT_EQ(kept(out, c.over.get()), 1) << c.what;
+    }
+}
+
+TEST(DrawListTest, TheVeryEdgesOfALaterOpaqueDrawHideAnEarlierOneHoweverTheyRound) {
+    const RefPtr<Texture2D> red = texture(24, 10, 255), green = texture(24, 10, 255);
+    Recorder r;
+    picture(r, red, Rect(10, 5.4f, 24, 30.3f));
+    picture(r, green, Rect(10, 5.4f, 24, 30.3f));
+    DrawList out;
+    r.list.copyVisibleInto(out, kScreen);
+    EXPECT_EQ(kept(out, red.get()), 0);
+    EXPECT_EQ(kept(out, green.get()), 1);
+}
+
+TEST(DrawListTest, AnOpaqueDrawHidesOnlyInsideItsClip) {
+    const RefPtr<Texture2D> below = texture(10, 10, 255), over = texture(80, 80, 255);
+    Recorder r;
+    picture(r, below, Rect(10, 10, 10, 10));
+    picture(r, below, Rect(60, 60, 10, 10));
+    r.pushClip(Rect(0, 0, 50, 50));
+    picture(r, over, Rect(0, 0, 80, 80));
+    r.popClip();
+    DrawList out;
+    EXPECT_FALSE(r.list.copyVisibleInto(out, kScreen));
+    ASSERT_EQ(kept(out, below.get()), 1);
+    EXPECT_EQ(out.vertices()[size_t(out.commands()[0].firstVertex)].position.x, 60);
+}
+
+TEST(DrawListTest, AnInvisibleDrawIsLeftOutAndAFullScreenOpaqueOneCoversTheScreen) {
+    const RefPtr<Texture2D> back = texture(100, 100, 255), star = texture(10, 10, 128);
+    Recorder r;
+    picture(r, back, Rect(0, 0, 100, 100));
+    picture(r, star, Rect(10, 10, 10, 10), 0);
+    picture(r, star, Rect(30, 30, 10, 10), 0, BlendMode::ADDITIVE);
+    DrawList out;
+    EXPECT_TRUE(r.list.copyVisibleInto(out, kScreen));
+    EXPECT_EQ(out.commands().size(), 1u);
+
+    Recorder dim;
+    drawSolidQuad(&dim, at(0, 0), Size(100, 100), Color4B(0, 0, 0, 255));
+    EXPECT_TRUE(dim.list.copyVisibleInto(out, kScreen));
+    Recorder faded;
+    drawSolidQuad(&faded, at(0, 0), Size(100, 100), Color4B(0, 0, 0, 100));
+    EXPECT_FALSE(faded.list.copyVisibleInto(out, kScreen));
+}
+
+// The frame around a level picture: only its border is drawn, band by band, each band
+// with the texels it had in the whole frame.
+TEST(DrawListTest, ABlendedPictureMostlyHiddenBecomesTheBandsThatShow) {
+    const RefPtr<Texture2D> frame = texture(64, 58, 128), level = texture(60, 54, 255);
+    Recorder r;
+    picture(r, frame, Rect(5, 10, 64, 58));
+    picture(r, level, Rect(7, 12, 60, 54));
+    DrawList out;
+    r.list.copyVisibleInto(out, kScreen);
+    ASSERT_EQ(kept(out, frame.get()), 4);
+    long area = 0;
+    for (const DrawCommand& c : out.commands()) {
+        if (c.textureId != frame->getId()) continue;
+        const Vertex* v = &out.vertices()[size_t(c.firstVertex)];
+        const float w = v[1].position.x - v[0].position.x, h = v[3].position.y - v[0].position.y;
+        area += long(w * h);
+        // Texel for texel: the band's texture span equals its size in pixels, at its place.
+        EXPECT_FLOAT_EQ((v[1].texCoord.x - v[0].texCoord.x) * 64, w);
+        EXPECT_FLOAT_EQ((v[3].texCoord.y - v[0].texCoord.y) * 58, h);
+        EXPECT_NEAR(v[0].texCoord.x * 64, v[0].position.x - 5, 1e-3);
+        EXPECT_NEAR(v[0].texCoord.y * 58, v[0].position.y - (kHeight - 68), 1e-3);
+    }
+    EXPECT_EQ(area, 64 * 58 - 60 * 54);
+}
+
+TEST(DrawListTest, FramesAreTheSameOnlyWithTheSameDrawsTexturesAndClips) {
+    const RefPtr<Texture2D> a = texture(10, 10, 255), b = texture(10, 10, 255);
+    auto frame = [&](const RefPtr<Texture2D>& t, float x, bool clip) {
+        Recorder r;
+        if (clip) r.pushClip(Rect(0, 0, 50, 50));
+        picture(r, t, Rect(x, 10, 10, 10));
+        if (clip) r.popClip();
+        return r.list;
+    };
+    const DrawList first = frame(a, 10, false);
+    EXPECT_TRUE(frame(a, 10, false).sameAs(first));
+    EXPECT_FALSE(frame(a, 10.5f, false).sameAs(first));
+    EXPECT_FALSE(frame(b, 10, false).sameAs(first));  // same size and colour, another picture
+    EXPECT_FALSE(frame(a, 10, true).sameAs(first));
+}
+
+}  // namespace
