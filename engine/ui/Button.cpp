@@ -23,6 +23,8 @@ Sprite* loadPicture(const std::string& name, Widget::TextureResType type, bool& 
 
 Button* Button::create() { return create("", "", "", TextureResType::LOCAL); }
 
+bool Button::init() { return init("", "", "", TextureResType::LOCAL); }
+
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        TextureResType type) {
     auto* b = new Button();

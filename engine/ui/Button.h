@@ -16,6 +16,8 @@ public:
     static Button* create();
     static Button* create(const std::string& normal, const std::string& pressed = "",
                           const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
+    // Without arguments: a button with no pictures, as create() makes.
+    bool init() override;
     bool init(const std::string& normal, const std::string& pressed, const std::string& disabled,
               TextureResType type);
 

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+namespace check::test {
 namespace {
 
-TEST(ContentCheckThread, ReportKeepsTheTableOrderOnAnyNumberOfThreads)
-{
+TEST(ContentCheckThread, ReportKeepsTheTableOrderOnAnyNumberOfThreads) {
     ContentTree tree;
     tree.linkPackagedRes();
     tree.remove("res/chapterimg/pets_03_20_01.jpg");
@@ -27,4 +27,5 @@ TEST(ContentCheckThread, ReportKeepsTheTableOrderOnAnyNumberOfThreads)
     EXPECT_EQ(one.chapters, 180);
 }
 
-} // namespace
+}  // namespace
+}  // namespace check::test

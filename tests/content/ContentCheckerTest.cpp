@@ -6,10 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <functional>
-#include <sys/wait.h>
 
+namespace check::test {
 namespace {
 
 struct CheckerRun {
@@ -17,17 +18,14 @@ struct CheckerRun {
     std::string output;
 };
 
-CheckerRun runChecker(const std::string& root)
-{
-    std::string command = std::string(CONTENT_CHECKER) + " --manifest '" + ContentTree::manifest() + "' '" + root +
-                          "' 2>&1";
+CheckerRun runChecker(const std::string& root) {
+    std::string command =
+        std::string(CONTENT_CHECKER) + " --manifest '" + ContentTree::manifest() + "' '" + root + "' 2>&1";
     CheckerRun run;
     FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
+    if (!pipe) return run;
     char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
-        run.output.append(buf, n);
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.output.append(buf, n);
     int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
@@ -35,8 +33,7 @@ CheckerRun runChecker(const std::string& root)
 
 const std::string kDir = "res/chapterimg/land_02_07";
 
-TEST(ContentChecker, PassesOnThePackagedContent)
-{
+TEST(ContentChecker, PassesOnThePackagedContent) {
     CheckerRun run = runChecker(ContentTree::sourceRoot());
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_NE(run.output.find("content check passed: 9 sets, 180 chapters, every named asset present"),
@@ -50,11 +47,9 @@ struct Fault {
     const char* expected;
 };
 
-TEST(ContentChecker, FailsWithAClearMessageOnABrokenCopy)
-{
+TEST(ContentChecker, FailsWithAClearMessageOnABrokenCopy) {
     const Fault faults[] = {
-        {"a broken point file",
-         [](const ContentTree& t) { t.write(kDir + "_2.txt", "310,200,64,64\n310,200\n"); },
+        {"a broken point file", [](const ContentTree& t) { t.write(kDir + "_2.txt", "310,200,64,64\n310,200\n"); },
          "land_02_07_2.txt: line 2 \"310,200\" is not X,Y,W,H"},
         {"a missing picture", [](const ContentTree& t) { t.remove(kDir + "_00.jpg"); },
          "land_02_07_00.jpg: base picture missing"},
@@ -84,4 +79,5 @@ TEST(ContentChecker, FailsWithAClearMessageOnABrokenCopy)
     }
 }
 
-} // namespace
+}  // namespace
+}  // namespace check::test

@@ -7,19 +7,17 @@
 #include <fstream>
 #include <string>
 
+namespace check::test {
+
 class ContentTree {
 public:
-    ContentTree()
-    {
+    ContentTree() {
         std::string pattern = (std::filesystem::temp_directory_path() / "qb_content_XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data()))
-            m_root = made;
+        if (char* made = mkdtemp(pattern.data())) m_root = made;
     }
-    ~ContentTree()
-    {
+    ~ContentTree() {
         std::error_code ec;
-        if (!m_root.empty())
-            std::filesystem::remove_all(m_root, ec);
+        if (!m_root.empty()) std::filesystem::remove_all(m_root, ec);
     }
     ContentTree(const ContentTree&) = delete;
     ContentTree& operator=(const ContentTree&) = delete;
@@ -27,8 +25,7 @@ public:
     static std::string sourceRoot() { return QB_SOURCE_DIR; }
     static std::string manifest() { return sourceRoot() + "/tools/checker/required_assets.txt"; }
 
-    void linkPackagedRes() const
-    {
+    void linkPackagedRes() const {
         namespace fs = std::filesystem;
         const fs::path from = sourceRoot() + "/res";
         fs::create_directories(m_root + "/res");
@@ -44,20 +41,17 @@ public:
     const std::string& root() const { return m_root; }
     std::string path(const std::string& rel) const { return m_root + "/" + rel; }
 
-    void write(const std::string& rel, const std::string& bytes) const
-    {
+    void write(const std::string& rel, const std::string& bytes) const {
         remove(rel);
         std::filesystem::create_directories(std::filesystem::path(path(rel)).parent_path());
         std::ofstream(path(rel), std::ios::binary) << bytes;
     }
     // Puts the link to the packaged file back.
-    void restore(const std::string& rel) const
-    {
+    void restore(const std::string& rel) const {
         remove(rel);
         std::filesystem::create_symlink(sourceRoot() + "/" + rel, path(rel));
     }
-    void remove(const std::string& rel) const
-    {
+    void remove(const std::string& rel) const {
         std::error_code ec;
         std::filesystem::remove(path(rel), ec);
     }
@@ -65,3 +59,5 @@ public:
 private:
     std::string m_root;
 };
+
+}  // namespace check::test

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+namespace check::test {
 namespace {
 
 const std::string kIcon = "food_01_01";
@@ -13,44 +14,38 @@ class LevelCheckTest : public ::testing::Test {
 protected:
     void SetUp() override { tree.linkPackagedRes(); }
 
-    Report check()
-    {
+    Report check() {
         Report report;
         LevelStats stats;
         checkLevel(tree.root(), kIcon, report, stats);
         return report;
     }
-    std::string bytesOf(const std::string& rel)
-    {
+    std::string bytesOf(const std::string& rel) {
         std::string b;
         readFile(tree.path(rel), b);
         return b;
     }
-    static std::string describe(const Report& r)
-    {
+    static std::string describe(const Report& r) {
         std::string s;
-        for (const auto& p : r.problems())
-            s += p + "\n";
+        for (const auto& p : r.problems()) s += p + "\n";
         return s;
     }
 
     ContentTree tree;
 };
 
-TEST_F(LevelCheckTest, PackagedLevelHasNoProblem)
-{
+TEST_F(LevelCheckTest, PackagedLevelHasNoProblem) {
     Report r = check();
     EXPECT_TRUE(r.ok()) << describe(r);
 }
 
 struct PointCase {
     const char* what;
-    const char* file; // replaces the first point file
+    const char* file;  // replaces the first point file
     const char* expected;
 };
 
-TEST_F(LevelCheckTest, BrokenPointFilesAreNamed)
-{
+TEST_F(LevelCheckTest, BrokenPointFilesAreNamed) {
     // Five sound lines to build on; the cases break one thing each.
     const std::string good = bytesOf(kDir + "_1.txt");
     const PointCase cases[] = {
@@ -70,11 +65,9 @@ TEST_F(LevelCheckTest, BrokenPointFilesAreNamed)
     EXPECT_TRUE(check().mentions("overlaps the difference on line 6"));
 }
 
-TEST_F(LevelCheckTest, WindowsLineEndsReadLikePlainLineFeeds)
-{
+TEST_F(LevelCheckTest, WindowsLineEndsReadLikePlainLineFeeds) {
     std::string plain = bytesOf(kDir + "_1.txt"), crlf;
-    for (char c : plain)
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    for (char c : plain) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
     tree.write("a.txt", plain);
     tree.write("b.txt", crlf);
     Report report;
@@ -88,8 +81,7 @@ TEST_F(LevelCheckTest, WindowsLineEndsReadLikePlainLineFeeds)
         EXPECT_TRUE(a[i].x == b[i].x && a[i].y == b[i].y && a[i].w == b[i].w && a[i].h == b[i].h);
 }
 
-TEST_F(LevelCheckTest, MissingFilesAreNamed)
-{
+TEST_F(LevelCheckTest, MissingFilesAreNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"_00.jpg", "base picture missing"},
         {"_02.jpg", "altered copy missing"},
@@ -103,8 +95,7 @@ TEST_F(LevelCheckTest, MissingFilesAreNamed)
     }
 }
 
-TEST_F(LevelCheckTest, CopyChangedOutsideItsDifferencesIsCaught)
-{
+TEST_F(LevelCheckTest, CopyChangedOutsideItsDifferencesIsCaught) {
     Report ignored;
     std::vector<PointRect> rects;
     ASSERT_TRUE(readPointFile(tree.path(kDir + "_1.txt"), "", rects, ignored));
@@ -133,8 +124,7 @@ TEST_F(LevelCheckTest, CopyChangedOutsideItsDifferencesIsCaught)
     EXPECT_TRUE(r.mentions(kIcon + "_01.jpg: differs from the base outside its differences")) << describe(r);
 }
 
-TEST_F(LevelCheckTest, DifferenceWithoutAChangeIsCaught)
-{
+TEST_F(LevelCheckTest, DifferenceWithoutAChangeIsCaught) {
     tree.write(kDir + "_01.jpg", bytesOf(kDir + "_00.jpg"));
     Report r = check();
     EXPECT_EQ(r.problems().size(), 5u) << describe(r);
@@ -142,8 +132,7 @@ TEST_F(LevelCheckTest, DifferenceWithoutAChangeIsCaught)
     EXPECT_FALSE(r.mentions("outside its differences"));
 }
 
-TEST_F(LevelCheckTest, CopyOfAnotherSizeIsCaught)
-{
+TEST_F(LevelCheckTest, CopyOfAnotherSizeIsCaught) {
     Picture small;
     small.width = 300;
     small.height = 270;
@@ -152,19 +141,18 @@ TEST_F(LevelCheckTest, CopyOfAnotherSizeIsCaught)
     EXPECT_TRUE(check().mentions("is 300x270, the base picture 600x540"));
 }
 
-TEST_F(LevelCheckTest, PictureLargerThanTheBattleFrameIsCaught)
-{
+TEST_F(LevelCheckTest, PictureLargerThanTheBattleFrameIsCaught) {
     Report report;
     LevelStats stats;
     checkLevel(tree.root(), kIcon, report, stats, 640, 500);
     EXPECT_TRUE(report.mentions("is 600x540, larger than the battle frame's 640x500")) << describe(report);
 }
 
-TEST_F(LevelCheckTest, CopiesThatShareTheirPlacesAreCaught)
-{
+TEST_F(LevelCheckTest, CopiesThatShareTheirPlacesAreCaught) {
     tree.write(kDir + "_02.jpg", bytesOf(kDir + "_01.jpg"));
     tree.write(kDir + "_2.txt", bytesOf(kDir + "_1.txt"));
     EXPECT_TRUE(check().mentions("5 of its differences lie where copy 1 has one"));
 }
 
-} // namespace
+}  // namespace
+}  // namespace check::test

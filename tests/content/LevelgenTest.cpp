@@ -6,24 +6,22 @@
 
 #include <cstdlib>
 
+namespace check::test {
 namespace {
 
-bool generate(const ContentTree& into, unsigned seed)
-{
+bool generate(const ContentTree& into, unsigned seed) {
     std::string command = std::string(LEVELGEN) + " --root '" + into.root() + "' --seed " + std::to_string(seed) +
                           " --sets 2,9 --levels 2 --jobs 2 > /dev/null";
     return std::system(command.c_str()) == 0;
 }
 
-std::string fileOf(const ContentTree& t, const std::string& rel)
-{
+std::string fileOf(const ContentTree& t, const std::string& rel) {
     std::string b;
     readFile(t.path(rel), b);
     return b;
 }
 
-TEST(Levelgen, TheSameSeedGivesTheSameLevels)
-{
+TEST(Levelgen, TheSameSeedGivesTheSameLevels) {
     ContentTree a, b, c;
     ASSERT_TRUE(generate(a, 7));
     ASSERT_TRUE(generate(b, 7));
@@ -40,4 +38,5 @@ TEST(Levelgen, TheSameSeedGivesTheSameLevels)
     EXPECT_EQ(differentFromOtherSeed, 20);
 }
 
-} // namespace
+}  // namespace
+}  // namespace check::test

@@ -4,12 +4,13 @@
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h> // Required for: stbi_write_jpg_to_func()
+#include <stb/stb_image_write.h>  // Required for: stbi_write_jpg_to_func()
 
 #include <string>
 
-inline std::string encodeJpeg(const Picture& p, int quality = 85)
-{
+namespace check::test {
+
+inline std::string encodeJpeg(const Picture& p, int quality = 85) {
     std::string out;
     stbi_write_jpg_to_func(
         [](void* context, void* data, int size) {
@@ -20,8 +21,7 @@ inline std::string encodeJpeg(const Picture& p, int quality = 85)
 }
 
 // Turns a square of the picture into its negative: a change nobody can miss.
-inline void invertSquare(Picture& p, int x0, int y0, int side)
-{
+inline void invertSquare(Picture& p, int x0, int y0, int side) {
     for (int y = y0; y < y0 + side && y < p.height; ++y)
         for (int x = x0; x < x0 + side && x < p.width; ++x)
             for (int c = 0; c < 3; ++c) {
@@ -29,3 +29,5 @@ inline void invertSquare(Picture& p, int x0, int y0, int side)
                 v = uint8_t(255 - v);
             }
 }
+
+}  // namespace check::test

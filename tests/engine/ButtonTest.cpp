@@ -158,3 +158,14 @@ TEST_F(ButtonTest, MissingPictureGivesAnEmptyButtonAndALogLine) {
     EXPECT_FALSE(b->hasNormalImage());
     EXPECT_TRUE(log.contains("no/such/picture.png"));
 }
+
+TEST_F(ButtonTest, SetUpWithoutArgumentsGivesPictureHoldersLikeCreate) {
+    // A subclass that runs the plain set-up, as a generic create helper would.
+    struct PlainButton : Button {};
+    auto* b = new PlainButton();
+    b->autorelease();
+    ASSERT_TRUE(b->init());
+    EXPECT_NE(b->getRendererNormal(), nullptr);
+    EXPECT_NE(b->getRendererClicked(), nullptr);
+    EXPECT_FALSE(b->hasNormalImage());
+}

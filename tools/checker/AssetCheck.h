@@ -14,7 +14,11 @@
 
 #include <string>
 
+namespace check {
+
 void checkAssets(const std::string& root, const std::string& manifestPath, Report& report);
 
 // Reads the start of a sound file; false (with the reason) when it is neither MP3 nor WAV.
 bool soundReadable(const std::string& bytes, std::string& error);
+
+}  // namespace check

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+namespace check {
+
 namespace {
 
 // The frame picture the battle puts each level picture in.
@@ -16,11 +18,10 @@ const char* const kBattleFrame = "res/battle/battle_img_background.png";
 
 // Each level gets its own report so the output keeps the table's order whatever the threads do.
 void checkLevels(const std::string& root, const std::vector<std::string>& icons, int jobs, Report& report,
-                 LevelStats& stats)
-{
+                 LevelStats& stats) {
     int frameWidth = 0, frameHeight = 0;
     std::string error;
-    pictureSize(root + "/" + kBattleFrame, frameWidth, frameHeight, error); // stays 0x0 when absent
+    pictureSize(root + "/" + kBattleFrame, frameWidth, frameHeight, error);  // stays 0x0 when absent
     std::vector<Report> reports(icons.size());
     std::vector<LevelStats> levelStats(icons.size());
     std::atomic<size_t> next{0};
@@ -29,10 +30,8 @@ void checkLevels(const std::string& root, const std::vector<std::string>& icons,
             checkLevel(root, icons[i], reports[i], levelStats[i], frameWidth, frameHeight);
     };
     std::vector<std::thread> pool;
-    for (int t = 0; t < std::max(1, jobs); ++t)
-        pool.emplace_back(work);
-    for (auto& t : pool)
-        t.join();
+    for (int t = 0; t < std::max(1, jobs); ++t) pool.emplace_back(work);
+    for (auto& t : pool) t.join();
     for (size_t i = 0; i < icons.size(); ++i) {
         report.append(reports[i]);
         stats.weakestChange = std::min(stats.weakestChange, levelStats[i].weakestChange);
@@ -40,21 +39,20 @@ void checkLevels(const std::string& root, const std::vector<std::string>& icons,
     }
 }
 
-} // namespace
+}  // namespace
 
-Report checkContent(const CheckOptions& options, CheckSummary& summary)
-{
+Report checkContent(const CheckOptions& options, CheckSummary& summary) {
     Report report;
     ContentTables tables = checkTables(options.root, report);
     std::vector<std::string> icons;
     std::set<std::string> seen;
     for (const auto& c : tables.chapters)
-        if (seen.insert(c.icon).second)
-            icons.push_back(c.icon);
+        if (seen.insert(c.icon).second) icons.push_back(c.icon);
     checkLevels(options.root, icons, options.jobs, report, summary.stats);
-    if (!options.manifest.empty())
-        checkAssets(options.root, options.manifest, report);
+    if (!options.manifest.empty()) checkAssets(options.root, options.manifest, report);
     summary.sets = int(tables.sets.size());
     summary.chapters = int(tables.chapters.size());
     return report;
 }
+
+}  // namespace check

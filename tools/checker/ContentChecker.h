@@ -5,10 +5,12 @@
 
 #include <string>
 
+namespace check {
+
 struct CheckOptions {
-    std::string root;     // the asset root: the folder that holds res/
-    std::string manifest; // empty: no asset manifest is checked
-    int jobs = 2;         // levels are checked on this many threads
+    std::string root;      // the asset root: the folder that holds res/
+    std::string manifest;  // empty: no asset manifest is checked
+    int jobs = 2;          // levels are checked on this many threads
 };
 
 struct CheckSummary {
@@ -17,3 +19,5 @@ struct CheckSummary {
 };
 
 Report checkContent(const CheckOptions& options, CheckSummary& summary);
+
+}  // namespace check

@@ -7,30 +7,30 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace check {
+
 namespace {
 
-std::string trim(const std::string& s)
-{
+std::string trim(const std::string& s) {
     size_t a = 0, b = s.size();
-    while (a < b && std::isspace(static_cast<unsigned char>(s[a])))
-        ++a;
-    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1])))
-        --b;
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
     return s.substr(a, b - a);
 }
 
-bool digitsOnly(const std::string& s)
-{
+bool digitsOnly(const std::string& s) {
     std::string t = trim(s);
-    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !t.empty() &&
+           std::all_of(t.begin(), t.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
-std::string rectText(const PointRect& r)
-{
+std::string rectText(const PointRect& r) {
     return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," + std::to_string(r.h);
 }
 
-std::string name(const PointRect& r) { return "difference on line " + std::to_string(r.line) + " (" + rectText(r) + ")"; }
+std::string name(const PointRect& r) {
+    return "difference on line " + std::to_string(r.line) + " (" + rectText(r) + ")";
+}
 
 // Half-open bounds; widths may be odd, so everything is doubled to stay in integers.
 struct Bounds2 {
@@ -38,15 +38,12 @@ struct Bounds2 {
 };
 Bounds2 doubled(const PointRect& r) { return {2 * r.x - r.w, 2 * r.y - r.h, 2 * r.x + r.w, 2 * r.y + r.h}; }
 
-bool overlap(const PointRect& a, const PointRect& b)
-{
+bool overlap(const PointRect& a, const PointRect& b) {
     Bounds2 p = doubled(a), q = doubled(b);
     return p.x0 < q.x1 && q.x0 < p.x1 && p.y0 < q.y1 && q.y0 < p.y1;
 }
 
-void checkShapes(const std::string& where, const std::vector<PointRect>& rects, int width, int height,
-                 Report& report)
-{
+void checkShapes(const std::string& where, const std::vector<PointRect>& rects, int width, int height, Report& report) {
     if (rects.size() != size_t(LevelLimits::kDifferences))
         report.problem(where, "has " + std::to_string(rects.size()) + " differences; the battle counts to " +
                                   std::to_string(LevelLimits::kDifferences));
@@ -56,26 +53,23 @@ void checkShapes(const std::string& where, const std::vector<PointRect>& rects, 
                                       std::to_string(LevelLimits::kMinSide));
         Bounds2 b = doubled(r);
         if (width > 0 && (b.x0 < 0 || b.y0 < 0 || b.x1 > 2 * width || b.y1 > 2 * height))
-            report.problem(where, name(r) + " leaves the " + std::to_string(width) + "x" + std::to_string(height) +
-                                      " picture");
+            report.problem(
+                where, name(r) + " leaves the " + std::to_string(width) + "x" + std::to_string(height) + " picture");
     }
     for (size_t i = 0; i < rects.size(); ++i)
         for (size_t j = i + 1; j < rects.size(); ++j)
-            if (overlap(rects[i], rects[j]))
-                report.problem(where, name(rects[i]) + " overlaps the " + name(rects[j]));
+            if (overlap(rects[i], rects[j])) report.problem(where, name(rects[i]) + " overlaps the " + name(rects[j]));
 }
 
 void checkInside(const std::string& where, const Picture& base, const Picture& copy,
-                 const std::vector<PointRect>& rects, Report& report, LevelStats& stats)
-{
+                 const std::vector<PointRect>& rects, Report& report, LevelStats& stats) {
     for (const PointRect& r : rects) {
         Bounds2 b = doubled(r);
         int x0 = std::max(0, b.x0 / 2), y0 = std::max(0, b.y0 / 2);
         int x1 = std::min(base.width, (b.x1 + 1) / 2), y1 = std::min(base.height, (b.y1 + 1) / 2);
         int changed = 0, area = std::max(0, x1 - x0) * std::max(0, y1 - y0);
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x)
-                changed += base.difference(copy, x, y) > LevelLimits::kClearChange;
+            for (int x = x0; x < x1; ++x) changed += base.difference(copy, x, y) > LevelLimits::kClearChange;
         double share = area > 0 ? double(changed) / area : 0.0;
         stats.weakestChange = std::min(stats.weakestChange, share);
         if (share < LevelLimits::kMinChangedShare || changed < LevelLimits::kMinChangedPixels) {
@@ -88,8 +82,7 @@ void checkInside(const std::string& where, const Picture& base, const Picture& c
 }
 
 void checkOutside(const std::string& where, const Picture& base, const Picture& copy,
-                  const std::vector<PointRect>& rects, Report& report, LevelStats& stats)
-{
+                  const std::vector<PointRect>& rects, Report& report, LevelStats& stats) {
     const int w = base.width, h = base.height, m = LevelLimits::kMargin, k = LevelLimits::kBlock;
     std::vector<char> covered(size_t(w) * size_t(h), 0);
     for (const PointRect& r : rects) {
@@ -110,8 +103,7 @@ void checkOutside(const std::string& where, const Picture& base, const Picture& 
                         sum += base.difference(copy, x, y);
                         ++n;
                     }
-            if (n < k * k / 4)
-                continue;
+            if (n < k * k / 4) continue;
             double mean = double(sum) / n;
             worst = std::max(worst, mean);
             if (mean > LevelLimits::kNoiseBlockMean) {
@@ -133,11 +125,9 @@ void checkOutside(const std::string& where, const Picture& base, const Picture& 
     }
 }
 
-} // namespace
+}  // namespace
 
-bool readPointFile(const std::string& path, const std::string& where, std::vector<PointRect>& out,
-                   Report& report)
-{
+bool readPointFile(const std::string& path, const std::string& where, std::vector<PointRect>& out, Report& report) {
     std::string text;
     if (!readFile(path, text)) {
         report.problem(where, "missing");
@@ -146,8 +136,7 @@ bool readPointFile(const std::string& path, const std::string& where, std::vecto
     std::vector<std::string> lines = splitList(text, '\n');
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string line = trim(lines[i]);
-        if (line.empty())
-            continue;
+        if (line.empty()) continue;
         std::vector<std::string> f = splitList(lines[i], ',');
         std::string at = "line " + std::to_string(i + 1) + " \"" + line + "\"";
         if (f.size() != 4) {
@@ -164,9 +153,8 @@ bool readPointFile(const std::string& path, const std::string& where, std::vecto
     return true;
 }
 
-void checkLevel(const std::string& root, const std::string& icon, Report& report, LevelStats& stats,
-                int frameWidth, int frameHeight)
-{
+void checkLevel(const std::string& root, const std::string& icon, Report& report, LevelStats& stats, int frameWidth,
+                int frameHeight) {
     const std::string dir = "res/chapterimg/" + icon;
     Picture base;
     std::string error;
@@ -186,13 +174,10 @@ void checkLevel(const std::string& root, const std::string& icon, Report& report
         std::string pointName = dir + suffix;
         Picture copy;
         bool haveCopy = loadPicture(root + "/" + picName, copy, error);
-        if (!haveCopy)
-            report.problem(picName, "altered copy " + error);
-        if (!readPointFile(root + "/" + pointName, pointName, rects[v - 1], report))
-            continue;
+        if (!haveCopy) report.problem(picName, "altered copy " + error);
+        if (!readPointFile(root + "/" + pointName, pointName, rects[v - 1], report)) continue;
         checkShapes(pointName, rects[v - 1], haveBase ? base.width : 0, haveBase ? base.height : 0, report);
-        if (!haveBase || !haveCopy)
-            continue;
+        if (!haveBase || !haveCopy) continue;
         if (copy.width != base.width || copy.height != base.height) {
             report.problem(picName, "is " + std::to_string(copy.width) + "x" + std::to_string(copy.height) +
                                         ", the base picture " + std::to_string(base.width) + "x" +
@@ -206,6 +191,9 @@ void checkLevel(const std::string& root, const std::string& icon, Report& report
     for (const PointRect& r : rects[1])
         shared += std::any_of(rects[0].begin(), rects[0].end(), [&](const PointRect& o) { return overlap(r, o); });
     if (shared > LevelLimits::kMaxSharedPlaces)
-        report.problem(dir + "_2.txt", std::to_string(shared) +
-                                           " of its differences lie where copy 1 has one (a replay shows the same places)");
+        report.problem(
+            dir + "_2.txt",
+            std::to_string(shared) + " of its differences lie where copy 1 has one (a replay shows the same places)");
 }
+
+}  // namespace check

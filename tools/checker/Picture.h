@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+namespace check {
+
 struct Picture {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgb; // width * height * 3, rows from the top
+    std::vector<uint8_t> rgb;  // width * height * 3, rows from the top
 
     // Largest change of one channel at (x, y) between two pictures of one size.
     int difference(const Picture& other, int x, int y) const;
@@ -17,3 +19,5 @@ bool readFile(const std::string& path, std::string& bytes);
 bool loadPicture(const std::string& path, Picture& out, std::string& error);
 // Reads only the size; cheaper than a decode for sheet textures.
 bool pictureSize(const std::string& path, int& width, int& height, std::string& error);
+
+}  // namespace check

@@ -9,52 +9,41 @@
 #include <map>
 #include <set>
 
+namespace check {
+
 namespace {
 
 const int kThemeIds[3] = {1001, 1002, 1003};
 // The game formats level paths into a buffer of this many bytes.
 constexpr size_t kPathBuffer = 128;
 
-bool strictInt(const std::string& text, int& value)
-{
+bool strictInt(const std::string& text, int& value) {
     size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
     size_t start = i;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     size_t digits = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
-        ++i;
-    if (i == digits)
-        return false;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+    if (i == digits) return false;
     size_t end = i;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    if (i != text.size())
-        return false;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+    if (i != text.size()) return false;
     value = std::atoi(text.substr(start, end - start).c_str());
     return true;
 }
 
-std::string itemWhere(const std::string& file, size_t index)
-{
-    return file + ": item " + std::to_string(index + 1);
-}
+std::string itemWhere(const std::string& file, size_t index) { return file + ": item " + std::to_string(index + 1); }
 
 bool readNumber(const std::string& where, const std::string& field, const std::string& text, int& value,
-                Report& report)
-{
-    if (strictInt(text, value))
-        return true;
+                Report& report) {
+    if (strictInt(text, value)) return true;
     report.problem(where, field + " \"" + text + "\" is not a number (the game reads it as " +
                               std::to_string(std::atoi(text.c_str())) + ")");
     return false;
 }
 
-bool readIdList(const std::string& where, const std::string& field, const std::string& text,
-                std::vector<int>& ids, Report& report)
-{
+bool readIdList(const std::string& where, const std::string& field, const std::string& text, std::vector<int>& ids,
+                Report& report) {
     bool ok = true;
     for (const std::string& piece : splitList(text, ',')) {
         int id = 0;
@@ -74,25 +63,21 @@ bool readIdList(const std::string& where, const std::string& field, const std::s
     return ok;
 }
 
-bool hasFields(const std::string& where, const std::vector<std::string>& fields, size_t wanted,
-               Report& report)
-{
-    if (fields.size() >= wanted)
-        return true;
+bool hasFields(const std::string& where, const std::vector<std::string>& fields, size_t wanted, Report& report) {
+    if (fields.size() >= wanted) return true;
     report.problem(where, "has " + std::to_string(fields.size()) + " fields, needs " + std::to_string(wanted));
     return false;
 }
 
-template <class T> void checkUnique(const std::string& file, const std::vector<T>& records, Report& report)
-{
+template <class T>
+void checkUnique(const std::string& file, const std::vector<T>& records, Report& report) {
     std::set<int> seen;
     for (const T& r : records)
         if (!seen.insert(r.id).second)
             report.problem(file, "id " + std::to_string(r.id) + " appears twice (the game keeps the first)");
 }
 
-void readThemes(const std::string& root, ContentTables& t, Report& report)
-{
+void readThemes(const std::string& root, ContentTables& t, Report& report) {
     const std::string file = "res/xml/modle_c.xml";
     TableItems table = readTable(root + "/" + file, "modle", report);
     for (size_t i = 0; i < table.items.size(); ++i) {
@@ -106,8 +91,7 @@ void readThemes(const std::string& root, ContentTables& t, Report& report)
     }
 }
 
-void readSets(const std::string& root, ContentTables& t, Report& report)
-{
+void readSets(const std::string& root, ContentTables& t, Report& report) {
     const std::string file = "res/xml/sunmodel_c.xml";
     TableItems table = readTable(root + "/" + file, "sunmodel", report);
     for (size_t i = 0; i < table.items.size(); ++i) {
@@ -123,16 +107,14 @@ void readSets(const std::string& root, ContentTables& t, Report& report)
     }
 }
 
-void readChapters(const std::string& root, ContentTables& t, Report& report)
-{
+void readChapters(const std::string& root, ContentTables& t, Report& report) {
     const std::string file = "res/xml/chapter_c.xml";
     TableItems table = readTable(root + "/" + file, "chapter", report);
     for (size_t i = 0; i < table.items.size(); ++i) {
         const auto& f = table.items[i];
         std::string where = itemWhere(file, table.positions[i]);
         ContentTables::Chapter chapter;
-        if (!hasFields(where, f, 2, report) || !readNumber(where, "chapter id", f[0], chapter.id, report))
-            continue;
+        if (!hasFields(where, f, 2, report) || !readNumber(where, "chapter id", f[0], chapter.id, report)) continue;
         chapter.icon = f[1];
         if (std::string("res/chapterimg/" + chapter.icon + "_00.jpg").size() >= kPathBuffer)
             report.problem(where, "icon \"" + chapter.icon + "\" makes a level path of 128 bytes or more");
@@ -140,25 +122,19 @@ void readChapters(const std::string& root, ContentTables& t, Report& report)
     }
 }
 
-void checkReferences(const std::string& root, const ContentTables& t, Report& report)
-{
+void checkReferences(const std::string& root, const ContentTables& t, Report& report) {
     std::map<int, const ContentTables::Set*> sets;
-    for (const auto& s : t.sets)
-        sets.emplace(s.id, &s);
+    for (const auto& s : t.sets) sets.emplace(s.id, &s);
     std::set<int> chapters, usedSets;
-    for (const auto& c : t.chapters)
-        chapters.insert(c.id);
+    for (const auto& c : t.chapters) chapters.insert(c.id);
     for (int id : kThemeIds) {
         bool found = false;
-        for (const auto& th : t.themes)
-            found = found || th.id == id;
-        if (!found)
-            report.problem("res/xml/modle_c.xml", "theme " + std::to_string(id) + " is missing");
+        for (const auto& th : t.themes) found = found || th.id == id;
+        if (!found) report.problem("res/xml/modle_c.xml", "theme " + std::to_string(id) + " is missing");
     }
     for (const auto& th : t.themes) {
         bool known = false;
-        for (int id : kThemeIds)
-            known = known || th.id == id;
+        for (int id : kThemeIds) known = known || th.id == id;
         if (!known)
             report.problem("res/xml/modle_c.xml", "theme id " + std::to_string(th.id) + " is not 1001, 1002 or 1003");
         for (int s : th.sets) {
@@ -170,29 +146,25 @@ void checkReferences(const std::string& root, const ContentTables& t, Report& re
     }
     for (const auto& s : t.sets) {
         std::string where = "res/xml/sunmodel_c.xml: set " + std::to_string(s.id);
-        if (!usedSets.count(s.id))
-            report.problem(where, "belongs to no theme");
+        if (!usedSets.count(s.id)) report.problem(where, "belongs to no theme");
         for (int c : s.chapters)
             if (!chapters.count(c))
                 report.problem(where, "names chapter " + std::to_string(c) + ", which chapter_c.xml lacks");
         std::string icon = "res/choosemodel/" + s.icon, error;
         Picture picture;
-        if (!loadPicture(root + "/" + icon, picture, error))
-            report.problem(icon, "set picture " + error);
+        if (!loadPicture(root + "/" + icon, picture, error)) report.problem(icon, "set picture " + error);
     }
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::string> splitList(const std::string& text, char separator)
-{
+std::vector<std::string> splitList(const std::string& text, char separator) {
     std::vector<std::string> pieces;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find(separator, start);
         if (end == std::string::npos) {
-            if (start < text.size())
-                pieces.push_back(text.substr(start));
+            if (start < text.size()) pieces.push_back(text.substr(start));
             break;
         }
         pieces.push_back(text.substr(start, end - start));
@@ -201,8 +173,7 @@ std::vector<std::string> splitList(const std::string& text, char separator)
     return pieces;
 }
 
-TableItems readTable(const std::string& path, const std::string& group, Report& report)
-{
+TableItems readTable(const std::string& path, const std::string& group, Report& report) {
     TableItems out;
     std::string where = path.substr(path.rfind("res/") == std::string::npos ? 0 : path.rfind("res/"));
     std::string bytes;
@@ -215,8 +186,7 @@ TableItems readTable(const std::string& path, const std::string& group, Report& 
     for (size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] == '\r') {
             text += '\n';
-            if (i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
+            if (i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
         } else {
             text += bytes[i];
         }
@@ -250,13 +220,11 @@ TableItems readTable(const std::string& path, const std::string& group, Report& 
             out.items.push_back(fields);
             out.positions.push_back(index);
         }
-    if (index == 0)
-        report.problem(where, "holds no <" + group + "><item> records");
+    if (index == 0) report.problem(where, "holds no <" + group + "><item> records");
     return out;
 }
 
-ContentTables checkTables(const std::string& root, Report& report)
-{
+ContentTables checkTables(const std::string& root, Report& report) {
     ContentTables t;
     readThemes(root, t, report);
     readSets(root, t, report);
@@ -267,3 +235,5 @@ ContentTables checkTables(const std::string& root, Report& report)
     checkReferences(root, t, report);
     return t;
 }
+
+}  // namespace check

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace check {
+
 struct ContentTables {
     struct Theme {
         int id = 0;
@@ -22,16 +24,16 @@ struct ContentTables {
         int id = 0;
         std::string icon;
     };
-    std::vector<Theme> themes;     // records that read completely, in file order
+    std::vector<Theme> themes;  // records that read completely, in file order
     std::vector<Set> sets;
-    std::vector<Chapter> chapters; // every complete chapter item, duplicates too (as the game lists them)
+    std::vector<Chapter> chapters;  // every complete chapter item, duplicates too (as the game lists them)
 };
 
 // The fields of every "item" of one table file, as the game collects them.
 struct TableItems {
     bool parsed = false;
     std::vector<std::vector<std::string>> items;
-    std::vector<size_t> positions; // each item's place among all items of the file, from 0
+    std::vector<size_t> positions;  // each item's place among all items of the file, from 0
 };
 TableItems readTable(const std::string& path, const std::string& group, Report& report);
 
@@ -40,3 +42,5 @@ std::vector<std::string> splitList(const std::string& text, char separator);
 
 // Checks the tables under root/res/xml/ and the set pictures they name.
 ContentTables checkTables(const std::string& root, Report& report);
+
+}  // namespace check

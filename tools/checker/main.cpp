@@ -10,9 +10,8 @@
 #include <cstdlib>
 #include <string>
 
-int main(int argc, char** argv)
-{
-    CheckOptions options;
+int main(int argc, char** argv) {
+    check::CheckOptions options;
     bool stats = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -33,10 +32,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: content_checker [--manifest FILE] [--jobs N] [--stats] ROOT\n");
         return 2;
     }
-    CheckSummary summary;
-    Report report = checkContent(options, summary);
-    for (const std::string& p : report.problems())
-        std::printf("%s\n", p.c_str());
+    check::CheckSummary summary;
+    check::Report report = check::checkContent(options, summary);
+    for (const std::string& p : report.problems()) std::printf("%s\n", p.c_str());
     if (stats)
         std::printf("weakest difference: %.1f%% of its pixels change clearly; loudest noise outside: %.2f\n",
                     summary.stats.weakestChange * 100, summary.stats.loudestNoise);

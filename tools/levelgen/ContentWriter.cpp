@@ -1,29 +1,28 @@
 #include "ContentWriter.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h> // Required for: stbi_write_jpg()
+#include <stb/stb_image_write.h>  // Required for: stbi_write_jpg()
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <vector>
 
-std::string SetPlan::icon() const
-{
+namespace lvl {
+
+std::string SetPlan::icon() const {
     char buf[64];
     std::snprintf(buf, sizeof buf, "set_%s_%02d.png", themeName.c_str(), number);
     return buf;
 }
 
-std::string SetPlan::chapterIcon(int level) const
-{
+std::string SetPlan::chapterIcon(int level) const {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s_%02d_%02d", themeName.c_str(), number, level);
     return buf;
 }
 
-bool writeJpeg(cairo_surface_t* picture, const std::string& path)
-{
+bool writeJpeg(cairo_surface_t* picture, const std::string& path) {
     cairo_surface_flush(picture);
     int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
     int stride = cairo_image_surface_get_stride(picture);
@@ -41,51 +40,42 @@ bool writeJpeg(cairo_surface_t* picture, const std::string& path)
     return stbi_write_jpg(path.c_str(), w, h, 3, rgb.data(), kJpegQuality) != 0;
 }
 
-bool writePoints(const std::vector<Difference>& diffs, const std::string& path)
-{
+bool writePoints(const std::vector<Difference>& diffs, const std::string& path) {
     std::ofstream out(path, std::ios::binary);
-    for (const Difference& d : diffs)
-        out << d.x << ',' << d.y << ',' << d.w << ',' << d.h << '\n';
+    for (const Difference& d : diffs) out << d.x << ',' << d.y << ',' << d.w << ',' << d.h << '\n';
     return bool(out);
 }
 
 namespace {
 
-std::string joinIds(const std::vector<int>& ids)
-{
+std::string joinIds(const std::vector<int>& ids) {
     std::string s;
-    for (size_t i = 0; i < ids.size(); ++i)
-        s += (i ? "," : "") + std::to_string(ids[i]);
+    for (size_t i = 0; i < ids.size(); ++i) s += (i ? "," : "") + std::to_string(ids[i]);
     return s;
 }
 
-const char* themeLabel(int theme)
-{
-    return theme == 1001 ? "food" : theme == 1002 ? "landscape" : "pets";
-}
+const char* themeLabel(int theme) { return theme == 1001 ? "food" : theme == 1002 ? "landscape" : "pets"; }
 
-} // namespace
+}  // namespace
 
-bool writeTables(const std::vector<SetPlan>& sets, const std::string& xmlDir)
-{
+bool writeTables(const std::vector<SetPlan>& sets, const std::string& xmlDir) {
     const char* head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     std::ofstream modle(xmlDir + "/modle_c.xml", std::ios::binary);
     modle << head << "<modle_c>\n  <modle>\n";
     for (int theme : {1001, 1002, 1003}) {
         std::vector<int> ids;
         for (const SetPlan& s : sets)
-            if (s.theme == theme)
-                ids.push_back(s.id);
-        modle << "    <item><id>" << theme << "</id><name>" << themeLabel(theme) << "</name><sunmodel>"
-              << joinIds(ids) << "</sunmodel></item>\n";
+            if (s.theme == theme) ids.push_back(s.id);
+        modle << "    <item><id>" << theme << "</id><name>" << themeLabel(theme) << "</name><sunmodel>" << joinIds(ids)
+              << "</sunmodel></item>\n";
     }
     modle << "  </modle>\n</modle_c>\n";
 
     std::ofstream sun(xmlDir + "/sunmodel_c.xml", std::ios::binary);
     sun << head << "<sunmodel_c>\n  <sunmodel>\n";
     for (const SetPlan& s : sets)
-        sun << "    <item><id>" << s.id << "</id><chapter>" << joinIds(s.chapterIds) << "</chapter><icon>"
-            << s.icon() << "</icon><version>1</version></item>\n";
+        sun << "    <item><id>" << s.id << "</id><chapter>" << joinIds(s.chapterIds) << "</chapter><icon>" << s.icon()
+            << "</icon><version>1</version></item>\n";
     sun << "  </sunmodel>\n</sunmodel_c>\n";
 
     std::ofstream chapter(xmlDir + "/chapter_c.xml", std::ios::binary);
@@ -98,8 +88,7 @@ bool writeTables(const std::vector<SetPlan>& sets, const std::string& xmlDir)
     return modle && sun && chapter;
 }
 
-bool writeSetIcon(cairo_surface_t* picture, const std::string& path)
-{
+bool writeSetIcon(cairo_surface_t* picture, const std::string& path) {
     const int w = 300, h = 200;
     cairo_surface_t* icon = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(icon);
@@ -119,12 +108,10 @@ bool writeSetIcon(cairo_surface_t* picture, const std::string& path)
     return ok;
 }
 
-bool writeContactSheet(const std::vector<std::vector<SheetEntry>>& rows, double scale, const std::string& path)
-{
+bool writeContactSheet(const std::vector<std::vector<SheetEntry>>& rows, double scale, const std::string& path) {
     const int tw = int(kPictureWidth * scale), th = int(kPictureHeight * scale), gap = 8, label = 18;
     size_t columns = 0;
-    for (const auto& row : rows)
-        columns = std::max(columns, row.size() + 1);
+    for (const auto& row : rows) columns = std::max(columns, row.size() + 1);
     int width = int(columns) * (tw + gap) + gap;
     int height = int(rows.size()) * (th + gap + label) + gap;
     cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
@@ -145,8 +132,7 @@ bool writeContactSheet(const std::vector<std::vector<SheetEntry>>& rows, double 
         cairo_set_source_surface(cr, pic, 0, 0);
         cairo_paint(cr);
         if (diffs) {
-            for (const Difference& d : *diffs)
-                cairo_rectangle(cr, d.x - d.w / 2, d.y - d.h / 2, d.w, d.h);
+            for (const Difference& d : *diffs) cairo_rectangle(cr, d.x - d.w / 2, d.y - d.h / 2, d.w, d.h);
             cairo_set_source_rgb(cr, 1, 0.1, 0.2);
             cairo_set_line_width(cr, 2.5 / scale);
             cairo_stroke(cr);
@@ -154,8 +140,7 @@ bool writeContactSheet(const std::vector<std::vector<SheetEntry>>& rows, double 
         cairo_restore(cr);
     };
     for (size_t r = 0; r < rows.size(); ++r) {
-        if (rows[r].empty())
-            continue;
+        if (rows[r].empty()) continue;
         thumb(rows[r][0].base, 0, int(r), nullptr, rows[r][0].label.substr(0, rows[r][0].label.find(' ')) + " base");
         for (size_t c = 0; c < rows[r].size(); ++c)
             thumb(rows[r][c].copy, int(c) + 1, int(r), &rows[r][c].diffs, rows[r][c].label);
@@ -165,3 +150,5 @@ bool writeContactSheet(const std::vector<std::vector<SheetEntry>>& rows, double 
     cairo_surface_destroy(sheet);
     return ok;
 }
+
+}  // namespace lvl

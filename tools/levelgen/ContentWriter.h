@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
+namespace lvl {
+
 struct SetPlan {
-    int id = 0;            // chapter-set id
-    int theme = 0;         // 1001 food, 1002 landscape, 1003 pets
-    int style = 0;         // the setting inside the theme
-    std::string themeName; // "food", "land", "pets"
-    int number = 0;        // 1.. within the theme
+    int id = 0;             // chapter-set id
+    int theme = 0;          // 1001 food, 1002 landscape, 1003 pets
+    int style = 0;          // the setting inside the theme
+    std::string themeName;  // "food", "land", "pets"
+    int number = 0;         // 1.. within the theme
     std::vector<int> chapterIds;
 
-    std::string icon() const;                 // set picture under res/choosemodel/
-    std::string chapterIcon(int level) const; // base name under res/chapterimg/
+    std::string icon() const;                  // set picture under res/choosemodel/
+    std::string chapterIcon(int level) const;  // base name under res/chapterimg/
 };
 
 constexpr int kJpegQuality = 85;
@@ -28,9 +30,11 @@ bool writeSetIcon(cairo_surface_t* picture, const std::string& path);
 
 struct SheetEntry {
     std::string label;
-    cairo_surface_t* base;   // borrowed for the call
-    cairo_surface_t* copy;   // borrowed for the call
+    cairo_surface_t* base;  // borrowed for the call
+    cairo_surface_t* copy;  // borrowed for the call
     std::vector<Difference> diffs;
 };
 // One row per entry group: the base, then the copies with their differences outlined.
 bool writeContactSheet(const std::vector<std::vector<SheetEntry>>& rows, double scale, const std::string& path);
+
+}  // namespace lvl

@@ -6,25 +6,57 @@
 // [SECTION] scene building
 #include "Placer.h"
 #include "Scene.h"
+#include "ThemeBase.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace lvl {
 
 namespace {
 
 // [SECTION] kinds and palettes
 
 enum Kind {
-    Apple, Orange, Banana, Pear, Cherries, Strawberry, Grapes, Watermelon, Cheese, Bread,
-    Donut, Cupcake, Cake, Mug, Teapot, Glass, Bottle, Jar, Plate, Pizza, IceCream, FriedEgg,
-    Carrot, Tomato, Cookie, Croissant, WallClock, HerbPot, Shaker, Lemon, Basket, KindCount
+    Apple,
+    Orange,
+    Banana,
+    Pear,
+    Cherries,
+    Strawberry,
+    Grapes,
+    Watermelon,
+    Cheese,
+    Bread,
+    Donut,
+    Cupcake,
+    Cake,
+    Mug,
+    Teapot,
+    Glass,
+    Bottle,
+    Jar,
+    Plate,
+    Pizza,
+    IceCream,
+    FriedEgg,
+    Carrot,
+    Tomato,
+    Cookie,
+    Croissant,
+    WallClock,
+    HerbPot,
+    Shaker,
+    Lemon,
+    Basket,
+    KindCount
 };
 
 const std::vector<Rgb> kFruit = {hex(0xD93A2B), hex(0x8DC63F), hex(0xF2C53D), hex(0xF28C28)};
 const std::vector<Rgb> kBright = {hex(0xD94B4B), hex(0x3F7FD9), hex(0x4BA86B), hex(0xF2C53D),
                                   hex(0x8E5BC9), hex(0xF28DB2), hex(0xF28C28), hex(0x2BB5B0)};
-const std::vector<Rgb> kFrosting = {hex(0xF7A1C4), hex(0xFFFFFF), hex(0x7B4A2E), hex(0x9ED8F0),
-                                    hex(0xB8E08A), hex(0xF5E07A)};
+const std::vector<Rgb> kFrosting = {hex(0xF7A1C4), hex(0xFFFFFF), hex(0x7B4A2E),
+                                    hex(0x9ED8F0), hex(0xB8E08A), hex(0xF5E07A)};
 const std::vector<Rgb> kJuice = {hex(0xF7A325), hex(0xD9362B), hex(0x8CC63F), hex(0x8E3B9E)};
 const std::vector<Rgb> kGlassBottle = {hex(0x3E8E4E), hex(0x8B4A2B), hex(0x3F6FB5), hex(0xC9A227)};
 
@@ -35,8 +67,7 @@ const Rgb kCrust = hex(0xD49A5A);
 
 // [SECTION] objects
 
-void leaf(cairo_t* cr, double x, double y, double len, double angle)
-{
+void leaf(cairo_t* cr, double x, double y, double len, double angle) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
@@ -47,15 +78,13 @@ void leaf(cairo_t* cr, double x, double y, double len, double angle)
     cairo_restore(cr);
 }
 
-void highlight(cairo_t* cr, double x, double y, double rx, double ry)
-{
+void highlight(cairo_t* cr, double x, double y, double rx, double ry) {
     ellipsePath(cr, x, y, rx, ry);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
     cairo_fill(cr);
 }
 
-void drawApple(cairo_t* cr, const Item& it)
-{
+void drawApple(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, 0, -22);
     cairo_curve_to(cr, 20, -40, 48, -22, 42, 10);
     cairo_curve_to(cr, 38, 38, 16, 46, 0, 40);
@@ -76,8 +105,7 @@ void drawApple(cairo_t* cr, const Item& it)
     }
 }
 
-void drawOrange(cairo_t* cr, const Item& it)
-{
+void drawOrange(cairo_t* cr, const Item& it) {
     circlePath(cr, 0, 5, 40);
     fillOutlined(cr, it.color, 3);
     if (it.variant == 1) {
@@ -98,8 +126,7 @@ void drawOrange(cairo_t* cr, const Item& it)
     leaf(cr, 2, -34, 26, -0.5);
 }
 
-void drawBanana(cairo_t* cr, const Item& it)
-{
+void drawBanana(cairo_t* cr, const Item& it) {
     auto one = [&](double dy) {
         cairo_move_to(cr, -44, -14 + dy);
         cairo_curve_to(cr, -32, 36 + dy, 30, 36 + dy, 44, -22 + dy);
@@ -107,13 +134,11 @@ void drawBanana(cairo_t* cr, const Item& it)
         fillOutlined(cr, it.color, 3);
         strokeLine(cr, kBrown, 5, 44, -22 + dy, 47, -28 + dy);
     };
-    if (it.variant == 1)
-        one(-12);
+    if (it.variant == 1) one(-12);
     one(6);
 }
 
-void drawPear(cairo_t* cr, const Item& it)
-{
+void drawPear(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, 0, -30);
     cairo_curve_to(cr, 14, -30, 12, -6, 28, 14);
     cairo_curve_to(cr, 42, 42, -42, 42, -28, 14);
@@ -124,8 +149,7 @@ void drawPear(cairo_t* cr, const Item& it)
     leaf(cr, -2, -40, 24, -0.2);
 }
 
-void drawCherries(cairo_t* cr, const Item& it)
-{
+void drawCherries(cairo_t* cr, const Item& it) {
     const double pos[3][2] = {{-18, 26}, {18, 30}, {0, 14}};
     int n = it.variant == 0 ? 2 : 3;
     for (int i = 0; i < n; ++i) {
@@ -143,8 +167,7 @@ void drawCherries(cairo_t* cr, const Item& it)
     leaf(cr, 6, -40, 28, 0.2);
 }
 
-void drawStrawberry(cairo_t* cr, const Item& it)
-{
+void drawStrawberry(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, 0, 42);
     cairo_curve_to(cr, -42, 14, -44, -28, 0, -26);
     cairo_curve_to(cr, 44, -28, 42, 14, 0, 42);
@@ -158,8 +181,7 @@ void drawStrawberry(cairo_t* cr, const Item& it)
     fillOutlined(cr, kLeaf, 2);
 }
 
-void drawGrapes(cairo_t* cr, const Item& it)
-{
+void drawGrapes(cairo_t* cr, const Item& it) {
     strokeLine(cr, kBrown, 4, 0, -30, 4, -44);
     leaf(cr, 4, -38, 26, -0.3);
     const int rows[4] = {4, 3, 2, 1};
@@ -172,8 +194,7 @@ void drawGrapes(cairo_t* cr, const Item& it)
         }
 }
 
-void drawWatermelon(cairo_t* cr, const Item& it)
-{
+void drawWatermelon(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, -48, -12);
     cairo_arc_negative(cr, 0, -12, 48, M_PI, 0);
     cairo_close_path(cr);
@@ -191,21 +212,18 @@ void drawWatermelon(cairo_t* cr, const Item& it)
     }
 }
 
-void drawCheese(cairo_t* cr, const Item& it)
-{
+void drawCheese(cairo_t* cr, const Item& it) {
     polygonPath(cr, {-46, 4, 46, 4, 46, 40, -46, 40});
     fillOutlined(cr, it.color, 3);
     polygonPath(cr, {-46, 4, 46, 4, 26, -26});
     fillOutlined(cr, lighter(it.color, 0.25), 3);
     const double holes[4][3] = {{-26, 20, 7}, {10, 26, 9}, {30, 14, 5}, {-6, 12, 4}};
     int n = it.variant == 0 ? 2 : 4;
-    for (int i = 0; i < n; ++i)
-        circlePath(cr, holes[i][0], holes[i][1], holes[i][2]);
+    for (int i = 0; i < n; ++i) circlePath(cr, holes[i][0], holes[i][1], holes[i][2]);
     fillPlain(cr, darker(it.color, 0.2));
 }
 
-void drawBread(cairo_t* cr, const Item& it)
-{
+void drawBread(cairo_t* cr, const Item& it) {
     if (it.variant == 1) {
         ellipsePath(cr, 0, 8, 44, 34);
         fillOutlined(cr, it.color, 3);
@@ -218,12 +236,10 @@ void drawBread(cairo_t* cr, const Item& it)
     cairo_curve_to(cr, 52, -8, 30, -28, 0, -28);
     cairo_curve_to(cr, -30, -28, -52, -8, -46, 36);
     fillOutlined(cr, it.color, 3);
-    for (int i = 0; i < 3; ++i)
-        strokeLine(cr, lighter(it.color, 0.4), 4, -26 + i * 22, -10, -14 + i * 22, 10);
+    for (int i = 0; i < 3; ++i) strokeLine(cr, lighter(it.color, 0.4), 4, -26 + i * 22, -10, -14 + i * 22, 10);
 }
 
-void drawDonut(cairo_t* cr, const Item& it)
-{
+void drawDonut(cairo_t* cr, const Item& it) {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     ellipsePath(cr, 0, 8, 44, 34);
     ellipsePath(cr, 0, 6, 12, 8);
@@ -243,12 +259,10 @@ void drawDonut(cairo_t* cr, const Item& it)
     }
 }
 
-void drawCupcake(cairo_t* cr, const Item& it)
-{
+void drawCupcake(cairo_t* cr, const Item& it) {
     polygonPath(cr, {-30, 4, 30, 4, 22, 44, -22, 44});
     fillOutlined(cr, it.accent, 2.5);
-    for (int i = -2; i <= 2; ++i)
-        strokeLine(cr, darker(it.accent, 0.2), 2, i * 11, 6, i * 8, 42);
+    for (int i = -2; i <= 2; ++i) strokeLine(cr, darker(it.accent, 0.2), 2, i * 11, 6, i * 8, 42);
     circlePath(cr, -18, -2, 18);
     circlePath(cr, 18, -2, 18);
     circlePath(cr, 0, -8, 24);
@@ -260,20 +274,17 @@ void drawCupcake(cairo_t* cr, const Item& it)
         strokeLine(cr, hex(0x5A7A2A), 2.5, 0, -50, 8, -58);
     } else {
         for (int i = 0; i < 7; ++i)
-            strokeLine(cr, kBright[i % 8], 3, -20 + i * 7, -12 + (i % 3) * 6, -17 + i * 7,
-                       -9 + (i % 3) * 6);
+            strokeLine(cr, kBright[i % 8], 3, -20 + i * 7, -12 + (i % 3) * 6, -17 + i * 7, -9 + (i % 3) * 6);
     }
 }
 
-void drawCake(cairo_t* cr, const Item& it)
-{
+void drawCake(cairo_t* cr, const Item& it) {
     cairo_rectangle(cr, -44, -4, 88, 44);
     fillOutlined(cr, it.color, 3);
     ellipsePath(cr, 0, 40, 44, 8);
     fillPlain(cr, it.color);
     cairo_move_to(cr, -44, -4);
-    for (int i = 0; i <= 8; ++i)
-        cairo_line_to(cr, -44 + i * 11, -4 + (i % 2 ? 14 : 6));
+    for (int i = 0; i <= 8; ++i) cairo_line_to(cr, -44 + i * 11, -4 + (i % 2 ? 14 : 6));
     cairo_line_to(cr, 44, -4);
     cairo_close_path(cr);
     fillPlain(cr, it.accent);
@@ -289,8 +300,7 @@ void drawCake(cairo_t* cr, const Item& it)
     }
 }
 
-void drawMug(cairo_t* cr, const Item& it)
-{
+void drawMug(cairo_t* cr, const Item& it) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 28, 8, 15, -M_PI / 2, M_PI / 2);
     setRgb(cr, darker(it.color, 0.3));
@@ -317,8 +327,7 @@ void drawMug(cairo_t* cr, const Item& it)
     }
 }
 
-void drawTeapot(cairo_t* cr, const Item& it)
-{
+void drawTeapot(cairo_t* cr, const Item& it) {
     polygonPath(cr, {-26, 8, -52, -18, -46, -20, -20, -4});
     fillOutlined(cr, it.color, 2.5);
     cairo_new_sub_path(cr);
@@ -335,10 +344,8 @@ void drawTeapot(cairo_t* cr, const Item& it)
     strokeLine(cr, it.accent, 5, -30, 14, 30, 14);
 }
 
-void drawGlass(cairo_t* cr, const Item& it)
-{
-    if (it.variant == 1)
-        strokeLine(cr, hex(0xE04050), 4, 6, 20, 22, -50);
+void drawGlass(cairo_t* cr, const Item& it) {
+    if (it.variant == 1) strokeLine(cr, hex(0xE04050), 4, 6, 20, 22, -50);
     polygonPath(cr, {-19, -12, 19, -12, 17, 40, -17, 40});
     fillPlain(cr, it.color);
     polygonPath(cr, {-22, -38, 22, -38, 18, 42, -18, 42});
@@ -352,8 +359,7 @@ void drawGlass(cairo_t* cr, const Item& it)
     cairo_fill(cr);
 }
 
-void drawBottle(cairo_t* cr, const Item& it)
-{
+void drawBottle(cairo_t* cr, const Item& it) {
     roundRectPath(cr, -18, -12, 36, 58, 8);
     cairo_rectangle(cr, -7, -44, 14, 36);
     fillOutlined(cr, it.color, 2.5);
@@ -366,21 +372,18 @@ void drawBottle(cairo_t* cr, const Item& it)
     cairo_fill(cr);
 }
 
-void drawJar(cairo_t* cr, const Item& it)
-{
+void drawJar(cairo_t* cr, const Item& it) {
     roundRectPath(cr, -28, -20, 56, 62, 10);
     fillOutlined(cr, it.color, 3);
     cairo_rectangle(cr, -18, 0, 36, 22);
     fillOutlined(cr, kWhite, 2);
     ellipsePath(cr, 0, -24, 34, 10);
     fillOutlined(cr, it.accent, 2.5);
-    for (int i = -2; i <= 2; ++i)
-        strokeLine(cr, kWhite, 2, i * 12, -32, i * 12, -16);
+    for (int i = -2; i <= 2; ++i) strokeLine(cr, kWhite, 2, i * 12, -32, i * 12, -16);
     strokeLine(cr, darker(it.accent, 0.3), 3, -30, -18, 30, -18);
 }
 
-void drawPlate(cairo_t* cr, const Item& it)
-{
+void drawPlate(cairo_t* cr, const Item& it) {
     ellipsePath(cr, 0, 4, 50, 30);
     fillOutlined(cr, kWhite, 2.5);
     ellipsePath(cr, 0, 4, 44, 25);
@@ -391,8 +394,7 @@ void drawPlate(cairo_t* cr, const Item& it)
     fillPlain(cr, hex(0xEDEDE6));
 }
 
-void drawPizza(cairo_t* cr, const Item& it)
-{
+void drawPizza(cairo_t* cr, const Item& it) {
     ellipsePath(cr, 0, 4, 48, 34);
     fillOutlined(cr, kCrust, 3);
     ellipsePath(cr, 0, 4, 41, 28);
@@ -411,8 +413,7 @@ void drawPizza(cairo_t* cr, const Item& it)
     }
 }
 
-void drawIceCream(cairo_t* cr, const Item& it)
-{
+void drawIceCream(cairo_t* cr, const Item& it) {
     polygonPath(cr, {-20, 0, 20, 0, 0, 48});
     fillOutlined(cr, hex(0xD9A25B), 2.5);
     strokeLine(cr, hex(0xA8743A), 2, -12, 6, 6, 34);
@@ -425,8 +426,7 @@ void drawIceCream(cairo_t* cr, const Item& it)
     }
 }
 
-void drawFriedEgg(cairo_t* cr, const Item& it)
-{
+void drawFriedEgg(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, -40, 0);
     cairo_curve_to(cr, -44, -30, -6, -34, 10, -26);
     cairo_curve_to(cr, 40, -30, 50, 4, 36, 18);
@@ -440,8 +440,7 @@ void drawFriedEgg(cairo_t* cr, const Item& it)
     }
 }
 
-void drawCarrot(cairo_t* cr, const Item& it)
-{
+void drawCarrot(cairo_t* cr, const Item& it) {
     leaf(cr, 30, -18, 24, -1.4);
     leaf(cr, 30, -18, 24, -0.6);
     leaf(cr, 30, -18, 22, -1.0);
@@ -454,8 +453,7 @@ void drawCarrot(cairo_t* cr, const Item& it)
         strokeLine(cr, darker(it.color, 0.25), 2, -10 + i * 14, 16 - i * 10, -4 + i * 14, 20 - i * 10);
 }
 
-void drawTomato(cairo_t* cr, const Item& it)
-{
+void drawTomato(cairo_t* cr, const Item& it) {
     ellipsePath(cr, 0, 6, 42, 36);
     fillOutlined(cr, it.color, 3);
     highlight(cr, -18, -6, 7, 9);
@@ -463,19 +461,16 @@ void drawTomato(cairo_t* cr, const Item& it)
     fillOutlined(cr, kLeaf, 2);
 }
 
-void drawCookie(cairo_t* cr, const Item& it)
-{
+void drawCookie(cairo_t* cr, const Item& it) {
     circlePath(cr, 0, 4, 40);
     fillOutlined(cr, it.color, 3);
     const double chips[7][2] = {{-18, -12}, {12, -16}, {20, 10}, {-6, 18}, {-22, 12}, {4, -2}, {24, -4}};
     int n = it.variant == 0 ? 4 : 7;
-    for (int i = 0; i < n; ++i)
-        ellipsePath(cr, chips[i][0], chips[i][1], 5, 4);
+    for (int i = 0; i < n; ++i) ellipsePath(cr, chips[i][0], chips[i][1], 5, 4);
     fillPlain(cr, hex(0x4A2A14));
 }
 
-void drawCroissant(cairo_t* cr, const Item& it)
-{
+void drawCroissant(cairo_t* cr, const Item& it) {
     for (int i = 0; i < 5; ++i) {
         double a = M_PI * (1.1 + 0.8 * i / 4.0);
         double r = (i == 2) ? 20 : (i == 1 || i == 3) ? 16 : 11;
@@ -484,8 +479,7 @@ void drawCroissant(cairo_t* cr, const Item& it)
     }
 }
 
-void drawWallClock(cairo_t* cr, const Item& it)
-{
+void drawWallClock(cairo_t* cr, const Item& it) {
     circlePath(cr, 0, 0, 46);
     fillOutlined(cr, it.color, 3);
     circlePath(cr, 0, 0, 38);
@@ -504,10 +498,8 @@ void drawWallClock(cairo_t* cr, const Item& it)
     fillPlain(cr, it.accent);
 }
 
-void drawHerbPot(cairo_t* cr, const Item& it)
-{
-    for (int i = 0; i < 7; ++i)
-        leaf(cr, (i - 3) * 4, -2, 34, -M_PI / 2 + (i - 3) * 0.38);
+void drawHerbPot(cairo_t* cr, const Item& it) {
+    for (int i = 0; i < 7; ++i) leaf(cr, (i - 3) * 4, -2, 34, -M_PI / 2 + (i - 3) * 0.38);
     if (it.variant == 1) {
         const double fl[4][2] = {{-26, -22}, {0, -38}, {22, -26}, {-10, -30}};
         for (auto& f : fl) {
@@ -521,8 +513,7 @@ void drawHerbPot(cairo_t* cr, const Item& it)
     fillOutlined(cr, lighter(it.color, 0.15), 2.5);
 }
 
-void drawShaker(cairo_t* cr, const Item& it)
-{
+void drawShaker(cairo_t* cr, const Item& it) {
     roundRectPath(cr, -16, -14, 32, 56, 6);
     fillOutlined(cr, hex(0xE8F0F4), 2.5);
     cairo_rectangle(cr, -14, 0, 28, 40);
@@ -531,13 +522,11 @@ void drawShaker(cairo_t* cr, const Item& it)
     cairo_curve_to(cr, -16, -40, 16, -40, 16, -14);
     cairo_close_path(cr);
     fillOutlined(cr, hex(0xB8B8B8), 2.5);
-    for (int i = -1; i <= 1; ++i)
-        circlePath(cr, i * 6, -24, 1.8);
+    for (int i = -1; i <= 1; ++i) circlePath(cr, i * 6, -24, 1.8);
     fillPlain(cr, hex(0x333333));
 }
 
-void drawLemon(cairo_t* cr, const Item& it)
-{
+void drawLemon(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, -46, 4);
     cairo_curve_to(cr, -36, -34, 36, -34, 46, 4);
     cairo_curve_to(cr, 36, 40, -36, 40, -46, 4);
@@ -546,8 +535,7 @@ void drawLemon(cairo_t* cr, const Item& it)
     leaf(cr, 36, -10, 22, -0.9);
 }
 
-void drawBasket(cairo_t* cr, const Item& it)
-{
+void drawBasket(cairo_t* cr, const Item& it) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 0, -4, 36, M_PI, 2 * M_PI);
     setRgb(cr, darker(it.color, 0.3));
@@ -563,15 +551,13 @@ void drawBasket(cairo_t* cr, const Item& it)
     } else {
         cairo_rectangle(cr, -40, -8, 80, 12);
         fillOutlined(cr, it.accent, 2);
-        for (int i = 0; i < 5; ++i)
-            strokeLine(cr, kWhite, 3, -32 + i * 16, -8, -32 + i * 16, 4);
+        for (int i = 0; i < 5; ++i) strokeLine(cr, kWhite, 3, -32 + i * 16, -8, -32 + i * 16, 4);
     }
 }
 
 // [SECTION] backgrounds
 
-void gingham(cairo_t* cr, double x, double y, double w, double h, Rgb c, double cell)
-{
+void gingham(cairo_t* cr, double x, double y, double w, double h, Rgb c, double cell) {
     cairo_rectangle(cr, x, y, w, h);
     fillPlain(cr, kWhite);
     for (double gx = x; gx < x + w; gx += 2 * cell) {
@@ -584,16 +570,13 @@ void gingham(cairo_t* cr, double x, double y, double w, double h, Rgb c, double 
     }
 }
 
-void drawWall(cairo_t* cr, const Scene& s)
-{
+void drawWall(cairo_t* cr, const Scene& s) {
     Rgb wall = s.colours[0];
     cairo_rectangle(cr, 0, 0, kPictureWidth, s.horizon);
     fillPlain(cr, wall);
     if (s.layout % 3 == 0) {
-        for (double x = 0; x <= kPictureWidth; x += 40)
-            strokeLine(cr, lighter(wall, 0.5), 2, x, 0, x, s.horizon);
-        for (double y = s.horizon; y > 0; y -= 40)
-            strokeLine(cr, lighter(wall, 0.5), 2, 0, y, kPictureWidth, y);
+        for (double x = 0; x <= kPictureWidth; x += 40) strokeLine(cr, lighter(wall, 0.5), 2, x, 0, x, s.horizon);
+        for (double y = s.horizon; y > 0; y -= 40) strokeLine(cr, lighter(wall, 0.5), 2, 0, y, kPictureWidth, y);
     } else if (s.layout % 3 == 1) {
         for (double x = 0; x < kPictureWidth; x += 60) {
             cairo_rectangle(cr, x, 0, 30, s.horizon);
@@ -601,14 +584,12 @@ void drawWall(cairo_t* cr, const Scene& s)
         }
     } else {
         for (double y = 20; y < s.horizon; y += 40)
-            for (double x = ((int(y) / 40) % 2) * 20 + 10; x < kPictureWidth; x += 40)
-                circlePath(cr, x, y, 4);
+            for (double x = ((int(y) / 40) % 2) * 20 + 10; x < kPictureWidth; x += 40) circlePath(cr, x, y, 4);
         fillPlain(cr, lighter(wall, 0.45));
     }
 }
 
-void drawWindow(cairo_t* cr, double x, double y, double w, double h, Rgb curtain)
-{
+void drawWindow(cairo_t* cr, double x, double y, double w, double h, Rgb curtain) {
     cairo_rectangle(cr, x - 8, y - 8, w + 16, h + 16);
     fillOutlined(cr, kWhite, 2);
     verticalGradient(cr, x, y, w, h, hex(0x7EC3F0), hex(0xD8F0FF));
@@ -628,8 +609,7 @@ void drawWindow(cairo_t* cr, double x, double y, double w, double h, Rgb curtain
     strokeLine(cr, darker(curtain, 0.4), 5, x - 20, y - 14, x + w + 20, y - 14);
 }
 
-void drawTableTop(cairo_t* cr, const Scene& s, double top)
-{
+void drawTableTop(cairo_t* cr, const Scene& s, double top) {
     Rgb c = s.colours[1];
     if (s.surface == 0) {
         cairo_rectangle(cr, 0, top, kPictureWidth, kPictureHeight - top);
@@ -648,11 +628,9 @@ void drawTableTop(cairo_t* cr, const Scene& s, double top)
     fillPlain(cr, hex(0x000000), 0.15);
 }
 
-void drawKitchen(cairo_t* cr, const Scene& s)
-{
+void drawKitchen(cairo_t* cr, const Scene& s) {
     drawWall(cr, s);
-    if (s.layout % 2 == 0)
-        drawWindow(cr, s.layout % 4 == 0 ? 60 : 390, 40, 150, 110, s.colours[2]);
+    if (s.layout % 2 == 0) drawWindow(cr, s.layout % 4 == 0 ? 60 : 390, 40, 150, 110, s.colours[2]);
     double shelfY = s.horizon - 55;
     double sx = s.layout % 4 == 0 ? 280 : 30;
     cairo_rectangle(cr, sx, shelfY, 290, 12);
@@ -660,14 +638,12 @@ void drawKitchen(cairo_t* cr, const Scene& s)
     drawTableTop(cr, s, s.horizon);
 }
 
-void drawPicnic(cairo_t* cr, const Scene& s)
-{
+void drawPicnic(cairo_t* cr, const Scene& s) {
     verticalGradient(cr, 0, 0, kPictureWidth, s.horizon, s.colours[0], lighter(s.colours[0], 0.6));
     Rng r(s.detailSeed);
     for (int i = 0; i < 3; ++i) {
         double cx = r.uniform(40, 560), cy = r.uniform(30, s.horizon - 90);
-        for (int k = 0; k < 4; ++k)
-            circlePath(cr, cx + k * 22 - 33, cy + (k % 2 ? -8 : 4), 20);
+        for (int k = 0; k < 4; ++k) circlePath(cr, cx + k * 22 - 33, cy + (k % 2 ? -8 : 4), 20);
         fillPlain(cr, kWhite, 0.9);
     }
     cairo_move_to(cr, 0, s.horizon);
@@ -688,8 +664,7 @@ void drawPicnic(cairo_t* cr, const Scene& s)
     cairo_restore(cr);
 }
 
-void drawBakery(cairo_t* cr, const Scene& s)
-{
+void drawBakery(cairo_t* cr, const Scene& s) {
     Rgb wall = s.colours[0];
     cairo_rectangle(cr, 0, 0, kPictureWidth, s.horizon);
     fillPlain(cr, wall);
@@ -700,8 +675,7 @@ void drawBakery(cairo_t* cr, const Scene& s)
                 fillPlain(cr, (row * 7 + col * 3) % 5 == 0 ? darker(wall, 0.1) : lighter(wall, 0.08));
             }
     } else {
-        for (double x = 0; x < kPictureWidth; x += 50)
-            strokeLine(cr, darker(wall, 0.2), 3, x, 0, x, s.horizon);
+        for (double x = 0; x < kPictureWidth; x += 50) strokeLine(cr, darker(wall, 0.2), 3, x, 0, x, s.horizon);
     }
     for (double y : {125.0, s.horizon - 10}) {
         cairo_rectangle(cr, 0, y, kPictureWidth, 14);
@@ -725,99 +699,72 @@ void drawBakery(cairo_t* cr, const Scene& s)
 
 // [SECTION] scene building
 
-class Food : public Theme {
+class Food : public ThemeBase {
 public:
+    Food()
+        : ThemeBase({drawApple,      drawOrange, drawBanana, drawPear,   drawCherries,  drawStrawberry, drawGrapes,
+                     drawWatermelon, drawCheese, drawBread,  drawDonut,  drawCupcake,   drawCake,       drawMug,
+                     drawTeapot,     drawGlass,  drawBottle, drawJar,    drawPlate,     drawPizza,      drawIceCream,
+                     drawFriedEgg,   drawCarrot, drawTomato, drawCookie, drawCroissant, drawWallClock,  drawHerbPot,
+                     drawShaker,     drawLemon,  drawBasket},
+                    {drawKitchen, drawPicnic, drawBakery}) {}
+
     const char* name() const override { return "food"; }
 
-    KindInfo info(int kind) const override
-    {
+    KindInfo info(int kind) const override {
         switch (kind) {
-        case Apple: return {2, true, kFruit};
-        case Orange: return {2, true, {hex(0xF28C28), hex(0x9CCB3B), hex(0xF2D13D)}};
-        case Banana: return {2, true, {hex(0xF5D33F), hex(0x9CCB3B), hex(0xC98A2B)}};
-        case Pear: return {1, true, kFruit};
-        case Cherries: return {2, true, {hex(0xB0182B), hex(0xF2C53D), hex(0x3E1F4F)}};
-        case Strawberry: return {1, false, {hex(0xE0302E), hex(0xF5F0D0)}};
-        case Grapes: return {1, true, {hex(0x7B3F9E), hex(0xA8C94F), hex(0xC03A4A)}};
-        case Watermelon: return {2, false, {hex(0xF0444A), hex(0xF5D74A)}};
-        case Cheese: return {2, true, {hex(0xF5C842), hex(0xF3E9C6), hex(0xF08A24)}};
-        case Bread: return {2, false, {hex(0xD49A5A), hex(0x8A5530), hex(0xF0C98A)}};
-        case Donut: return {2, false, kFrosting};
-        case Cupcake: return {2, false, kFrosting};
-        case Cake: return {2, false, kBright};
-        case Mug: return {2, true, kBright};
-        case Teapot: return {1, true, kBright};
-        case Glass: return {2, false, kJuice};
-        case Bottle: return {1, false, kGlassBottle};
-        case Jar: return {1, false, kJuice};
-        case Plate: return {1, false, {}};
-        case Pizza: return {2, false, {}};
-        case IceCream: return {2, false, kFrosting};
-        case FriedEgg: return {2, true, {}};
-        case Carrot: return {1, true, {hex(0xF07A22), hex(0x8E3BA0), hex(0xF5D33F)}};
-        case Tomato: return {1, false, {hex(0xE0302E), hex(0xF5C542), hex(0x8CC63F)}};
-        case Cookie: return {2, false, {hex(0xD9A25B), hex(0x6B3E1E)}};
-        case Croissant: return {1, true, {}};
-        case WallClock: return {3, false, kBright};
-        case HerbPot: return {2, false, {hex(0xC8643A), hex(0x3F7FD9), hex(0xF2C53D), hex(0xEDEDED)}};
-        case Shaker: return {1, false, {hex(0xFFFFFF), hex(0x3A3A3A), hex(0xD94B4B)}};
-        case Lemon: return {1, true, {hex(0xF5E04A), hex(0x8CC63F), hex(0xF28C28)}};
-        case Basket: return {2, false, {hex(0xC0883E), hex(0x8A5530)}};
-        default: return {};
+            case Apple: return {2, true, kFruit};
+            case Orange: return {2, true, {hex(0xF28C28), hex(0x9CCB3B), hex(0xF2D13D)}};
+            case Banana: return {2, true, {hex(0xF5D33F), hex(0x9CCB3B), hex(0xC98A2B)}};
+            case Pear: return {1, true, kFruit};
+            case Cherries: return {2, true, {hex(0xB0182B), hex(0xF2C53D), hex(0x3E1F4F)}};
+            case Strawberry: return {1, false, {hex(0xE0302E), hex(0xF5F0D0)}};
+            case Grapes: return {1, true, {hex(0x7B3F9E), hex(0xA8C94F), hex(0xC03A4A)}};
+            case Watermelon: return {2, false, {hex(0xF0444A), hex(0xF5D74A)}};
+            case Cheese: return {2, true, {hex(0xF5C842), hex(0xF3E9C6), hex(0xF08A24)}};
+            case Bread: return {2, false, {hex(0xD49A5A), hex(0x8A5530), hex(0xF0C98A)}};
+            case Donut: return {2, false, kFrosting};
+            case Cupcake: return {2, false, kFrosting};
+            case Cake: return {2, false, kBright};
+            case Mug: return {2, true, kBright};
+            case Teapot: return {1, true, kBright};
+            case Glass: return {2, false, kJuice};
+            case Bottle: return {1, false, kGlassBottle};
+            case Jar: return {1, false, kJuice};
+            case Plate: return {1, false, {}};
+            case Pizza: return {2, false, {}};
+            case IceCream: return {2, false, kFrosting};
+            case FriedEgg: return {2, true, {}};
+            case Carrot: return {1, true, {hex(0xF07A22), hex(0x8E3BA0), hex(0xF5D33F)}};
+            case Tomato: return {1, false, {hex(0xE0302E), hex(0xF5C542), hex(0x8CC63F)}};
+            case Cookie: return {2, false, {hex(0xD9A25B), hex(0x6B3E1E)}};
+            case Croissant: return {1, true, {}};
+            case WallClock: return {3, false, kBright};
+            case HerbPot: return {2, false, {hex(0xC8643A), hex(0x3F7FD9), hex(0xF2C53D), hex(0xEDEDED)}};
+            case Shaker: return {1, false, {hex(0xFFFFFF), hex(0x3A3A3A), hex(0xD94B4B)}};
+            case Lemon: return {1, true, {hex(0xF5E04A), hex(0x8CC63F), hex(0xF28C28)}};
+            case Basket: return {2, false, {hex(0xC0883E), hex(0x8A5530)}};
+            default: return {};
         }
-    }
-
-    void drawItem(cairo_t* cr, const Item& it) const override
-    {
-        using Fn = void (*)(cairo_t*, const Item&);
-        static const Fn fns[KindCount] = {
-            drawApple, drawOrange, drawBanana, drawPear, drawCherries, drawStrawberry, drawGrapes,
-            drawWatermelon, drawCheese, drawBread, drawDonut, drawCupcake, drawCake, drawMug,
-            drawTeapot, drawGlass, drawBottle, drawJar, drawPlate, drawPizza, drawIceCream,
-            drawFriedEgg, drawCarrot, drawTomato, drawCookie, drawCroissant, drawWallClock,
-            drawHerbPot, drawShaker, drawLemon, drawBasket};
-        if (it.kind >= 0 && it.kind < KindCount)
-            fns[it.kind](cr, it);
-    }
-
-    void drawBackground(cairo_t* cr, const Scene& s) const override
-    {
-        if (s.style == 0)
-            drawKitchen(cr, s);
-        else if (s.style == 1)
-            drawPicnic(cr, s);
-        else
-            drawBakery(cr, s);
     }
 
     Scene build(unsigned seed, int style) const override;
 
 private:
-    Item make(Rng& r, int kind, double x, double y, double size) const
-    {
-        Item it;
-        it.kind = kind;
-        it.x = x;
-        it.y = y;
-        it.size = size;
-        KindInfo ki = info(kind);
+    void paint(Rng& r, Item& it, const KindInfo& ki) const override {
         it.color = ki.recolours.empty() ? kBright[size_t(r.below(8))] : r.pick(ki.recolours);
         it.accent = r.pick(kBright);
-        it.variant = r.below(ki.variants);
-        it.flip = ki.mirror && r.chance(0.5);
-        if (kind == Pizza)
-            it.color = hex(0xF4D35E);
-        if (kind == FriedEgg)
-            it.color = hex(0xF5B021);
-        if (kind == Croissant)
-            it.color = hex(0xD99A4E);
-        if (kind == Cupcake || kind == Cake)
-            it.accent = r.pick(kFrosting);
-        return it;
     }
 
-    void addSurface(Rng& r, Scene& s, Placer& placer, const Box& region, const std::vector<int>& kinds,
-                    int count, double size, bool plates, int spares) const;
+    void finish(Rng& r, Item& it) const override {
+        if (it.kind == Pizza) it.color = hex(0xF4D35E);
+        if (it.kind == FriedEgg) it.color = hex(0xF5B021);
+        if (it.kind == Croissant) it.color = hex(0xD99A4E);
+        if (it.kind == Cupcake || it.kind == Cake) it.accent = r.pick(kFrosting);
+    }
+
+    void addSurface(Rng& r, Scene& s, Placer& placer, const Box& region, const std::vector<int>& kinds, int count,
+                    double size, bool plates, int spares) const;
     void addShelf(Rng& r, Scene& s, double shelfY, double x0, double x1, const std::vector<int>& kinds,
                   double size) const;
 };
@@ -828,8 +775,7 @@ struct Group {
 };
 
 void Food::addShelf(Rng& r, Scene& s, double shelfY, double x0, double x1, const std::vector<int>& kinds,
-                    double size) const
-{
+                    double size) const {
     double x = x0 + size * 0.55;
     while (x + size * 0.5 < x1) {
         double sz = size * r.uniform(0.85, 1.05);
@@ -840,9 +786,8 @@ void Food::addShelf(Rng& r, Scene& s, double shelfY, double x0, double x1, const
     }
 }
 
-void Food::addSurface(Rng& r, Scene& s, Placer& placer, const Box& region, const std::vector<int>& kinds,
-                      int count, double size, bool plates, int spares) const
-{
+void Food::addSurface(Rng& r, Scene& s, Placer& placer, const Box& region, const std::vector<int>& kinds, int count,
+                      double size, bool plates, int spares) const {
     std::vector<Group> groups;
     int platesLeft = plates ? r.between(2, 3) : 0;
     for (int i = 0; i < count + spares; ++i) {
@@ -850,8 +795,7 @@ void Food::addSurface(Rng& r, Scene& s, Placer& placer, const Box& region, const
         double x = 0, y = 0;
         if (platesLeft > 0 && !spare) {
             double ps = size * 1.45;
-            if (!placer.place(r, region, ps * 0.95, ps * 0.6, x, y))
-                continue;
+            if (!placer.place(r, region, ps * 0.95, ps * 0.6, x, y)) continue;
             --platesLeft;
             Item plate = make(r, Plate, x, y, ps);
             plate.fixed = true;
@@ -861,8 +805,7 @@ void Food::addSurface(Rng& r, Scene& s, Placer& placer, const Box& region, const
             continue;
         }
         double sz = size * r.uniform(0.8, 1.1);
-        if (!placer.place(r, region, sz * 0.95, sz * 0.9, x, y, spare ? 0.02 : 0.15))
-            continue;
+        if (!placer.place(r, region, sz * 0.95, sz * 0.9, x, y, spare ? 0.02 : 0.15)) continue;
         double depth = (y - region.y0) / std::max(1.0, region.y1 - region.y0);
         Item it = make(r, r.pick(kinds), x, y, sz * (0.88 + 0.24 * depth));
         it.spare = spare;
@@ -870,37 +813,33 @@ void Food::addSurface(Rng& r, Scene& s, Placer& placer, const Box& region, const
         it.shadow = true;
         groups.push_back({y, {it}});
     }
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](const Group& a, const Group& b) { return a.depth < b.depth; });
+    std::stable_sort(groups.begin(), groups.end(), [](const Group& a, const Group& b) { return a.depth < b.depth; });
     for (auto& g : groups)
-        for (auto& it : g.items)
-            s.items.push_back(it);
+        for (auto& it : g.items) s.items.push_back(it);
 }
 
-Scene Food::build(unsigned seed, int style) const
-{
+Scene Food::build(unsigned seed, int style) const {
     Rng r(seed);
     Scene s;
     s.style = style;
     s.layout = r.below(12);
     s.detailSeed = unsigned(r.next());
     Placer placer;
-    const std::vector<int> fruit = {Apple, Orange, Banana, Pear, Cherries, Strawberry, Grapes,
-                                    Watermelon, Lemon, Tomato, Carrot};
+    const std::vector<int> fruit = {Apple,  Orange,     Banana, Pear,   Cherries, Strawberry,
+                                    Grapes, Watermelon, Lemon,  Tomato, Carrot};
     if (style == 0) {
         s.horizon = r.uniform(215, 245);
         const std::vector<Rgb> tops = {hex(0xC58B4E), hex(0xA8703E), hex(0xD9A86C),
                                        hex(0xD94B4B), hex(0x4B7BD9), hex(0x4BA86B)};
         int top = r.below(int(tops.size()));
-        s.surface = top < 3 ? 0 : 1; // the first three are woods, the rest cloths
-        s.colours = {r.pick(std::vector<Rgb>{hex(0xF6E7C1), hex(0xCDEBD8), hex(0xC9DFF2), hex(0xF7D1BA),
-                                             hex(0xDCCFEA), hex(0xF3EBA6)}),
+        s.surface = top < 3 ? 0 : 1;  // the first three are woods, the rest cloths
+        s.colours = {r.pick(std::vector<Rgb>{hex(0xF6E7C1), hex(0xCDEBD8), hex(0xC9DFF2), hex(0xF7D1BA), hex(0xDCCFEA),
+                                             hex(0xF3EBA6)}),
                      tops[size_t(top)], r.pick(kBright)};
         double shelfY = s.horizon - 55, sx = s.layout % 4 == 0 ? 280 : 30;
         addShelf(r, s, shelfY, sx, sx + 290, {Jar, Bottle, HerbPot, Shaker, Mug}, 70);
         Item clock = make(r, WallClock, s.layout % 4 == 0 ? 230 : 520, 70, 90);
-        if (s.layout % 2 == 1)
-            clock.x = r.uniform(80, 250);
+        if (s.layout % 2 == 1) clock.x = r.uniform(80, 250);
         s.items.push_back(clock);
         std::vector<int> kinds = fruit;
         for (int k : {Mug, Teapot, Glass, Bottle, Cheese, Bread, Cake, Cookie, Jar, Pizza, FriedEgg})
@@ -917,23 +856,23 @@ Scene Food::build(unsigned seed, int style) const
         addSurface(r, s, placer, {15, s.horizon + 20, 585, 535}, kinds, 17, 90, r.chance(0.6), 5);
     } else {
         s.horizon = r.uniform(255, 275);
-        s.colours = {r.pick(std::vector<Rgb>{hex(0xE8B48A), hex(0xD98F6A), hex(0xF0D6B0), hex(0xB9D6C4),
-                                             hex(0xE6C3D0)}),
-                     r.pick(std::vector<Rgb>{hex(0xF2EEE6), hex(0xCBB08A), hex(0xA8C4D9), hex(0xE8D0C0)}),
-                     r.pick(kBright)};
+        s.colours = {
+            r.pick(std::vector<Rgb>{hex(0xE8B48A), hex(0xD98F6A), hex(0xF0D6B0), hex(0xB9D6C4), hex(0xE6C3D0)}),
+            r.pick(std::vector<Rgb>{hex(0xF2EEE6), hex(0xCBB08A), hex(0xA8C4D9), hex(0xE8D0C0)}), r.pick(kBright)};
         addShelf(r, s, 125, 10, 590, {Bread, Jar, Bottle, Croissant, Cake, HerbPot}, 78);
         addShelf(r, s, s.horizon - 10, 10, 590, {Bread, Croissant, Cookie, Jar, Donut, Cupcake}, 74);
         addSurface(r, s, placer, {10, s.horizon + 25, 590, 535},
-                   {Donut, Cupcake, Cake, Mug, Teapot, Cookie, Croissant, IceCream, Bread, Glass, Strawberry},
-                   10, 90, true, 4);
+                   {Donut, Cupcake, Cake, Mug, Teapot, Cookie, Croissant, IceCream, Bread, Glass, Strawberry}, 10, 90,
+                   true, 4);
     }
     return s;
 }
 
-} // namespace
+}  // namespace
 
-const Theme& foodTheme()
-{
+const Theme& foodTheme() {
     static Food theme;
     return theme;
 }
+
+}  // namespace lvl

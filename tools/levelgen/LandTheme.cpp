@@ -6,24 +6,51 @@
 // [SECTION] scene building
 #include "Placer.h"
 #include "Scene.h"
+#include "ThemeBase.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace lvl {
 
 namespace {
 
 // [SECTION] kinds and palettes
 
 enum Kind {
-    Sun, Cloud, Birds, Balloon, RoundTree, PineTree, PalmTree, House, Barn, Windmill, Lighthouse,
-    Sailboat, Fence, Flowers, Bush, Rock, Sheep, Tent, Umbrella, BeachBall, Sandcastle, Starfish,
-    Duck, Mushroom, Kite, Crab, KindCount
+    Sun,
+    Cloud,
+    Birds,
+    Balloon,
+    RoundTree,
+    PineTree,
+    PalmTree,
+    House,
+    Barn,
+    Windmill,
+    Lighthouse,
+    Sailboat,
+    Fence,
+    Flowers,
+    Bush,
+    Rock,
+    Sheep,
+    Tent,
+    Umbrella,
+    BeachBall,
+    Sandcastle,
+    Starfish,
+    Duck,
+    Mushroom,
+    Kite,
+    Crab,
+    KindCount
 };
 
 const std::vector<Rgb> kBright = {hex(0xD94B4B), hex(0x3F7FD9), hex(0x4BA86B), hex(0xF2C53D),
                                   hex(0x8E5BC9), hex(0xF28DB2), hex(0xF28C28), hex(0x2BB5B0)};
-const std::vector<Rgb> kWalls = {hex(0xF5E6C8), hex(0xF2C9A0), hex(0xBFD8EC), hex(0xF7F3EA),
-                                 hex(0xE9B8B8), hex(0xCFE3B5)};
+const std::vector<Rgb> kWalls = {hex(0xF5E6C8), hex(0xF2C9A0), hex(0xBFD8EC),
+                                 hex(0xF7F3EA), hex(0xE9B8B8), hex(0xCFE3B5)};
 const std::vector<Rgb> kRoofs = {hex(0xC2452D), hex(0x5A4A7A), hex(0x3B6EA8), hex(0x7A4A24), hex(0x3E8E4E)};
 const std::vector<Rgb> kFoliage = {hex(0x4E9A3A), hex(0x6DB548), hex(0xE08A2A), hex(0xD9C23A), hex(0xB8452E)};
 const Rgb kTrunk = hex(0x7A4A24);
@@ -32,13 +59,12 @@ const Rgb kSand = hex(0xEBD39A);
 
 // [SECTION] objects
 
-void drawSun(cairo_t* cr, const Item& it)
-{
+void drawSun(cairo_t* cr, const Item& it) {
     if (it.variant == 0) {
         for (int i = 0; i < 12; ++i) {
             double a = i * M_PI / 6;
-            polygonPath(cr, {36 * std::cos(a - 0.12), 36 * std::sin(a - 0.12), 48 * std::cos(a),
-                             48 * std::sin(a), 36 * std::cos(a + 0.12), 36 * std::sin(a + 0.12)});
+            polygonPath(cr, {36 * std::cos(a - 0.12), 36 * std::sin(a - 0.12), 48 * std::cos(a), 48 * std::sin(a),
+                             36 * std::cos(a + 0.12), 36 * std::sin(a + 0.12)});
         }
         fillPlain(cr, it.color);
     }
@@ -49,18 +75,15 @@ void drawSun(cairo_t* cr, const Item& it)
     cairo_fill(cr);
 }
 
-void drawCloud(cairo_t* cr, const Item& it)
-{
+void drawCloud(cairo_t* cr, const Item& it) {
     const double puffs[5][3] = {{-26, 8, 18}, {0, -2, 24}, {26, 8, 18}, {-44, 14, 12}, {44, 14, 12}};
     int n = it.variant == 0 ? 3 : 5;
-    for (int i = 0; i < n; ++i)
-        circlePath(cr, puffs[i][0], puffs[i][1], puffs[i][2]);
+    for (int i = 0; i < n; ++i) circlePath(cr, puffs[i][0], puffs[i][1], puffs[i][2]);
     roundRectPath(cr, n == 3 ? -40 : -54, 8, n == 3 ? 80 : 108, 18, 9);
     fillPlain(cr, it.color);
 }
 
-void drawBirds(cairo_t* cr, const Item& it)
-{
+void drawBirds(cairo_t* cr, const Item& it) {
     const double pos[4][2] = {{-26, -6}, {8, -18}, {28, 8}, {-2, 16}};
     int n = it.variant == 0 ? 2 : 4;
     for (int i = 0; i < n; ++i) {
@@ -75,8 +98,7 @@ void drawBirds(cairo_t* cr, const Item& it)
     cairo_stroke(cr);
 }
 
-void drawBalloon(cairo_t* cr, const Item& it)
-{
+void drawBalloon(cairo_t* cr, const Item& it) {
     strokeLine(cr, hex(0x6B4A2A), 2, -14, 16, -8, 34);
     strokeLine(cr, hex(0x6B4A2A), 2, 14, 16, 8, 34);
     cairo_rectangle(cr, -10, 32, 20, 14);
@@ -91,24 +113,20 @@ void drawBalloon(cairo_t* cr, const Item& it)
     fillPlain(cr, it.accent);
 }
 
-void drawRoundTree(cairo_t* cr, const Item& it)
-{
+void drawRoundTree(cairo_t* cr, const Item& it) {
     cairo_rectangle(cr, -7, 0, 14, 46);
     fillOutlined(cr, kTrunk, 2);
     const double blobs[5][3] = {{-18, -4, 22}, {14, -8, 24}, {-4, -28, 26}, {20, -30, 16}, {0, 6, 18}};
-    for (auto& b : blobs)
-        circlePath(cr, b[0], b[1], b[2]);
+    for (auto& b : blobs) circlePath(cr, b[0], b[1], b[2]);
     fillOutlined(cr, it.color, 2.5);
     if (it.variant == 1) {
         const double fruit[5][2] = {{-20, -10}, {10, -22}, {22, 0}, {-6, -36}, {-2, 4}};
-        for (auto& f : fruit)
-            circlePath(cr, f[0], f[1], 4.5);
+        for (auto& f : fruit) circlePath(cr, f[0], f[1], 4.5);
         fillPlain(cr, hex(0xD9262B));
     }
 }
 
-void drawPineTree(cairo_t* cr, const Item& it)
-{
+void drawPineTree(cairo_t* cr, const Item& it) {
     cairo_rectangle(cr, -6, 30, 12, 16);
     fillOutlined(cr, kTrunk, 2);
     int tiers = it.variant == 0 ? 2 : 3;
@@ -119,8 +137,7 @@ void drawPineTree(cairo_t* cr, const Item& it)
     }
 }
 
-void drawPalmTree(cairo_t* cr, const Item& it)
-{
+void drawPalmTree(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, -6, 46);
     cairo_curve_to(cr, -4, 10, 4, -20, 16, -36);
     cairo_line_to(cr, 24, -32);
@@ -145,8 +162,7 @@ void drawPalmTree(cairo_t* cr, const Item& it)
     }
 }
 
-void drawHouse(cairo_t* cr, const Item& it)
-{
+void drawHouse(cairo_t* cr, const Item& it) {
     cairo_rectangle(cr, 18, -44, 12, 22);
     fillOutlined(cr, darker(it.accent, 0.2), 2);
     cairo_rectangle(cr, -40, -10, 80, 56);
@@ -167,8 +183,7 @@ void drawHouse(cairo_t* cr, const Item& it)
         window(-8, -30);
 }
 
-void drawBarn(cairo_t* cr, const Item& it)
-{
+void drawBarn(cairo_t* cr, const Item& it) {
     polygonPath(cr, {-44, 46, 44, 46, 44, -8, 26, -34, 0, -44, -26, -34, -44, -8});
     fillOutlined(cr, it.color, 2.5);
     polygonPath(cr, {-50, -6, -26, -38, 0, -48, 26, -38, 50, -6, 44, -2, 24, -30, 0, -38, -24, -30, -44, -2});
@@ -183,8 +198,7 @@ void drawBarn(cairo_t* cr, const Item& it)
     }
 }
 
-void drawWindmill(cairo_t* cr, const Item& it)
-{
+void drawWindmill(cairo_t* cr, const Item& it) {
     polygonPath(cr, {-16, 46, 16, 46, 10, -22, -10, -22});
     fillOutlined(cr, it.color, 2.5);
     roundRectPath(cr, -5, 24, 10, 22, 4);
@@ -202,8 +216,7 @@ void drawWindmill(cairo_t* cr, const Item& it)
     fillOutlined(cr, hex(0x555555), 1.5);
 }
 
-void drawLighthouse(cairo_t* cr, const Item& it)
-{
+void drawLighthouse(cairo_t* cr, const Item& it) {
     polygonPath(cr, {-18, 46, 18, 46, 11, -26, -11, -26});
     fillOutlined(cr, kWhite, 2.5);
     for (int i = 0; i < 3; ++i) {
@@ -218,8 +231,7 @@ void drawLighthouse(cairo_t* cr, const Item& it)
     fillOutlined(cr, it.color, 2);
 }
 
-void drawSailboat(cairo_t* cr, const Item& it)
-{
+void drawSailboat(cairo_t* cr, const Item& it) {
     polygonPath(cr, {-46, 24, 46, 24, 34, 42, -34, 42});
     fillOutlined(cr, hex(0x8A5A2E), 2.5);
     strokeLine(cr, hex(0x5A3A1E), 3, 0, 24, 0, -48);
@@ -233,8 +245,7 @@ void drawSailboat(cairo_t* cr, const Item& it)
     }
 }
 
-void drawFence(cairo_t* cr, const Item& it)
-{
+void drawFence(cairo_t* cr, const Item& it) {
     int posts = it.variant == 0 ? 3 : 5;
     double span = 88.0 / (posts - 1);
     cairo_rectangle(cr, -48, -8, 96, 8);
@@ -247,12 +258,10 @@ void drawFence(cairo_t* cr, const Item& it)
     }
 }
 
-void drawFlowers(cairo_t* cr, const Item& it)
-{
+void drawFlowers(cairo_t* cr, const Item& it) {
     const double pos[5][2] = {{-24, 0}, {4, -14}, {26, 4}, {-10, 14}, {14, 20}};
     int n = it.variant == 0 ? 3 : 5;
-    for (int i = 0; i < n; ++i)
-        strokeLine(cr, hex(0x3E8E3E), 3, pos[i][0], pos[i][1], pos[i][0] * 0.5, 46);
+    for (int i = 0; i < n; ++i) strokeLine(cr, hex(0x3E8E3E), 3, pos[i][0], pos[i][1], pos[i][0] * 0.5, 46);
     for (int i = 0; i < n; ++i) {
         for (int p = 0; p < 5; ++p) {
             double a = p * 2 * M_PI / 5;
@@ -264,35 +273,28 @@ void drawFlowers(cairo_t* cr, const Item& it)
     }
 }
 
-void drawBush(cairo_t* cr, const Item& it)
-{
+void drawBush(cairo_t* cr, const Item& it) {
     const double blobs[4][3] = {{-24, 18, 22}, {0, 6, 28}, {26, 18, 20}, {8, 26, 20}};
-    for (auto& b : blobs)
-        circlePath(cr, b[0], b[1], b[2]);
+    for (auto& b : blobs) circlePath(cr, b[0], b[1], b[2]);
     fillOutlined(cr, it.color, 2.5);
     if (it.variant == 1) {
         const double berries[6][2] = {{-24, 14}, {-6, 0}, {12, 10}, {28, 20}, {-12, 26}, {4, 28}};
-        for (auto& b : berries)
-            circlePath(cr, b[0], b[1], 4);
+        for (auto& b : berries) circlePath(cr, b[0], b[1], 4);
         fillPlain(cr, hex(0x3F5FD9));
     }
 }
 
-void drawRock(cairo_t* cr, const Item& it)
-{
+void drawRock(cairo_t* cr, const Item& it) {
     polygonPath(cr, {-44, 44, -36, 6, -14, -12, 12, -16, 34, 4, 46, 44});
     fillOutlined(cr, it.color, 2.5);
     strokeLine(cr, lighter(it.color, 0.3), 4, -24, 4, -8, -6);
 }
 
-void drawSheep(cairo_t* cr, const Item& it)
-{
-    for (double x : {-18.0, -6.0, 10.0, 22.0})
-        strokeLine(cr, hex(0x333333), 5, x, 20, x, 42);
-    const double wool[7][3] = {{-22, 4, 14}, {-6, -4, 16}, {12, -2, 15}, {26, 8, 12},
-                               {-14, 18, 13}, {6, 18, 14}, {20, 18, 10}};
-    for (auto& w : wool)
-        circlePath(cr, w[0], w[1], w[2]);
+void drawSheep(cairo_t* cr, const Item& it) {
+    for (double x : {-18.0, -6.0, 10.0, 22.0}) strokeLine(cr, hex(0x333333), 5, x, 20, x, 42);
+    const double wool[7][3] = {{-22, 4, 14},  {-6, -4, 16}, {12, -2, 15}, {26, 8, 12},
+                               {-14, 18, 13}, {6, 18, 14},  {20, 18, 10}};
+    for (auto& w : wool) circlePath(cr, w[0], w[1], w[2]);
     fillOutlined(cr, it.color, 2);
     ellipsePath(cr, -36, -2, 11, 14);
     fillOutlined(cr, hex(0x333333), 2);
@@ -300,8 +302,7 @@ void drawSheep(cairo_t* cr, const Item& it)
     fillPlain(cr, kWhite);
 }
 
-void drawTent(cairo_t* cr, const Item& it)
-{
+void drawTent(cairo_t* cr, const Item& it) {
     polygonPath(cr, {-48, 44, 48, 44, 0, -40});
     fillOutlined(cr, it.color, 2.5);
     polygonPath(cr, {-14, 44, 14, 44, 0, 4});
@@ -313,8 +314,7 @@ void drawTent(cairo_t* cr, const Item& it)
     }
 }
 
-void drawUmbrella(cairo_t* cr, const Item& it)
-{
+void drawUmbrella(cairo_t* cr, const Item& it) {
     strokeLine(cr, hex(0xEDEDED), 4, 4, -20, -4, 46);
     cairo_move_to(cr, -48, -10);
     cairo_curve_to(cr, -40, -52, 48, -52, 52, -10);
@@ -330,8 +330,7 @@ void drawUmbrella(cairo_t* cr, const Item& it)
     }
 }
 
-void drawBeachBall(cairo_t* cr, const Item& it)
-{
+void drawBeachBall(cairo_t* cr, const Item& it) {
     circlePath(cr, 0, 10, 34);
     fillOutlined(cr, kWhite, 2.5);
     double turn = it.variant == 0 ? 0 : M_PI / 3;
@@ -348,8 +347,7 @@ void drawBeachBall(cairo_t* cr, const Item& it)
     cairo_stroke(cr);
 }
 
-void drawSandcastle(cairo_t* cr, const Item& it)
-{
+void drawSandcastle(cairo_t* cr, const Item& it) {
     cairo_rectangle(cr, -40, 6, 80, 40);
     cairo_rectangle(cr, -40, -14, 22, 22);
     cairo_rectangle(cr, 18, -14, 22, 22);
@@ -364,8 +362,7 @@ void drawSandcastle(cairo_t* cr, const Item& it)
     }
 }
 
-void starPath(cairo_t* cr, double r0, double r1, double cy)
-{
+void starPath(cairo_t* cr, double r0, double r1, double cy) {
     std::vector<double> pts;
     for (int i = 0; i < 10; ++i) {
         double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? r1 : r0;
@@ -375,8 +372,7 @@ void starPath(cairo_t* cr, double r0, double r1, double cy)
     polygonPath(cr, pts);
 }
 
-void drawStarfish(cairo_t* cr, const Item& it)
-{
+void drawStarfish(cairo_t* cr, const Item& it) {
     starPath(cr, 40, 16, 6);
     fillOutlined(cr, it.color, 2.5);
     for (int i = 0; i < 5; ++i) {
@@ -386,8 +382,7 @@ void drawStarfish(cairo_t* cr, const Item& it)
     fillPlain(cr, lighter(it.color, 0.5));
 }
 
-void drawDuck(cairo_t* cr, const Item& it)
-{
+void drawDuck(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, -40, 10);
     cairo_curve_to(cr, -40, 40, 30, 44, 36, 14);
     cairo_curve_to(cr, 20, 18, -20, 0, -40, 10);
@@ -400,8 +395,7 @@ void drawDuck(cairo_t* cr, const Item& it)
     fillPlain(cr, hex(0x222222));
 }
 
-void drawMushroom(cairo_t* cr, const Item& it)
-{
+void drawMushroom(cairo_t* cr, const Item& it) {
     roundRectPath(cr, -12, 0, 24, 46, 8);
     fillOutlined(cr, hex(0xF5EEDC), 2);
     cairo_move_to(cr, -44, 4);
@@ -410,14 +404,12 @@ void drawMushroom(cairo_t* cr, const Item& it)
     fillOutlined(cr, it.color, 2.5);
     if (it.variant == 0) {
         const double dots[4][3] = {{-20, -10, 6}, {4, -22, 7}, {24, -6, 5}, {-2, -4, 4}};
-        for (auto& d : dots)
-            circlePath(cr, d[0], d[1], d[2]);
+        for (auto& d : dots) circlePath(cr, d[0], d[1], d[2]);
         fillPlain(cr, kWhite);
     }
 }
 
-void drawKite(cairo_t* cr, const Item& it)
-{
+void drawKite(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, 0, 30);
     cairo_curve_to(cr, -10, 40, 14, 44, 4, 54);
     setRgb(cr, hex(0x555555));
@@ -433,11 +425,9 @@ void drawKite(cairo_t* cr, const Item& it)
     }
 }
 
-void drawCrab(cairo_t* cr, const Item& it)
-{
+void drawCrab(cairo_t* cr, const Item& it) {
     for (int s = -1; s <= 1; s += 2)
-        for (int i = 0; i < 3; ++i)
-            strokeLine(cr, darker(it.color, 0.2), 4, s * 20, 20 + i * 5, s * 38, 30 + i * 7);
+        for (int i = 0; i < 3; ++i) strokeLine(cr, darker(it.color, 0.2), 4, s * 20, 20 + i * 5, s * 38, 30 + i * 7);
     ellipsePath(cr, 0, 18, 30, 18);
     fillOutlined(cr, it.color, 2.5);
     for (int s = -1; s <= 1; s += 2) {
@@ -451,23 +441,19 @@ void drawCrab(cairo_t* cr, const Item& it)
 
 // [SECTION] backgrounds
 
-void hillBand(cairo_t* cr, double baseY, double amp, double wave, double phase, Rgb c)
-{
+void hillBand(cairo_t* cr, double baseY, double amp, double wave, double phase, Rgb c) {
     cairo_move_to(cr, 0, kPictureHeight);
-    for (double x = 0; x <= kPictureWidth; x += 10)
-        cairo_line_to(cr, x, baseY - amp * std::sin(x / wave + phase));
+    for (double x = 0; x <= kPictureWidth; x += 10) cairo_line_to(cr, x, baseY - amp * std::sin(x / wave + phase));
     cairo_line_to(cr, kPictureWidth, kPictureHeight);
     cairo_close_path(cr);
     fillPlain(cr, c);
 }
 
-void drawSky(cairo_t* cr, const Scene& s)
-{
+void drawSky(cairo_t* cr, const Scene& s) {
     verticalGradient(cr, 0, 0, kPictureWidth, s.horizon + 20, s.colours[0], s.colours[1]);
 }
 
-void waterBand(cairo_t* cr, const Scene& s, double y0, double y1, Rgb water)
-{
+void waterBand(cairo_t* cr, const Scene& s, double y0, double y1, Rgb water) {
     verticalGradient(cr, 0, y0, kPictureWidth, y1 - y0, lighter(water, 0.15), darker(water, 0.1));
     Rng r(s.detailSeed);
     for (int i = 0; i < 22; ++i) {
@@ -476,8 +462,7 @@ void waterBand(cairo_t* cr, const Scene& s, double y0, double y1, Rgb water)
     }
 }
 
-void drawCountry(cairo_t* cr, const Scene& s)
-{
+void drawCountry(cairo_t* cr, const Scene& s) {
     drawSky(cr, s);
     Rgb grass = s.colours[2];
     hillBand(cr, s.horizon - 30, 26, 70, s.layout, mix(grass, s.colours[1], 0.55));
@@ -498,8 +483,7 @@ void drawCountry(cairo_t* cr, const Scene& s)
     }
 }
 
-void drawLake(cairo_t* cr, const Scene& s)
-{
+void drawLake(cairo_t* cr, const Scene& s) {
     drawSky(cr, s);
     std::vector<double> peaks;
     Rng r(s.detailSeed ^ 0x55u);
@@ -518,8 +502,7 @@ void drawLake(cairo_t* cr, const Scene& s)
     fillPlain(cr, s.colours[3]);
     for (size_t i = 2; i + 3 < peaks.size(); i += 4) {
         double x = peaks[i], y = peaks[i + 1];
-        if (s.horizon - y < 120)
-            continue;
+        if (s.horizon - y < 120) continue;
         polygonPath(cr, {x, y, x + 22, y + 30, x + 8, y + 26, x - 4, y + 34, x - 18, y + 26});
         fillPlain(cr, kWhite);
     }
@@ -533,19 +516,16 @@ void drawLake(cairo_t* cr, const Scene& s)
     }
 }
 
-void drawSeaside(cairo_t* cr, const Scene& s)
-{
+void drawSeaside(cairo_t* cr, const Scene& s) {
     drawSky(cr, s);
     double sandTop = s.horizon + 110;
     waterBand(cr, s, s.horizon, sandTop + 10, s.colours[3]);
     cairo_move_to(cr, 0, kPictureHeight);
-    for (double x = 0; x <= kPictureWidth; x += 10)
-        cairo_line_to(cr, x, sandTop + 8 * std::sin(x / 45 + s.layout));
+    for (double x = 0; x <= kPictureWidth; x += 10) cairo_line_to(cr, x, sandTop + 8 * std::sin(x / 45 + s.layout));
     cairo_line_to(cr, kPictureWidth, kPictureHeight);
     cairo_close_path(cr);
     fillPlain(cr, kSand);
-    for (double x = 0; x <= kPictureWidth; x += 10)
-        cairo_line_to(cr, x, sandTop + 8 * std::sin(x / 45 + s.layout));
+    for (double x = 0; x <= kPictureWidth; x += 10) cairo_line_to(cr, x, sandTop + 8 * std::sin(x / 45 + s.layout));
     setRgb(cr, kWhite);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
@@ -558,135 +538,105 @@ void drawSeaside(cairo_t* cr, const Scene& s)
 
 // [SECTION] scene building
 
-class Land : public Theme {
+class Land : public ThemeBase {
 public:
+    Land()
+        : ThemeBase(
+              {drawSun,      drawCloud, drawBirds,    drawBalloon,    drawRoundTree, drawPineTree,  drawPalmTree,
+               drawHouse,    drawBarn,  drawWindmill, drawLighthouse, drawSailboat,  drawFence,     drawFlowers,
+               drawBush,     drawRock,  drawSheep,    drawTent,       drawUmbrella,  drawBeachBall, drawSandcastle,
+               drawStarfish, drawDuck,  drawMushroom, drawKite,       drawCrab},
+              {drawCountry, drawLake, drawSeaside}) {}
+
     const char* name() const override { return "land"; }
 
-    KindInfo info(int kind) const override
-    {
+    KindInfo info(int kind) const override {
         switch (kind) {
-        case Sun: return {2, false, {hex(0xF7D23A), hex(0xF28C28), hex(0xFFF6C8)}};
-        case Cloud: return {2, true, {hex(0xFFFFFF), hex(0x9AA3AE)}};
-        case Birds: return {2, true, {hex(0x333333), hex(0xFFFFFF)}};
-        case Balloon: return {1, false, kBright};
-        case RoundTree: return {2, true, kFoliage};
-        case PineTree: return {2, false, {hex(0x2F6B3A), hex(0x4E9A3A), hex(0x7AA8A0)}};
-        case PalmTree: return {2, true, {hex(0x3E8E3E), hex(0x8CC63F)}};
-        case House: return {2, true, kWalls};
-        case Barn: return {2, false, {hex(0xB8322A), hex(0x3B6EA8), hex(0x3E8E4E)}};
-        case Windmill: return {2, false, kWalls};
-        case Lighthouse: return {1, false, {hex(0xD9262B), hex(0x3F5FD9), hex(0x3E8E4E)}};
-        case Sailboat: return {2, true, kBright};
-        case Fence: return {2, false, {hex(0xFFFFFF), hex(0x9A6A3A)}};
-        case Flowers: return {2, true, kBright};
-        case Bush: return {2, true, {hex(0x3E8E3E), hex(0x8CC63F), hex(0xC9A23A)}};
-        case Rock: return {1, true, {hex(0x9A9A9A), hex(0x8A6A4A), hex(0x6A7A8A)}};
-        case Sheep: return {1, true, {hex(0xFFFFFF), hex(0x5A4A3A)}};
-        case Tent: return {2, true, kBright};
-        case Umbrella: return {1, true, kBright};
-        case BeachBall: return {2, false, kBright};
-        case Sandcastle: return {2, false, {hex(0xE0C078), hex(0xC8A060)}};
-        case Starfish: return {1, false, {hex(0xF28C28), hex(0xE05A7A), hex(0x8E5BC9)}};
-        case Duck: return {1, true, {hex(0xF7E26A), hex(0xFFFFFF), hex(0x8A6A4A)}};
-        case Mushroom: return {2, false, {hex(0xD9262B), hex(0xA8743A), hex(0xF28C28)}};
-        case Kite: return {1, true, kBright};
-        case Crab: return {1, false, {hex(0xE0442E), hex(0xF28C28), hex(0x8E5BC9)}};
-        default: return {};
+            case Sun: return {2, false, {hex(0xF7D23A), hex(0xF28C28), hex(0xFFF6C8)}};
+            case Cloud: return {2, true, {hex(0xFFFFFF), hex(0x9AA3AE)}};
+            case Birds: return {2, true, {hex(0x333333), hex(0xFFFFFF)}};
+            case Balloon: return {1, false, kBright};
+            case RoundTree: return {2, true, kFoliage};
+            case PineTree: return {2, false, {hex(0x2F6B3A), hex(0x4E9A3A), hex(0x7AA8A0)}};
+            case PalmTree: return {2, true, {hex(0x3E8E3E), hex(0x8CC63F)}};
+            case House: return {2, true, kWalls};
+            case Barn: return {2, false, {hex(0xB8322A), hex(0x3B6EA8), hex(0x3E8E4E)}};
+            case Windmill: return {2, false, kWalls};
+            case Lighthouse: return {1, false, {hex(0xD9262B), hex(0x3F5FD9), hex(0x3E8E4E)}};
+            case Sailboat: return {2, true, kBright};
+            case Fence: return {2, false, {hex(0xFFFFFF), hex(0x9A6A3A)}};
+            case Flowers: return {2, true, kBright};
+            case Bush: return {2, true, {hex(0x3E8E3E), hex(0x8CC63F), hex(0xC9A23A)}};
+            case Rock: return {1, true, {hex(0x9A9A9A), hex(0x8A6A4A), hex(0x6A7A8A)}};
+            case Sheep: return {1, true, {hex(0xFFFFFF), hex(0x5A4A3A)}};
+            case Tent: return {2, true, kBright};
+            case Umbrella: return {1, true, kBright};
+            case BeachBall: return {2, false, kBright};
+            case Sandcastle: return {2, false, {hex(0xE0C078), hex(0xC8A060)}};
+            case Starfish: return {1, false, {hex(0xF28C28), hex(0xE05A7A), hex(0x8E5BC9)}};
+            case Duck: return {1, true, {hex(0xF7E26A), hex(0xFFFFFF), hex(0x8A6A4A)}};
+            case Mushroom: return {2, false, {hex(0xD9262B), hex(0xA8743A), hex(0xF28C28)}};
+            case Kite: return {1, true, kBright};
+            case Crab: return {1, false, {hex(0xE0442E), hex(0xF28C28), hex(0x8E5BC9)}};
+            default: return {};
         }
-    }
-
-    void drawItem(cairo_t* cr, const Item& it) const override
-    {
-        using Fn = void (*)(cairo_t*, const Item&);
-        static const Fn fns[KindCount] = {
-            drawSun, drawCloud, drawBirds, drawBalloon, drawRoundTree, drawPineTree, drawPalmTree,
-            drawHouse, drawBarn, drawWindmill, drawLighthouse, drawSailboat, drawFence, drawFlowers,
-            drawBush, drawRock, drawSheep, drawTent, drawUmbrella, drawBeachBall, drawSandcastle,
-            drawStarfish, drawDuck, drawMushroom, drawKite, drawCrab};
-        if (it.kind >= 0 && it.kind < KindCount)
-            fns[it.kind](cr, it);
-    }
-
-    void drawBackground(cairo_t* cr, const Scene& s) const override
-    {
-        if (s.style == 0)
-            drawCountry(cr, s);
-        else if (s.style == 1)
-            drawLake(cr, s);
-        else
-            drawSeaside(cr, s);
     }
 
     Scene build(unsigned seed, int style) const override;
 
 private:
-    Item make(Rng& r, int kind, double x, double y, double size) const
-    {
-        Item it;
-        it.kind = kind;
-        it.x = x;
-        it.y = y;
-        it.size = size;
-        KindInfo ki = info(kind);
+    void paint(Rng& r, Item& it, const KindInfo& ki) const override {
+        const int kind = it.kind;
         it.color = ki.recolours.empty() ? r.pick(kBright) : ki.recolours[0];
-        if (kind != Sun && kind != Cloud && kind != Birds && kind != Sheep && kind != Fence &&
-            !ki.recolours.empty())
+        if (kind != Sun && kind != Cloud && kind != Birds && kind != Sheep && kind != Fence && !ki.recolours.empty())
             it.color = r.pick(ki.recolours);
         it.accent = kind == House ? r.pick(kRoofs) : r.pick(kBright);
-        it.variant = r.below(ki.variants);
-        it.flip = ki.mirror && r.chance(0.5);
-        return it;
     }
 
     // Some kinds stand taller than the rest of their row.
-    static double kindScale(int kind)
-    {
+    static double kindScale(int kind) {
         switch (kind) {
-        case Lighthouse: return 1.45;
-        case PalmTree: return 1.3;
-        case PineTree:
-        case RoundTree:
-        case Windmill: return 1.15;
-        case Starfish:
-        case Crab:
-        case BeachBall:
-        case Mushroom: return 0.8;
-        default: return 1.0;
+            case Lighthouse: return 1.45;
+            case PalmTree: return 1.3;
+            case PineTree:
+            case RoundTree:
+            case Windmill: return 1.15;
+            case Starfish:
+            case Crab:
+            case BeachBall:
+            case Mushroom: return 0.8;
+            default: return 1.0;
         }
     }
 
     // Scatters objects whose bottoms stand between y0 and y1, farther ones smaller.
-    void addGround(Rng& r, Scene& s, Placer& placer, double y0, double y1, const std::vector<int>& kinds,
-                   int count, double size, int spares, std::vector<Item>& out) const
-    {
+    void addGround(Rng& r, Scene& s, Placer& placer, double y0, double y1, const std::vector<int>& kinds, int count,
+                   double size, int spares, std::vector<Item>& out) const {
         for (int i = 0; i < count + spares; ++i) {
             bool spare = i >= count;
             int kind = r.pick(kinds);
             double sz = size * kindScale(kind) * r.uniform(0.85, 1.15);
             double x = 0, bottom = 0;
-            if (!placer.place(r, {8, y0, 592, y1}, sz * 0.9, sz * 0.5, x, bottom, spare ? 0.02 : 0.12))
-                continue;
+            if (!placer.place(r, {8, y0, 592, y1}, sz * 0.9, sz * 0.5, x, bottom, spare ? 0.02 : 0.12)) continue;
             double depth = (bottom - y0) / std::max(1.0, y1 - y0);
             sz *= 0.8 + 0.35 * depth;
             Item it = make(r, kind, x, bottom + sz * 0.25 - sz * 0.45, sz);
             it.spare = spare;
             it.hidden = spare;
-            it.shadow = kind != Sailboat && kind != Duck; // those float
+            it.shadow = kind != Sailboat && kind != Duck;  // those float
             out.push_back(it);
         }
         (void)s;
     }
 
     void addSky(Rng& r, Placer& placer, double y1, const std::vector<int>& kinds, int count, int spares,
-                std::vector<Item>& out) const
-    {
+                std::vector<Item>& out) const {
         for (int i = 0; i < count + spares; ++i) {
             bool spare = i >= count;
             int kind = i == 0 ? Sun : r.pick(kinds);
             double sz = kind == Sun ? r.uniform(85, 100) : r.uniform(75, 100);
             double x = 0, y = 0;
-            if (!placer.place(r, {10, 10, 590, y1}, sz * 1.05, sz * 0.75, x, y, spare ? 0.02 : 0.05))
-                continue;
+            if (!placer.place(r, {10, 10, 590, y1}, sz * 1.05, sz * 0.75, x, y, spare ? 0.02 : 0.05)) continue;
             Item it = make(r, kind, x, y, sz);
             it.spare = spare;
             it.hidden = spare;
@@ -695,8 +645,7 @@ private:
     }
 };
 
-Scene Land::build(unsigned seed, int style) const
-{
+Scene Land::build(unsigned seed, int style) const {
     Rng r(seed);
     Scene s;
     s.style = style;
@@ -716,40 +665,38 @@ Scene Land::build(unsigned seed, int style) const
     if (style == 0) {
         s.horizon = r.uniform(200, 235);
         addSky(r, skyPlacer, s.horizon - 60, {Cloud, Cloud, Cloud, Birds, Balloon, Kite}, 5, 2, skyItems);
-        addGround(r, s, placer, s.horizon + 5, s.horizon + 90, {House, House, Barn, Windmill, RoundTree,
-                                                                 PineTree}, 5, 130, 1, ground);
-        addGround(r, s, placer, s.horizon + 95, 535, {RoundTree, Fence, Flowers, Bush, Rock, Sheep, Sheep,
-                                                      Mushroom, Flowers}, 10, 100, 3, ground);
+        addGround(r, s, placer, s.horizon + 5, s.horizon + 90, {House, House, Barn, Windmill, RoundTree, PineTree}, 5,
+                  130, 1, ground);
+        addGround(r, s, placer, s.horizon + 95, 535,
+                  {RoundTree, Fence, Flowers, Bush, Rock, Sheep, Sheep, Mushroom, Flowers}, 10, 100, 3, ground);
     } else if (style == 1) {
         s.horizon = r.uniform(210, 240);
         s.colours[3] = r.pick(std::vector<Rgb>{hex(0x8E9DB8), hex(0x7A8AA8), hex(0x9A8FB0), hex(0x8A9A9A)});
         addSky(r, skyPlacer, s.horizon - 100, {Cloud, Cloud, Cloud, Birds, Birds, Balloon}, 4, 2, skyItems);
         addGround(r, s, placer, s.horizon + 30, s.horizon + 110, {Sailboat, Duck, Duck, Sailboat}, 4, 90, 1, ground);
-        addGround(r, s, placer, s.horizon + 140, 535, {PineTree, PineTree, Tent, Rock, Flowers, House, Bush,
-                                                       Mushroom, RoundTree}, 11, 112, 3, ground);
+        addGround(r, s, placer, s.horizon + 140, 535,
+                  {PineTree, PineTree, Tent, Rock, Flowers, House, Bush, Mushroom, RoundTree}, 11, 112, 3, ground);
     } else {
         s.horizon = r.uniform(190, 220);
         s.colours[3] = r.pick(std::vector<Rgb>{hex(0x2E8FD0), hex(0x3BA8C8), hex(0x2F7FB8)});
         addSky(r, skyPlacer, s.horizon - 50, {Cloud, Cloud, Cloud, Birds, Kite, Balloon}, 5, 2, skyItems);
         addGround(r, s, placer, s.horizon + 30, s.horizon + 105, {Sailboat, Sailboat, Duck}, 3, 85, 1, ground);
-        addGround(r, s, placer, s.horizon + 130, 535, {PalmTree, Lighthouse, Umbrella, BeachBall, Sandcastle,
-                                                       Starfish, Crab, Rock, Umbrella, PalmTree}, 11, 102, 3,
-                  ground);
+        addGround(r, s, placer, s.horizon + 130, 535,
+                  {PalmTree, Lighthouse, Umbrella, BeachBall, Sandcastle, Starfish, Crab, Rock, Umbrella, PalmTree}, 11,
+                  102, 3, ground);
     }
-    std::stable_sort(ground.begin(), ground.end(), [](const Item& a, const Item& b) {
-        return a.y + a.size * 0.45 < b.y + b.size * 0.45;
-    });
-    for (auto& it : skyItems)
-        s.items.push_back(it);
-    for (auto& it : ground)
-        s.items.push_back(it);
+    std::stable_sort(ground.begin(), ground.end(),
+                     [](const Item& a, const Item& b) { return a.y + a.size * 0.45 < b.y + b.size * 0.45; });
+    for (auto& it : skyItems) s.items.push_back(it);
+    for (auto& it : ground) s.items.push_back(it);
     return s;
 }
 
-} // namespace
+}  // namespace
 
-const Theme& landTheme()
-{
+const Theme& landTheme() {
     static Land theme;
     return theme;
 }
+
+}  // namespace lvl

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+namespace lvl {
+
 struct Difference {
-    int x = 0, y = 0; // centre, y from the top edge
-    int w = 0, h = 0; // full width and height
-    std::string edit; // what was done, for the log and the contact sheet
+    int x = 0, y = 0;  // centre, y from the top edge
+    int w = 0, h = 0;  // full width and height
+    std::string edit;  // what was done, for the log and the contact sheet
 };
 
 struct Level {
@@ -26,8 +28,10 @@ bool makeLevel(const Theme& theme, unsigned seed, int style, Level& out);
 
 // Pixels of a drawn picture that differ between two surfaces of the same size.
 struct ChangeStats {
-    int x0 = 0, y0 = 0, x1 = -1, y1 = -1; // bounding box of changed pixels (inclusive)
-    int strong = 0;                         // pixels changed by more than the strong limit
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // bounding box of changed pixels (inclusive)
+    int strong = 0;                        // pixels changed by more than the strong limit
     bool empty() const { return x1 < x0; }
 };
 ChangeStats measureChange(cairo_surface_t* a, cairo_surface_t* b);
+
+}  // namespace lvl

@@ -3,28 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
-Rgb hex(uint32_t rgb)
-{
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
-}
+namespace lvl {
 
-Rgb mix(Rgb a, Rgb b, double t)
-{
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
+Rgb hex(uint32_t rgb) { return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0}; }
+
+Rgb mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb darker(Rgb c, double f) { return mix(c, Rgb{0, 0, 0}, f); }
 Rgb lighter(Rgb c, double f) { return mix(c, Rgb{1, 1, 1}, f); }
 
-double colourDistance(Rgb a, Rgb b)
-{
+double colourDistance(Rgb a, Rgb b) {
     return std::sqrt((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b));
 }
 
 void setRgb(cairo_t* cr, Rgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
 
-void fillOutlined(cairo_t* cr, Rgb fill, double lineWidth)
-{
+void fillOutlined(cairo_t* cr, Rgb fill, double lineWidth) {
     setRgb(cr, fill);
     cairo_fill_preserve(cr);
     setRgb(cr, darker(fill, 0.45));
@@ -33,14 +27,12 @@ void fillOutlined(cairo_t* cr, Rgb fill, double lineWidth)
     cairo_stroke(cr);
 }
 
-void fillPlain(cairo_t* cr, Rgb fill, double alpha)
-{
+void fillPlain(cairo_t* cr, Rgb fill, double alpha) {
     setRgb(cr, fill, alpha);
     cairo_fill(cr);
 }
 
-void strokeLine(cairo_t* cr, Rgb c, double width, double x0, double y0, double x1, double y1)
-{
+void strokeLine(cairo_t* cr, Rgb c, double width, double x0, double y0, double x1, double y1) {
     cairo_move_to(cr, x0, y0);
     cairo_line_to(cr, x1, y1);
     setRgb(cr, c);
@@ -49,8 +41,7 @@ void strokeLine(cairo_t* cr, Rgb c, double width, double x0, double y0, double x
     cairo_stroke(cr);
 }
 
-void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, std::max(rx, 0.01), std::max(ry, 0.01));
@@ -59,14 +50,12 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry)
     cairo_restore(cr);
 }
 
-void circlePath(cairo_t* cr, double cx, double cy, double r)
-{
+void circlePath(cairo_t* cr, double cx, double cy, double r) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
 }
 
-void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r)
-{
+void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min(r, std::min(w, h) / 2);
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
@@ -76,8 +65,7 @@ void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r
     cairo_close_path(cr);
 }
 
-void polygonPath(cairo_t* cr, const std::vector<double>& xy)
-{
+void polygonPath(cairo_t* cr, const std::vector<double>& xy) {
     cairo_new_sub_path(cr);
     for (size_t i = 0; i + 1 < xy.size(); i += 2) {
         if (i == 0)
@@ -88,8 +76,7 @@ void polygonPath(cairo_t* cr, const std::vector<double>& xy)
     cairo_close_path(cr);
 }
 
-void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom)
-{
+void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
     cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
@@ -99,9 +86,10 @@ void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb t
     cairo_pattern_destroy(p);
 }
 
-void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry)
-{
+void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry) {
     ellipsePath(cr, cx, cy, rx, ry);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
     cairo_fill(cr);
 }
+
+}  // namespace lvl

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace lvl {
+
 struct Rgb {
     double r = 0, g = 0, b = 0;
 };
@@ -29,3 +31,5 @@ void polygonPath(cairo_t* cr, const std::vector<double>& xy);
 void verticalGradient(cairo_t* cr, double x, double y, double w, double h, Rgb top, Rgb bottom);
 // A soft shadow under an object standing on a surface.
 void groundShadow(cairo_t* cr, double cx, double cy, double rx, double ry);
+
+}  // namespace lvl

@@ -7,26 +7,55 @@
 // [SECTION] scene building
 #include "Placer.h"
 #include "Scene.h"
+#include "ThemeBase.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace lvl {
 
 namespace {
 
 // [SECTION] kinds and palettes
 
 enum Kind {
-    Cat, Dog, Fish, FishBowl, BirdCage, Bird, Yarn, Ball, Bone, Mouse, PetBed, FoodBowl, PlantPot,
-    Doghouse, Rabbit, Butterfly, Seaweed, Castle, Chest, Shell, Turtle, Bubbles, Snail, Frame, Lamp,
-    Flower, Starfish, Pebble, KindCount
+    Cat,
+    Dog,
+    Fish,
+    FishBowl,
+    BirdCage,
+    Bird,
+    Yarn,
+    Ball,
+    Bone,
+    Mouse,
+    PetBed,
+    FoodBowl,
+    PlantPot,
+    Doghouse,
+    Rabbit,
+    Butterfly,
+    Seaweed,
+    Castle,
+    Chest,
+    Shell,
+    Turtle,
+    Bubbles,
+    Snail,
+    Frame,
+    Lamp,
+    Flower,
+    Starfish,
+    Pebble,
+    KindCount
 };
 
 const std::vector<Rgb> kBright = {hex(0xD94B4B), hex(0x3F7FD9), hex(0x4BA86B), hex(0xF2C53D),
                                   hex(0x8E5BC9), hex(0xF28DB2), hex(0xF28C28), hex(0x2BB5B0)};
-const std::vector<Rgb> kCatFur = {hex(0xE8953A), hex(0x9A9A9A), hex(0x3A3A3A), hex(0xF2F2F2),
-                                  hex(0x8A5A3A), hex(0xEED9B0)};
-const std::vector<Rgb> kDogFur = {hex(0xD9A766), hex(0x8A5A3A), hex(0xF0F0F0), hex(0x3A3A3A),
-                                  hex(0xE8C06A), hex(0xB0B0B0)};
+const std::vector<Rgb> kCatFur = {hex(0xE8953A), hex(0x9A9A9A), hex(0x3A3A3A),
+                                  hex(0xF2F2F2), hex(0x8A5A3A), hex(0xEED9B0)};
+const std::vector<Rgb> kDogFur = {hex(0xD9A766), hex(0x8A5A3A), hex(0xF0F0F0),
+                                  hex(0x3A3A3A), hex(0xE8C06A), hex(0xB0B0B0)};
 const std::vector<Rgb> kFishColours = {hex(0xF28C28), hex(0xF2C53D), hex(0xD94B4B), hex(0x3F9FD9),
                                        hex(0x8E5BC9), hex(0xF28DB2), hex(0x4BC89B)};
 const Rgb kWhite = hex(0xFAFAF5);
@@ -35,8 +64,7 @@ const Rgb kWood = hex(0xA8743A);
 
 // [SECTION] animals
 
-void eye(cairo_t* cr, double x, double y, double r, Rgb iris)
-{
+void eye(cairo_t* cr, double x, double y, double r, Rgb iris) {
     ellipsePath(cr, x, y, r, r * 1.2);
     fillPlain(cr, iris);
     ellipsePath(cr, x, y, r * 0.45, r * 0.9);
@@ -45,8 +73,7 @@ void eye(cairo_t* cr, double x, double y, double r, Rgb iris)
     fillPlain(cr, kWhite);
 }
 
-void drawCat(cairo_t* cr, const Item& it)
-{
+void drawCat(cairo_t* cr, const Item& it) {
     Rgb fur = it.color, line = darker(fur, 0.45);
     cairo_move_to(cr, 18, 38);
     cairo_curve_to(cr, 52, 40, 54, 0, 40, -8);
@@ -72,22 +99,18 @@ void drawCat(cairo_t* cr, const Item& it)
     ellipsePath(cr, 0, -18, 24, 21);
     fillOutlined(cr, fur, 2.5);
     if (it.variant == 1) {
-        for (int i = -1; i <= 1; ++i)
-            strokeLine(cr, line, 3, i * 7, -38, i * 6, -30);
-        for (int i = 0; i < 3; ++i)
-            strokeLine(cr, line, 3.5, -26, 10 + i * 10, -16, 12 + i * 10);
+        for (int i = -1; i <= 1; ++i) strokeLine(cr, line, 3, i * 7, -38, i * 6, -30);
+        for (int i = 0; i < 3; ++i) strokeLine(cr, line, 3.5, -26, 10 + i * 10, -16, 12 + i * 10);
     }
     eye(cr, -9, -20, 5, hex(0x8CC63F));
     eye(cr, 9, -20, 5, hex(0x8CC63F));
     polygonPath(cr, {-3, -10, 3, -10, 0, -6});
     fillPlain(cr, hex(0xE86A7A));
     for (int s = -1; s <= 1; s += 2)
-        for (int i = 0; i < 2; ++i)
-            strokeLine(cr, darker(fur, 0.6), 1.5, s * 8, -8 + i * 3, s * 26, -11 + i * 7);
+        for (int i = 0; i < 2; ++i) strokeLine(cr, darker(fur, 0.6), 1.5, s * 8, -8 + i * 3, s * 26, -11 + i * 7);
 }
 
-void drawDog(cairo_t* cr, const Item& it)
-{
+void drawDog(cairo_t* cr, const Item& it) {
     Rgb fur = it.color;
     strokeLine(cr, darker(fur, 0.45), 10, 24, 28, 42, 12);
     strokeLine(cr, fur, 6, 24, 28, 42, 12);
@@ -124,8 +147,7 @@ void drawDog(cairo_t* cr, const Item& it)
     }
 }
 
-void fishShape(cairo_t* cr, const Item& it, double s)
-{
+void fishShape(cairo_t* cr, const Item& it, double s) {
     polygonPath(cr, {-30 * s, 0, -48 * s, -18 * s, -48 * s, 18 * s});
     fillOutlined(cr, darker(it.color, 0.1), 2);
     polygonPath(cr, {-10 * s, -18 * s, 8 * s, -30 * s, 14 * s, -16 * s});
@@ -133,8 +155,7 @@ void fishShape(cairo_t* cr, const Item& it, double s)
     ellipsePath(cr, 0, 0, 36 * s, 22 * s);
     fillOutlined(cr, it.color, 2.5);
     if (it.variant == 1)
-        for (double x : {-12.0, 2.0})
-            strokeLine(cr, kWhite, 5 * s, x * s, -18 * s, x * s, 18 * s);
+        for (double x : {-12.0, 2.0}) strokeLine(cr, kWhite, 5 * s, x * s, -18 * s, x * s, 18 * s);
     circlePath(cr, 20 * s, -5 * s, 5 * s);
     fillPlain(cr, kWhite);
     circlePath(cr, 21 * s, -5 * s, 2.5 * s);
@@ -143,8 +164,7 @@ void fishShape(cairo_t* cr, const Item& it, double s)
 
 void drawFish(cairo_t* cr, const Item& it) { fishShape(cr, it, 1.0); }
 
-void drawBird(cairo_t* cr, const Item& it)
-{
+void drawBird(cairo_t* cr, const Item& it) {
     strokeLine(cr, hex(0xE08A2A), 3, -4, 30, -6, 44);
     strokeLine(cr, hex(0xE08A2A), 3, 6, 30, 6, 44);
     polygonPath(cr, {-24, 10, -46, 18, -44, 4});
@@ -161,8 +181,7 @@ void drawBird(cairo_t* cr, const Item& it)
     fillPlain(cr, kDark);
 }
 
-void drawRabbit(cairo_t* cr, const Item& it)
-{
+void drawRabbit(cairo_t* cr, const Item& it) {
     circlePath(cr, -28, 24, 9);
     fillOutlined(cr, kWhite, 2);
     ellipsePath(cr, -4, 22, 26, 22);
@@ -181,10 +200,8 @@ void drawRabbit(cairo_t* cr, const Item& it)
     fillPlain(cr, hex(0xE86A7A));
 }
 
-void drawTurtle(cairo_t* cr, const Item& it)
-{
-    for (double x : {-24.0, 20.0})
-        ellipsePath(cr, x, 20, 10, 6);
+void drawTurtle(cairo_t* cr, const Item& it) {
+    for (double x : {-24.0, 20.0}) ellipsePath(cr, x, 20, 10, 6);
     ellipsePath(cr, 44, 4, 12, 10);
     fillOutlined(cr, hex(0x9CCB5F), 2);
     circlePath(cr, 48, 1, 2);
@@ -199,8 +216,7 @@ void drawTurtle(cairo_t* cr, const Item& it)
     }
 }
 
-void drawSnail(cairo_t* cr, const Item& it)
-{
+void drawSnail(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, -44, 40);
     cairo_line_to(cr, 34, 40);
     cairo_curve_to(cr, 44, 40, 46, 20, 36, 16);
@@ -212,15 +228,13 @@ void drawSnail(cairo_t* cr, const Item& it)
     circlePath(cr, -4, 8, 30);
     fillOutlined(cr, it.color, 2.5);
     cairo_move_to(cr, -4, 8);
-    for (double a = 0; a < 4 * M_PI; a += 0.2)
-        cairo_line_to(cr, -4 + a * 2 * std::cos(a), 8 + a * 2 * std::sin(a));
+    for (double a = 0; a < 4 * M_PI; a += 0.2) cairo_line_to(cr, -4 + a * 2 * std::cos(a), 8 + a * 2 * std::sin(a));
     setRgb(cr, darker(it.color, 0.4));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
 }
 
-void drawButterfly(cairo_t* cr, const Item& it)
-{
+void drawButterfly(cairo_t* cr, const Item& it) {
     for (int s = -1; s <= 1; s += 2) {
         ellipsePath(cr, s * 20, -12, 20, 18);
         ellipsePath(cr, s * 16, 16, 14, 12);
@@ -238,8 +252,7 @@ void drawButterfly(cairo_t* cr, const Item& it)
 
 // [SECTION] toys, homes and things
 
-void drawFishBowl(cairo_t* cr, const Item& it)
-{
+void drawFishBowl(cairo_t* cr, const Item& it) {
     circlePath(cr, 0, 4, 42);
     cairo_set_source_rgba(cr, 0.85, 0.95, 1.0, 0.6);
     cairo_fill(cr);
@@ -249,8 +262,7 @@ void drawFishBowl(cairo_t* cr, const Item& it)
     cairo_rectangle(cr, -50, -14, 100, 70);
     cairo_set_source_rgba(cr, 0.35, 0.65, 0.9, 0.6);
     cairo_fill(cr);
-    for (int i = 0; i < 7; ++i)
-        circlePath(cr, -28 + i * 9, 40 - (i % 2) * 3, 5);
+    for (int i = 0; i < 7; ++i) circlePath(cr, -28 + i * 9, 40 - (i % 2) * 3, 5);
     fillPlain(cr, hex(0xC8A070));
     cairo_restore(cr);
     cairo_save(cr);
@@ -269,8 +281,7 @@ void drawFishBowl(cairo_t* cr, const Item& it)
     cairo_stroke(cr);
 }
 
-void drawBirdCage(cairo_t* cr, const Item& it)
-{
+void drawBirdCage(cairo_t* cr, const Item& it) {
     Rgb gold = hex(0xD9A82B);
     cairo_save(cr);
     cairo_translate(cr, it.variant == 0 ? -10 : 10, 8);
@@ -295,8 +306,7 @@ void drawBirdCage(cairo_t* cr, const Item& it)
     cairo_stroke(cr);
 }
 
-void drawYarn(cairo_t* cr, const Item& it)
-{
+void drawYarn(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, 24, 30);
     cairo_curve_to(cr, 40, 46, 30, 20, 48, 40);
     setRgb(cr, it.color);
@@ -313,8 +323,7 @@ void drawYarn(cairo_t* cr, const Item& it)
     cairo_stroke(cr);
 }
 
-void drawBall(cairo_t* cr, const Item& it)
-{
+void drawBall(cairo_t* cr, const Item& it) {
     circlePath(cr, 0, 10, 34);
     fillOutlined(cr, it.color, 2.5);
     cairo_save(cr);
@@ -328,8 +337,7 @@ void drawBall(cairo_t* cr, const Item& it)
     cairo_fill(cr);
 }
 
-void drawBone(cairo_t* cr, const Item& it)
-{
+void drawBone(cairo_t* cr, const Item& it) {
     for (int s = -1; s <= 1; s += 2) {
         circlePath(cr, s * 34, 4, 11);
         circlePath(cr, s * 34, 22, 11);
@@ -338,8 +346,7 @@ void drawBone(cairo_t* cr, const Item& it)
     fillOutlined(cr, it.color, 2.5);
 }
 
-void drawMouse(cairo_t* cr, const Item& it)
-{
+void drawMouse(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, -30, 30);
     cairo_curve_to(cr, -50, 30, -40, 6, -54, 6);
     setRgb(cr, hex(0xE86A7A));
@@ -358,24 +365,20 @@ void drawMouse(cairo_t* cr, const Item& it)
     fillPlain(cr, hex(0xE86A7A));
 }
 
-void drawPetBed(cairo_t* cr, const Item& it)
-{
+void drawPetBed(cairo_t* cr, const Item& it) {
     ellipsePath(cr, 0, 18, 50, 26);
     fillOutlined(cr, it.color, 3);
     ellipsePath(cr, 0, 14, 38, 16);
     fillPlain(cr, lighter(it.color, 0.45));
     if (it.variant == 1) {
-        for (int i = -1; i <= 1; ++i)
-            circlePath(cr, i * 20, 14, 4);
+        for (int i = -1; i <= 1; ++i) circlePath(cr, i * 20, 14, 4);
         fillPlain(cr, it.color);
     }
 }
 
-void drawFoodBowl(cairo_t* cr, const Item& it)
-{
+void drawFoodBowl(cairo_t* cr, const Item& it) {
     if (it.variant == 1) {
-        for (int i = 0; i < 9; ++i)
-            circlePath(cr, -26 + i * 6.5, 10 - (i % 3) * 4, 6);
+        for (int i = 0; i < 9; ++i) circlePath(cr, -26 + i * 6.5, 10 - (i % 3) * 4, 6);
         fillOutlined(cr, hex(0x9A5A2A), 1.5);
     }
     polygonPath(cr, {-40, 10, 40, 10, 30, 40, -30, 40});
@@ -391,8 +394,7 @@ void drawFoodBowl(cairo_t* cr, const Item& it)
     fillPlain(cr, kWhite);
 }
 
-void drawPlantPot(cairo_t* cr, const Item& it)
-{
+void drawPlantPot(cairo_t* cr, const Item& it) {
     for (int i = 0; i < 6; ++i) {
         double a = -M_PI / 2 + (i - 2.5) * 0.45;
         cairo_save(cr);
@@ -413,8 +415,7 @@ void drawPlantPot(cairo_t* cr, const Item& it)
     fillOutlined(cr, it.color, 2.5);
 }
 
-void drawDoghouse(cairo_t* cr, const Item& it)
-{
+void drawDoghouse(cairo_t* cr, const Item& it) {
     cairo_rectangle(cr, -40, -8, 80, 54);
     fillOutlined(cr, it.color, 2.5);
     polygonPath(cr, {-50, -4, 0, -46, 50, -4, 44, 2, 0, -36, -44, 2});
@@ -426,15 +427,13 @@ void drawDoghouse(cairo_t* cr, const Item& it)
     cairo_close_path(cr);
     fillPlain(cr, hex(0x3A2A1E));
     if (it.variant == 1) {
-        for (int s = -1; s <= 1; s += 2)
-            circlePath(cr, s * 10, -16, 4);
+        for (int s = -1; s <= 1; s += 2) circlePath(cr, s * 10, -16, 4);
         cairo_rectangle(cr, -10, -19, 20, 6);
         fillPlain(cr, kWhite);
     }
 }
 
-void drawSeaweed(cairo_t* cr, const Item& it)
-{
+void drawSeaweed(cairo_t* cr, const Item& it) {
     int n = it.variant == 0 ? 3 : 5;
     for (int i = 0; i < n; ++i) {
         double base = (i - (n - 1) / 2.0) * 13, height = 80 + (i % 2) * 14;
@@ -451,8 +450,7 @@ void drawSeaweed(cairo_t* cr, const Item& it)
     }
 }
 
-void drawCastle(cairo_t* cr, const Item& it)
-{
+void drawCastle(cairo_t* cr, const Item& it) {
     cairo_rectangle(cr, -40, 0, 80, 46);
     cairo_rectangle(cr, -44, -26, 24, 72);
     cairo_rectangle(cr, 20, -26, 24, 72);
@@ -474,15 +472,13 @@ void drawCastle(cairo_t* cr, const Item& it)
     }
 }
 
-void drawChest(cairo_t* cr, const Item& it)
-{
+void drawChest(cairo_t* cr, const Item& it) {
     roundRectPath(cr, -40, 0, 80, 40, 4);
     fillOutlined(cr, it.color, 2.5);
     if (it.variant == 1) {
         polygonPath(cr, {-40, 0, 40, 0, 34, -30, -34, -30});
         fillOutlined(cr, darker(it.color, 0.2), 2.5);
-        for (int i = 0; i < 5; ++i)
-            circlePath(cr, -24 + i * 12, -2 - (i % 2) * 5, 7);
+        for (int i = 0; i < 5; ++i) circlePath(cr, -24 + i * 12, -2 - (i % 2) * 5, 7);
         fillOutlined(cr, hex(0xF2C53D), 1.5);
     } else {
         cairo_move_to(cr, -40, 0);
@@ -494,8 +490,7 @@ void drawChest(cairo_t* cr, const Item& it)
     fillOutlined(cr, hex(0xF2C53D), 1.5);
 }
 
-void drawShell(cairo_t* cr, const Item& it)
-{
+void drawShell(cairo_t* cr, const Item& it) {
     cairo_move_to(cr, 0, 38);
     cairo_arc(cr, 0, 38, 42, M_PI * 1.15, M_PI * 1.85);
     cairo_close_path(cr);
@@ -506,12 +501,10 @@ void drawShell(cairo_t* cr, const Item& it)
     }
 }
 
-void drawBubbles(cairo_t* cr, const Item& it)
-{
+void drawBubbles(cairo_t* cr, const Item& it) {
     const double b[6][3] = {{0, 34, 10}, {10, 8, 13}, {-8, -16, 9}, {6, -36, 12}, {-16, 18, 6}, {18, -14, 6}};
     int n = it.variant == 0 ? 4 : 6;
-    for (int i = 0; i < n; ++i)
-        circlePath(cr, b[i][0], b[i][1], b[i][2]);
+    for (int i = 0; i < n; ++i) circlePath(cr, b[i][0], b[i][1], b[i][2]);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
     cairo_fill_preserve(cr);
     setRgb(cr, it.color);
@@ -519,8 +512,7 @@ void drawBubbles(cairo_t* cr, const Item& it)
     cairo_stroke(cr);
 }
 
-void drawFrame(cairo_t* cr, const Item& it)
-{
+void drawFrame(cairo_t* cr, const Item& it) {
     cairo_rectangle(cr, -44, -36, 88, 72);
     fillOutlined(cr, it.color, 2.5);
     cairo_rectangle(cr, -34, -26, 68, 52);
@@ -548,8 +540,7 @@ void drawFrame(cairo_t* cr, const Item& it)
     }
 }
 
-void drawLamp(cairo_t* cr, const Item& it)
-{
+void drawLamp(cairo_t* cr, const Item& it) {
     strokeLine(cr, hex(0x555555), 4, 0, -20, 0, 44);
     ellipsePath(cr, 0, 45, 18, 4);
     fillPlain(cr, hex(0x555555));
@@ -557,8 +548,7 @@ void drawLamp(cairo_t* cr, const Item& it)
     fillOutlined(cr, it.color, 2.5);
 }
 
-void drawFlower(cairo_t* cr, const Item& it)
-{
+void drawFlower(cairo_t* cr, const Item& it) {
     strokeLine(cr, hex(0x3E8E3E), 4, 0, 0, 0, 46);
     ellipsePath(cr, 8, 30, 10, 4);
     fillPlain(cr, hex(0x3E8E3E));
@@ -572,8 +562,7 @@ void drawFlower(cairo_t* cr, const Item& it)
     fillPlain(cr, hex(0xF7D23A));
 }
 
-void drawStarfish(cairo_t* cr, const Item& it)
-{
+void drawStarfish(cairo_t* cr, const Item& it) {
     std::vector<double> pts;
     for (int i = 0; i < 10; ++i) {
         double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 15 : 38;
@@ -584,8 +573,7 @@ void drawStarfish(cairo_t* cr, const Item& it)
     fillOutlined(cr, it.color, 2.5);
 }
 
-void drawPebble(cairo_t* cr, const Item& it)
-{
+void drawPebble(cairo_t* cr, const Item& it) {
     ellipsePath(cr, -14, 30, 26, 16);
     fillOutlined(cr, it.color, 2.5);
     ellipsePath(cr, 20, 34, 18, 12);
@@ -594,8 +582,7 @@ void drawPebble(cairo_t* cr, const Item& it)
 
 // [SECTION] backgrounds
 
-void drawRoom(cairo_t* cr, const Scene& s)
-{
+void drawRoom(cairo_t* cr, const Scene& s) {
     Rgb wall = s.colours[0];
     cairo_rectangle(cr, 0, 0, kPictureWidth, s.horizon);
     fillPlain(cr, wall);
@@ -641,14 +628,12 @@ void drawRoom(cairo_t* cr, const Scene& s)
     cairo_stroke(cr);
 }
 
-void drawGarden(cairo_t* cr, const Scene& s)
-{
+void drawGarden(cairo_t* cr, const Scene& s) {
     verticalGradient(cr, 0, 0, kPictureWidth, s.horizon, s.colours[0], lighter(s.colours[0], 0.6));
     Rng r(s.detailSeed);
     for (int i = 0; i < 2; ++i) {
         double cx = r.uniform(60, 540), cy = r.uniform(30, 90);
-        for (int k = 0; k < 3; ++k)
-            circlePath(cr, cx + k * 24 - 24, cy + (k % 2 ? -8 : 2), 18);
+        for (int k = 0; k < 3; ++k) circlePath(cr, cx + k * 24 - 24, cy + (k % 2 ? -8 : 2), 18);
         fillPlain(cr, kWhite, 0.9);
     }
     Rgb fence = s.colours[2];
@@ -676,8 +661,7 @@ void drawGarden(cairo_t* cr, const Scene& s)
     }
 }
 
-void drawAquarium(cairo_t* cr, const Scene& s)
-{
+void drawAquarium(cairo_t* cr, const Scene& s) {
     verticalGradient(cr, 0, 0, kPictureWidth, kPictureHeight, s.colours[0], s.colours[1]);
     for (int i = 0; i < 4; ++i) {
         double x = 60 + i * 150 + s.layout * 6;
@@ -686,8 +670,7 @@ void drawAquarium(cairo_t* cr, const Scene& s)
         cairo_fill(cr);
     }
     cairo_move_to(cr, 0, kPictureHeight);
-    for (double x = 0; x <= kPictureWidth; x += 10)
-        cairo_line_to(cr, x, s.horizon + 10 * std::sin(x / 60 + s.layout));
+    for (double x = 0; x <= kPictureWidth; x += 10) cairo_line_to(cr, x, s.horizon + 10 * std::sin(x / 60 + s.layout));
     cairo_line_to(cr, kPictureWidth, kPictureHeight);
     cairo_close_path(cr);
     fillPlain(cr, s.colours[2]);
@@ -700,93 +683,65 @@ void drawAquarium(cairo_t* cr, const Scene& s)
 
 // [SECTION] scene building
 
-class Pets : public Theme {
+class Pets : public ThemeBase {
 public:
+    Pets()
+        : ThemeBase({drawCat,     drawDog,       drawFish,    drawFishBowl, drawBirdCage, drawBird,     drawYarn,
+                     drawBall,    drawBone,      drawMouse,   drawPetBed,   drawFoodBowl, drawPlantPot, drawDoghouse,
+                     drawRabbit,  drawButterfly, drawSeaweed, drawCastle,   drawChest,    drawShell,    drawTurtle,
+                     drawBubbles, drawSnail,     drawFrame,   drawLamp,     drawFlower,   drawStarfish, drawPebble},
+                    {drawRoom, drawGarden, drawAquarium}) {}
+
     const char* name() const override { return "pets"; }
 
-    KindInfo info(int kind) const override
-    {
+    KindInfo info(int kind) const override {
         switch (kind) {
-        case Cat: return {3, true, kCatFur};
-        case Dog: return {3, true, kDogFur};
-        case Fish: return {2, true, kFishColours};
-        case FishBowl: return {2, false, kFishColours};
-        case BirdCage: return {2, false, {hex(0x3FA9D9), hex(0xF2C53D), hex(0x4BA86B), hex(0xD94B4B)}};
-        case Bird: return {1, true, {hex(0x3FA9D9), hex(0xF2C53D), hex(0x4BA86B), hex(0xD94B4B)}};
-        case Yarn: return {1, true, kBright};
-        case Ball: return {1, false, kBright};
-        case Bone: return {1, false, {hex(0xF5F0E0), hex(0xD9A766)}};
-        case Mouse: return {1, true, {hex(0x9A9A9A), hex(0xF0F0F0), hex(0x8A5A3A)}};
-        case PetBed: return {2, false, kBright};
-        case FoodBowl: return {2, false, kBright};
-        case PlantPot: return {2, false, {hex(0xC8643A), hex(0x3F7FD9), hex(0xF2C53D), hex(0xEDEDED)}};
-        case Doghouse: return {2, false, {hex(0xC58B4E), hex(0xD94B4B), hex(0x3F7FD9), hex(0x4BA86B)}};
-        case Rabbit: return {1, true, {hex(0xF0F0F0), hex(0x9A8A7A), hex(0xC8A070)}};
-        case Butterfly: return {2, false, kBright};
-        case Seaweed: return {2, true, {hex(0x3E9E4E), hex(0x8CC63F), hex(0xC0504A)}};
-        case Castle: return {2, true, {hex(0xB8B0A8), hex(0xE8C8A0), hex(0x9AB0C8)}};
-        case Chest: return {2, true, {hex(0x8A5A2E), hex(0x6A3A1E)}};
-        case Shell: return {1, true, {hex(0xF7C8C0), hex(0xF5E6C8), hex(0xE8A070)}};
-        case Turtle: return {1, true, {hex(0x3E8E4E), hex(0x8A6A3A), hex(0x5A9AA8)}};
-        case Bubbles: return {2, true, {}};
-        case Snail: return {1, true, {hex(0xC8643A), hex(0xE8C06A), hex(0x8E5BC9)}};
-        case Frame: return {3, false, {hex(0xC58B4E), hex(0xD9A82B), hex(0x3F7FD9), hex(0xD94B4B)}};
-        case Lamp: return {1, true, kBright};
-        case Flower: return {2, false, kBright};
-        case Starfish: return {1, false, {hex(0xF28C28), hex(0xE05A7A), hex(0x8E5BC9), hex(0xF2C53D)}};
-        case Pebble: return {1, true, {hex(0x9A9A9A), hex(0x8A7A6A), hex(0x6A8A9A)}};
-        default: return {};
+            case Cat: return {3, true, kCatFur};
+            case Dog: return {3, true, kDogFur};
+            case Fish: return {2, true, kFishColours};
+            case FishBowl: return {2, false, kFishColours};
+            case BirdCage: return {2, false, {hex(0x3FA9D9), hex(0xF2C53D), hex(0x4BA86B), hex(0xD94B4B)}};
+            case Bird: return {1, true, {hex(0x3FA9D9), hex(0xF2C53D), hex(0x4BA86B), hex(0xD94B4B)}};
+            case Yarn: return {1, true, kBright};
+            case Ball: return {1, false, kBright};
+            case Bone: return {1, false, {hex(0xF5F0E0), hex(0xD9A766)}};
+            case Mouse: return {1, true, {hex(0x9A9A9A), hex(0xF0F0F0), hex(0x8A5A3A)}};
+            case PetBed: return {2, false, kBright};
+            case FoodBowl: return {2, false, kBright};
+            case PlantPot: return {2, false, {hex(0xC8643A), hex(0x3F7FD9), hex(0xF2C53D), hex(0xEDEDED)}};
+            case Doghouse: return {2, false, {hex(0xC58B4E), hex(0xD94B4B), hex(0x3F7FD9), hex(0x4BA86B)}};
+            case Rabbit: return {1, true, {hex(0xF0F0F0), hex(0x9A8A7A), hex(0xC8A070)}};
+            case Butterfly: return {2, false, kBright};
+            case Seaweed: return {2, true, {hex(0x3E9E4E), hex(0x8CC63F), hex(0xC0504A)}};
+            case Castle: return {2, true, {hex(0xB8B0A8), hex(0xE8C8A0), hex(0x9AB0C8)}};
+            case Chest: return {2, true, {hex(0x8A5A2E), hex(0x6A3A1E)}};
+            case Shell: return {1, true, {hex(0xF7C8C0), hex(0xF5E6C8), hex(0xE8A070)}};
+            case Turtle: return {1, true, {hex(0x3E8E4E), hex(0x8A6A3A), hex(0x5A9AA8)}};
+            case Bubbles: return {2, true, {}};
+            case Snail: return {1, true, {hex(0xC8643A), hex(0xE8C06A), hex(0x8E5BC9)}};
+            case Frame: return {3, false, {hex(0xC58B4E), hex(0xD9A82B), hex(0x3F7FD9), hex(0xD94B4B)}};
+            case Lamp: return {1, true, kBright};
+            case Flower: return {2, false, kBright};
+            case Starfish: return {1, false, {hex(0xF28C28), hex(0xE05A7A), hex(0x8E5BC9), hex(0xF2C53D)}};
+            case Pebble: return {1, true, {hex(0x9A9A9A), hex(0x8A7A6A), hex(0x6A8A9A)}};
+            default: return {};
         }
-    }
-
-    void drawItem(cairo_t* cr, const Item& it) const override
-    {
-        using Fn = void (*)(cairo_t*, const Item&);
-        static const Fn fns[KindCount] = {
-            drawCat, drawDog, drawFish, drawFishBowl, drawBirdCage, drawBird, drawYarn, drawBall,
-            drawBone, drawMouse, drawPetBed, drawFoodBowl, drawPlantPot, drawDoghouse, drawRabbit,
-            drawButterfly, drawSeaweed, drawCastle, drawChest, drawShell, drawTurtle, drawBubbles,
-            drawSnail, drawFrame, drawLamp, drawFlower, drawStarfish, drawPebble};
-        if (it.kind >= 0 && it.kind < KindCount)
-            fns[it.kind](cr, it);
-    }
-
-    void drawBackground(cairo_t* cr, const Scene& s) const override
-    {
-        if (s.style == 0)
-            drawRoom(cr, s);
-        else if (s.style == 1)
-            drawGarden(cr, s);
-        else
-            drawAquarium(cr, s);
     }
 
     Scene build(unsigned seed, int style) const override;
 
 private:
-    Item make(Rng& r, int kind, double x, double y, double size) const
-    {
-        Item it;
-        it.kind = kind;
-        it.x = x;
-        it.y = y;
-        it.size = size;
-        KindInfo ki = info(kind);
+    void paint(Rng& r, Item& it, const KindInfo& ki) const override {
         it.color = ki.recolours.empty() ? kWhite : r.pick(ki.recolours);
         it.accent = r.pick(kBright);
-        it.variant = r.below(ki.variants);
-        it.flip = ki.mirror && r.chance(0.5);
-        return it;
     }
 
-    void scatter(Rng& r, Placer& placer, const Box& region, const std::vector<int>& kinds, int count,
-                 double size, int spares, std::vector<Item>& out, bool grounded) const
-    {
+    void scatter(Rng& r, Placer& placer, const Box& region, const std::vector<int>& kinds, int count, double size,
+                 int spares, std::vector<Item>& out, bool grounded) const {
         for (int i = 0; i < count + spares; ++i) {
             bool spare = i >= count;
             double sz = size * r.uniform(0.8, 1.15), x = 0, y = 0;
-            if (!placer.place(r, region, sz * 0.9, sz * 0.8, x, y, spare ? 0.02 : 0.12))
-                continue;
+            if (!placer.place(r, region, sz * 0.9, sz * 0.8, x, y, spare ? 0.02 : 0.12)) continue;
             double depth = (y - region.y0) / std::max(1.0, region.y1 - region.y0);
             Item it = make(r, r.pick(kinds), x, y, sz * (0.85 + 0.3 * depth));
             it.spare = spare;
@@ -797,8 +752,7 @@ private:
     }
 };
 
-Scene Pets::build(unsigned seed, int style) const
-{
+Scene Pets::build(unsigned seed, int style) const {
     Rng r(seed);
     Scene s;
     s.style = style;
@@ -809,19 +763,17 @@ Scene Pets::build(unsigned seed, int style) const
     std::vector<Item> back, front;
     if (style == 0) {
         s.horizon = r.uniform(230, 260);
-        s.colours = {r.pick(std::vector<Rgb>{hex(0xF3E3C3), hex(0xCFE6DA), hex(0xD6DDF2), hex(0xF5D5D0),
-                                             hex(0xE8DDF0)}),
-                     r.pick(std::vector<Rgb>{hex(0xC9955A), hex(0xB07A48), hex(0xDDB88A), hex(0x9AA8B8)}),
-                     r.pick(kBright), r.pick(kBright)};
+        s.colours = {
+            r.pick(std::vector<Rgb>{hex(0xF3E3C3), hex(0xCFE6DA), hex(0xD6DDF2), hex(0xF5D5D0), hex(0xE8DDF0)}),
+            r.pick(std::vector<Rgb>{hex(0xC9955A), hex(0xB07A48), hex(0xDDB88A), hex(0x9AA8B8)}), r.pick(kBright),
+            r.pick(kBright)};
         double fx = s.layout % 2 ? 120 : 480;
         back.push_back(make(r, Frame, fx + r.uniform(-40, 40), 95, r.uniform(90, 105)));
         back.push_back(make(r, r.chance(0.5) ? BirdCage : Frame, s.layout % 2 ? 290 : 330, 90, r.uniform(85, 100)));
         if (r.chance(0.6))
-            back.push_back(make(r, s.layout % 2 ? Lamp : PlantPot, s.layout % 2 ? 250 : 300, s.horizon - 55,
-                                110));
+            back.push_back(make(r, s.layout % 2 ? Lamp : PlantPot, s.layout % 2 ? 250 : 300, s.horizon - 55, 110));
         scatter(r, placer, {10, s.horizon + 5, 590, 535},
-                {Cat, Cat, Dog, Dog, Yarn, Ball, Bone, Mouse, PetBed, FoodBowl, PlantPot, FishBowl,
-                 BirdCage, Cat, Dog},
+                {Cat, Cat, Dog, Dog, Yarn, Ball, Bone, Mouse, PetBed, FoodBowl, PlantPot, FishBowl, BirdCage, Cat, Dog},
                 14, 100, 5, front, true);
     } else if (style == 1) {
         s.horizon = r.uniform(215, 245);
@@ -830,32 +782,30 @@ Scene Pets::build(unsigned seed, int style) const
                      r.pick(std::vector<Rgb>{hex(0xFFFFFF), hex(0xC58B4E), hex(0xE8D0A8)})};
         scatter(r, placer, {10, 20, 590, s.horizon - 90}, {Butterfly, Bird}, 3, 70, 1, back, false);
         scatter(r, placer, {10, s.horizon - 30, 590, 535},
-                {Dog, Dog, Cat, Rabbit, Rabbit, Doghouse, Ball, Bone, FoodBowl, Flower, Flower, Snail,
-                 Butterfly, Bird},
+                {Dog, Dog, Cat, Rabbit, Rabbit, Doghouse, Ball, Bone, FoodBowl, Flower, Flower, Snail, Butterfly, Bird},
                 15, 95, 5, front, true);
     } else {
         s.horizon = r.uniform(400, 430);
         s.colours = {r.pick(std::vector<Rgb>{hex(0x5AC8E0), hex(0x6AD0C8), hex(0x7AB8F0)}),
                      r.pick(std::vector<Rgb>{hex(0x1E5A9A), hex(0x1E6A7A), hex(0x2A4A8A)}),
                      r.pick(std::vector<Rgb>{hex(0xE8D49A), hex(0xD9C08A), hex(0xEEDDB8)})};
-        scatter(r, placer, {10, 15, 590, s.horizon - 40}, {Fish, Fish, Fish, Turtle, Bubbles, Fish}, 9, 90,
-                3, back, false);
+        scatter(r, placer, {10, 15, 590, s.horizon - 40}, {Fish, Fish, Fish, Turtle, Bubbles, Fish}, 9, 90, 3, back,
+                false);
         scatter(r, placer, {10, s.horizon - 70, 590, 535},
-                {Seaweed, Seaweed, Castle, Chest, Shell, Starfish, Snail, Pebble, Seaweed, Chest, Shell}, 10, 100,
-                3, front, true);
+                {Seaweed, Seaweed, Castle, Chest, Shell, Starfish, Snail, Pebble, Seaweed, Chest, Shell}, 10, 100, 3,
+                front, true);
     }
     std::stable_sort(front.begin(), front.end(), [](const Item& a, const Item& b) { return a.y < b.y; });
-    for (auto& it : back)
-        s.items.push_back(it);
-    for (auto& it : front)
-        s.items.push_back(it);
+    for (auto& it : back) s.items.push_back(it);
+    for (auto& it : front) s.items.push_back(it);
     return s;
 }
 
-} // namespace
+}  // namespace
 
-const Theme& petsTheme()
-{
+const Theme& petsTheme() {
     static Pets theme;
     return theme;
 }
+
+}  // namespace lvl

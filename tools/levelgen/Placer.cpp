@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-double Placer::overlap(const Box& b) const
-{
+namespace lvl {
+
+double Placer::overlap(const Box& b) const {
     double area = (b.x1 - b.x0) * (b.y1 - b.y0);
     double worst = 0;
     for (const Box& t : m_taken) {
@@ -17,9 +18,7 @@ double Placer::overlap(const Box& b) const
     return worst;
 }
 
-bool Placer::place(Rng& rng, const Box& region, double w, double h, double& x, double& y,
-                   double maxOverlap)
-{
+bool Placer::place(Rng& rng, const Box& region, double w, double h, double& x, double& y, double maxOverlap) {
     double best = 2;
     for (int attempt = 0; attempt < 40; ++attempt) {
         double cx = rng.uniform(region.x0 + w / 2, std::max(region.x0 + w / 2, region.x1 - w / 2));
@@ -31,11 +30,11 @@ bool Placer::place(Rng& rng, const Box& region, double w, double h, double& x, d
             x = cx;
             y = cy;
         }
-        if (o == 0)
-            break;
+        if (o == 0) break;
     }
-    if (best > maxOverlap)
-        return false;
+    if (best > maxOverlap) return false;
     occupy({x - w / 2, y - h / 2, x + w / 2, y + h / 2});
     return true;
 }
+
+}  // namespace lvl

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace lvl {
+
 struct Box {
     double x0, y0, x1, y1;
 };
@@ -12,11 +14,12 @@ struct Box {
 class Placer {
 public:
     // Finds a centre for an object of the given footprint inside the region.
-    bool place(Rng& rng, const Box& region, double w, double h, double& x, double& y,
-               double maxOverlap = 0.15);
+    bool place(Rng& rng, const Box& region, double w, double h, double& x, double& y, double maxOverlap = 0.15);
     void occupy(const Box& b) { m_taken.push_back(b); }
 
 private:
     double overlap(const Box& b) const;
     std::vector<Box> m_taken;
 };
+
+}  // namespace lvl

@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-void renderScene(const Theme& theme, const Scene& scene, cairo_surface_t* target)
-{
+namespace lvl {
+
+void renderScene(const Theme& theme, const Scene& scene, cairo_surface_t* target) {
     cairo_t* cr = cairo_create(target);
     // Surfaces are reused between trials: a background that leaves a pixel uncovered must
     // not show what the previous picture had there.
@@ -11,14 +12,12 @@ void renderScene(const Theme& theme, const Scene& scene, cairo_surface_t* target
     cairo_paint(cr);
     theme.drawBackground(cr, scene);
     for (const Item& item : scene.items) {
-        if (item.hidden)
-            continue;
+        if (item.hidden) continue;
         cairo_save(cr);
         cairo_translate(cr, item.x, item.y);
         double s = item.size / 100.0;
         cairo_scale(cr, item.flip ? -s : s, s);
-        if (item.shadow)
-            groundShadow(cr, 0, 45, 40, 7);
+        if (item.shadow) groundShadow(cr, 0, 45, 40, 7);
         theme.drawItem(cr, item);
         cairo_restore(cr);
     }
@@ -27,3 +26,5 @@ void renderScene(const Theme& theme, const Scene& scene, cairo_surface_t* target
     cairo_destroy(cr);
     cairo_surface_flush(target);
 }
+
+}  // namespace lvl

@@ -11,7 +11,7 @@
 #include "LevelMaker.h"
 #include "Rng.h"
 
-#include <fontconfig/fontconfig.h> // Required for: FcFini()
+#include <fontconfig/fontconfig.h>  // Required for: FcFini()
 
 #include <algorithm>
 #include <atomic>
@@ -23,6 +23,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+using namespace lvl;
 
 namespace fs = std::filesystem;
 
@@ -36,12 +38,11 @@ struct Options {
     unsigned seed = kDefaultSeed;
     int jobs = 2;
     int levels = 20;
-    std::vector<int> sets; // empty: all
+    std::vector<int> sets;  // empty: all
     double sheetScale = 0.3;
 };
 
-bool parse(int argc, char** argv, Options& o)
-{
+bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -58,25 +59,21 @@ bool parse(int argc, char** argv, Options& o)
         else if (a == "--sets" && hasValue) {
             for (char* p = argv[++i]; *p;) {
                 o.sets.push_back(int(std::strtol(p, &p, 10)));
-                while (*p == ',')
-                    ++p;
+                while (*p == ',') ++p;
             }
         } else {
-            std::fprintf(stderr, "usage: levelgen [--root DIR] [--seed N] [--jobs N] [--levels N] "
-                                 "[--sets ID,ID] [--sheet-scale S]\n");
+            std::fprintf(stderr,
+                         "usage: levelgen [--root DIR] [--seed N] [--jobs N] [--levels N] "
+                         "[--sets ID,ID] [--sheet-scale S]\n");
             return false;
         }
     }
     return true;
 }
 
-const Theme& themeOf(int theme)
-{
-    return theme == 1001 ? foodTheme() : theme == 1002 ? landTheme() : petsTheme();
-}
+const Theme& themeOf(int theme) { return theme == 1001 ? foodTheme() : theme == 1002 ? landTheme() : petsTheme(); }
 
-std::vector<SetPlan> planSets(int levels)
-{
+std::vector<SetPlan> planSets(int levels) {
     std::vector<SetPlan> sets;
     int chapterId = 1;
     const int themes[3] = {1001, 1002, 1003};
@@ -88,8 +85,7 @@ std::vector<SetPlan> planSets(int levels)
             s.style = n;
             s.themeName = themeOf(themes[t]).name();
             s.number = n + 1;
-            for (int l = 0; l < levels; ++l)
-                s.chapterIds.push_back(chapterId++);
+            for (int l = 0; l < levels; ++l) s.chapterIds.push_back(chapterId++);
             sets.push_back(s);
         }
     return sets;
@@ -97,20 +93,18 @@ std::vector<SetPlan> planSets(int levels)
 
 struct Job {
     const SetPlan* set;
-    int level; // 1-based
+    int level;  // 1-based
     Level made;
     bool ok = false;
 };
 
-cairo_surface_t* render(const Theme& theme, const Scene& scene)
-{
+cairo_surface_t* render(const Theme& theme, const Scene& scene) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kPictureWidth, kPictureHeight);
     renderScene(theme, scene, s);
     return s;
 }
 
-bool writeLevel(Job& job, const std::string& dir)
-{
+bool writeLevel(Job& job, const std::string& dir) {
     const Theme& theme = themeOf(job.set->theme);
     std::string base = dir + "/" + job.set->chapterIcon(job.level);
     bool ok = true;
@@ -129,32 +123,26 @@ bool writeLevel(Job& job, const std::string& dir)
     return ok;
 }
 
-void clearLevels(const fs::path& dir)
-{
+void clearLevels(const fs::path& dir) {
     for (const auto& e : fs::directory_iterator(dir)) {
         auto ext = e.path().extension();
-        if (ext == ".jpg" || ext == ".txt")
-            fs::remove(e.path());
+        if (ext == ".jpg" || ext == ".txt") fs::remove(e.path());
     }
 }
 
-bool writeSheet(const std::vector<Job>& jobs, const std::vector<SetPlan>& sets, double scale,
-                const std::string& path)
-{
+bool writeSheet(const std::vector<Job>& jobs, const std::vector<SetPlan>& sets, double scale, const std::string& path) {
     std::vector<std::vector<SheetEntry>> rows;
     std::vector<cairo_surface_t*> owned;
     for (const SetPlan& set : sets) {
         const Theme& theme = themeOf(set.theme);
         std::vector<SheetEntry> row;
         int n = int(set.chapterIds.size());
-        std::vector<std::pair<int, int>> picks = {{1, 0}, {1, 1}, {std::min(n, 8), 0}, {std::min(n, 14), 1},
-                                                  {n, 0}};
+        std::vector<std::pair<int, int>> picks = {{1, 0}, {1, 1}, {std::min(n, 8), 0}, {std::min(n, 14), 1}, {n, 0}};
         std::sort(picks.begin(), picks.end());
         picks.erase(std::unique(picks.begin(), picks.end()), picks.end());
         for (auto [level, copy] : picks) {
             for (const Job& j : jobs) {
-                if (j.set != &set || j.level != level || !j.ok)
-                    continue;
+                if (j.set != &set || j.level != level || !j.ok) continue;
                 SheetEntry e;
                 e.label = set.chapterIcon(level) + (copy ? " copy 2" : " copy 1");
                 e.base = render(theme, j.made.base);
@@ -165,36 +153,29 @@ bool writeSheet(const std::vector<Job>& jobs, const std::vector<SetPlan>& sets, 
                 row.push_back(e);
             }
         }
-        if (!row.empty())
-            rows.push_back(row);
+        if (!row.empty()) rows.push_back(row);
     }
     bool ok = writeContactSheet(rows, scale, path);
-    for (cairo_surface_t* s : owned)
-        cairo_surface_destroy(s);
+    for (cairo_surface_t* s : owned) cairo_surface_destroy(s);
     return ok;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     Options opt;
-    if (!parse(argc, argv, opt))
-        return 2;
+    if (!parse(argc, argv, opt)) return 2;
     fs::path root(opt.root);
     fs::path levelDir = root / "res/chapterimg", xmlDir = root / "res/xml", iconDir = root / "res/choosemodel";
-    for (const fs::path& d : {levelDir, xmlDir, iconDir, root / "docs"})
-        fs::create_directories(d);
+    for (const fs::path& d : {levelDir, xmlDir, iconDir, root / "docs"}) fs::create_directories(d);
 
     std::vector<SetPlan> sets = planSets(opt.levels);
     std::vector<Job> jobs;
     bool all = opt.sets.empty();
-    if (all)
-        clearLevels(levelDir);
+    if (all) clearLevels(levelDir);
     for (const SetPlan& s : sets)
         if (all || std::find(opt.sets.begin(), opt.sets.end(), s.id) != opt.sets.end())
-            for (int l = 1; l <= opt.levels; ++l)
-                jobs.push_back({&s, l, {}, false});
+            for (int l = 1; l <= opt.levels; ++l) jobs.push_back({&s, l, {}, false});
 
     std::atomic<size_t> next{0};
     std::atomic<int> done{0}, failed{0};
@@ -203,33 +184,27 @@ int main(int argc, char** argv)
         for (size_t i = next++; i < jobs.size(); i = next++) {
             Job& j = jobs[i];
             unsigned seed = unsigned(mixSeed(opt.seed, uint64_t(j.set->chapterIds[size_t(j.level - 1)])));
-            j.ok = makeLevel(themeOf(j.set->theme), seed, j.set->style, j.made) &&
-                   writeLevel(j, levelDir.string());
+            j.ok = makeLevel(themeOf(j.set->theme), seed, j.set->style, j.made) && writeLevel(j, levelDir.string());
             std::lock_guard<std::mutex> lock(logLock);
-            if (!j.ok)
-                ++failed;
+            if (!j.ok) ++failed;
             std::printf("[%3d/%zu] %s %s\n", ++done, jobs.size(), j.set->chapterIcon(j.level).c_str(),
                         j.ok ? "" : "FAILED");
             std::fflush(stdout);
         }
     };
     std::vector<std::thread> pool;
-    for (int t = 0; t < opt.jobs; ++t)
-        pool.emplace_back(work);
-    for (auto& t : pool)
-        t.join();
+    for (int t = 0; t < opt.jobs; ++t) pool.emplace_back(work);
+    for (auto& t : pool) t.join();
 
     bool ok = failed == 0;
     for (const SetPlan& s : sets) {
-        if (!all)
-            break;
+        if (!all) break;
         const Theme& theme = themeOf(s.theme);
         cairo_surface_t* pic = render(theme, jobs[size_t((s.id - 1) * opt.levels)].made.base);
         ok = writeSetIcon(pic, (iconDir / s.icon()).string()) && ok;
         cairo_surface_destroy(pic);
     }
-    if (all)
-        ok = writeTables(sets, xmlDir.string()) && ok;
+    if (all) ok = writeTables(sets, xmlDir.string()) && ok;
     ok = writeSheet(jobs, sets, opt.sheetScale, (root / "docs/levels.png").string()) && ok;
     std::printf("%s: %zu levels, seed %u\n", ok ? "done" : "FAILED", jobs.size(), opt.seed);
     // The contact sheet's labels load fonts; free the caches so leak checkers see a clean exit.

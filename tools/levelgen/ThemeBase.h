@@ -1,0 +1,36 @@
+#pragma once
+// What the three themes share: a drawing function per kind of object, a background per
+// style, and how a new object takes its variant and mirroring from the kind's edit rules.
+#include <array>
+#include <vector>
+
+#include "Rng.h"
+#include "Scene.h"
+
+namespace lvl {
+
+class ThemeBase : public Theme {
+public:
+    void drawItem(cairo_t* cr, const Item& item) const override;
+    void drawBackground(cairo_t* cr, const Scene& scene) const override;
+
+protected:
+    using ItemDrawer = void (*)(cairo_t*, const Item&);
+    using BackgroundDrawer = void (*)(cairo_t*, const Scene&);
+
+    // One drawer per kind, in the kinds' order; backgrounds for styles 0, 1 and any other.
+    ThemeBase(std::vector<ItemDrawer> items, std::array<BackgroundDrawer, 3> backgrounds)
+        : m_items(std::move(items)), m_backgrounds(backgrounds) {}
+
+    // An object of the kind centred at (x, y). The draws from r keep this order, which the
+    // committed levels were made with: paint(), the variant, the mirroring, finish().
+    Item make(Rng& r, int kind, double x, double y, double size) const;
+    virtual void paint(Rng& r, Item& item, const KindInfo& info) const = 0;  // colour and accent
+    virtual void finish(Rng& /*r*/, Item& /*item*/) const {}
+
+private:
+    std::vector<ItemDrawer> m_items;
+    std::array<BackgroundDrawer, 3> m_backgrounds;
+};
+
+}  // namespace lvl
