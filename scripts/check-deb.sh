@@ -30,6 +30,7 @@ deb="$(ls "$build"/quibbet_*.deb)"
 echo "check-deb: $deb depends on: $(dpkg-deb -f "$deb" Depends)"
 
 root="$(mktemp -d /tmp/quibbet-deb-root.XXXXXX)"
+chmod 755 "$root"  # mktemp makes it 0700, which would lock the ordinary user out of /
 debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 || {
     echo "check-deb: debootstrap failed, see $root.debootstrap.log" >&2
     exit 1
