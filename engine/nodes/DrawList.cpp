@@ -164,6 +164,23 @@ bool DrawList::sameAs(const DrawList& other) const {
     return true;
 }
 
+// Where each list keeps the draw's vertices and clip does not matter, only what they are.
+bool DrawList::sameDraw(int index, const DrawList& other, int otherIndex) const {
+    const DrawCommand& a = m_commands[size_t(index)];
+    const DrawCommand& b = other.m_commands[size_t(otherIndex)];
+    if (a.textureId != b.textureId || a.blend != b.blend || a.vertexCount != b.vertexCount ||
+        a.indexCount != b.indexCount || (a.clip < 0) != (b.clip < 0))
+        return false;
+    if (a.clip >= 0 && !clipRect(a.clip).equals(other.clipRect(b.clip))) return false;
+    const int* ia = &m_indices[size_t(a.firstIndex)];
+    if (!std::equal(ia, ia + a.indexCount, &other.m_indices[size_t(b.firstIndex)])) return false;
+    const Vertex* va = &m_vertices[size_t(a.firstVertex)];
+    const Vertex* vb = &other.m_vertices[size_t(b.firstVertex)];
+    for (int i = 0; i < a.vertexCount; ++i)
+        if (!sameVertex(va[i], vb[i])) return false;
+    return true;
+}
+
 // ---------------------------------------------------------------------------------------
 // [SECTION] leaving out hidden pixels
 
@@ -190,7 +207,40 @@ bool isTexelExact(const DrawCommand& c, const Vertex* v, const int* ix) {
            nearWhole(v[0].texCoord.x * texW) && nearWhole(v[0].texCoord.y * texH);
 }
 
+// A rectangle of one colour with its corners on whole pixels.
+bool isSolidWholeRectangle(const DrawCommand& c, const Vertex* v, const int* ix) {
+    if (c.texture || c.vertexCount != 4 || c.indexCount != 6 || !isQuadIndices(ix) || !isScreenRectangle(v))
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (!nearWhole(v[i].position.x) || !nearWhole(v[i].position.y)) return false;
+        if (!sameVertex(Vertex{v[i].position, v[0].color, v[i].texCoord}, v[i])) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+PixelBox DrawList::touchedBox(int index, const PixelBox& screen) const {
+    const DrawCommand& c = m_commands[size_t(index)];
+    const Vertex* v = &m_vertices[size_t(c.firstVertex)];
+    PixelBox outer;
+    outerSpan(spanX(v, c.vertexCount), outer.x0, outer.x1);
+    outerSpan(spanY(v, c.vertexCount), outer.y0, outer.y1);
+    PixelBox clipOuter = screen;
+    if (c.clip >= 0) {
+        const Rect r = clipRect(c.clip);
+        outerSpan({r.getMinX(), r.getMaxX()}, clipOuter.x0, clipOuter.x1);
+        outerSpan({r.getMinY(), r.getMaxY()}, clipOuter.y0, clipOuter.y1);
+    }
+    return intersect(outer, intersect(clipOuter, screen));
+}
+
+bool DrawList::drawsTheSameInPart(int index) const {
+    const DrawCommand& c = m_commands[size_t(index)];
+    const Vertex* v = &m_vertices[size_t(c.firstVertex)];
+    const int* ix = &m_indices[size_t(c.firstIndex)];
+    return isTexelExact(c, v, ix) || isSolidWholeRectangle(c, v, ix);
+}
 
 // The parts of a texel-exact quad outside `hidden` (whole pixels inside the quad).
 bool DrawList::splitAround(const DrawCommand& c, const PixelBox& hidden, DrawList& out) const {
@@ -255,18 +305,7 @@ bool DrawList::copyVisibleInto(DrawList& out, const PixelBox& screen) const {
         if (!seen) continue;  // blended or added at alpha 0, it changes no pixel
 
         const Span sx = spanX(v, c.vertexCount), sy = spanY(v, c.vertexCount);
-        PixelBox outer;
-        outerSpan(sx, outer.x0, outer.x1);
-        outerSpan(sy, outer.y0, outer.y1);
-        PixelBox clipOuter = screen, clipInner = screen;
-        if (c.clip >= 0) {
-            const Rect r = clipRect(c.clip);
-            outerSpan({r.getMinX(), r.getMaxX()}, clipOuter.x0, clipOuter.x1);
-            outerSpan({r.getMinY(), r.getMaxY()}, clipOuter.y0, clipOuter.y1);
-            innerSpan({r.getMinX(), r.getMaxX()}, clipInner.x0, clipInner.x1);
-            innerSpan({r.getMinY(), r.getMaxY()}, clipInner.y0, clipInner.y1);
-        }
-        outer = intersect(outer, intersect(clipOuter, screen));
+        const PixelBox outer = touchedBox(i, screen);
         if (outer.empty()) continue;
         if (std::any_of(covers.begin(), covers.end(), [&](const Cover& b) { return b.hides(outer, sx, sy, c.clip); }))
             continue;
@@ -284,9 +323,14 @@ bool DrawList::copyVisibleInto(DrawList& out, const PixelBox& screen) const {
         kept.emplace_back(i, cut);
 
         if (c.opaque && c.vertexCount == 4 && c.indexCount == 6 && isQuadIndices(ix) && isScreenRectangle(v)) {
-            PixelBox inner;
+            PixelBox inner, clipInner = screen;
             innerSpan(sx, inner.x0, inner.x1);
             innerSpan(sy, inner.y0, inner.y1);
+            if (c.clip >= 0) {
+                const Rect r = clipRect(c.clip);
+                innerSpan({r.getMinX(), r.getMaxX()}, clipInner.x0, clipInner.x1);
+                innerSpan({r.getMinY(), r.getMaxY()}, clipInner.y0, clipInner.y1);
+            }
             inner = intersect(inner, clipInner);
             if (!inner.empty()) {
                 covers.push_back(Cover{inner, sx, sy, c.clip});

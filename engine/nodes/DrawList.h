@@ -56,6 +56,15 @@ public:
     // The clip of state `index` with every enclosing clip applied.
     Rect clipRect(int index) const;
 
+    // The pixels draw `index` may touch, whatever the back end's rounding: its corners
+    // rounded outwards, cut by its clip and by `screen`.
+    PixelBox touchedBox(int index, const PixelBox& screen) const;
+    // Draw `index` cut by a clip on whole pixels gives there the very pixels it gives whole: a
+    // picture drawn texel for texel, or a solid rectangle on whole pixels.
+    bool drawsTheSameInPart(int index) const;
+    // Draw `index` and draw `otherIndex` of `other` put the same pixels in the same places.
+    bool sameDraw(int index, const DrawList& other, int otherIndex) const;
+
 private:
     void append(const DrawCommand& command, const Vertex* vertices, const int* indices);
     bool splitAround(const DrawCommand& c, const PixelBox& hidden, DrawList& out) const;

@@ -71,7 +71,8 @@ public:
     Renderer* getRenderer() const;
     void beginFrame();  // starts recording the frame's draws
     // Draws and presents the frame, unless it draws exactly what the last one did and the
-    // window still shows that (then it presents nothing).
+    // window still shows that (then it presents nothing). Where the target keeps its pixels
+    // (SDL's software renderer), only the areas that changed are drawn again.
     void endFrame();
     // On (the default): leave out what opaque draws hide, draw opaque textures unblended,
     // skip the clear under a full-screen opaque draw and unchanged frames. Off: draw every
@@ -82,6 +83,9 @@ public:
     void redrawNextFrame();
     // Frames drawn and presented so far.
     uint64_t getPresentedFrames() const;
+    // Output pixels drawn so far: a frame drawn in full counts the whole output, one drawn
+    // only where it changed counts those areas.
+    uint64_t getDrawnPixels() const;
     // PNG of the last frame drawn.
     bool saveScreenshot(const std::string& path) const;
     // The last frame drawn, RGBA8 rows top to bottom, in frame pixels (headless views keep

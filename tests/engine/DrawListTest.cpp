@@ -5,50 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawRecorder.h"
 #include "engine/nodes/Texture2D.h"
 
 using namespace eng;
 
 namespace {
 
-constexpr float kHeight = 100;
-
-// The real quad emitters, recording into a list as a back end does: in output pixels, y down.
-class Recorder : public Renderer {
-public:
-    void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                       int indexCount, BlendMode blend) override {
-        std::vector<Vertex> placed(vertices, vertices + vertexCount);
-        for (Vertex& v : placed) v.position.y = kHeight - v.position.y;
-        list.add(texture, placed.data(), vertexCount, indices, indexCount, blend);
-    }
-    void pushClip(const Rect& r) override {
-        list.pushClip(Rect(r.origin.x, kHeight - r.getMaxY(), r.size.width, r.size.height));
-    }
-    void popClip() override { list.popClip(); }
-    DrawList list;
-};
-
-RefPtr<Texture2D> texture(int w, int h, uint8_t alpha) {
-    std::vector<uint8_t> px(size_t(w) * h * 4, 200);
-    for (size_t i = 3; i < px.size(); i += 4) px[i] = alpha;
-    return RefPtr<Texture2D>(Texture2D::createWithPixels(w, h, px.data()));
-}
-
-AffineTransform at(float x, float y) {
-    AffineTransform t;
-    t.tx = x;
-    t.ty = y;
-    return t;
-}
-
-// A whole picture drawn texel for texel with its lower-left corner at `place`.
-void picture(Recorder& r, const RefPtr<Texture2D>& t, const Rect& place, uint8_t opacity = 255,
-             BlendMode blend = BlendMode::NORMAL) {
-    drawTexturedQuad(&r, t.get(), Rect(0, 0, float(t->getPixelsWide()), float(t->getPixelsHigh())), false,
-                     at(place.origin.x, place.origin.y), Rect(0, 0, place.size.width, place.size.height), false, false,
-                     Color4B(255, 255, 255, opacity), blend);
-}
+using qbtest::at;
+using qbtest::kHeight;
+using qbtest::picture;
+using qbtest::Recorder;
+using qbtest::texture;
 
 const PixelBox kScreen{0, 0, 100, 100};
 

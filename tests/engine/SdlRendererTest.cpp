@@ -7,6 +7,7 @@
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/nodes/Texture2D.h"
 #include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "support/TestEnv.h"
@@ -102,6 +103,71 @@ TEST_F(SdlRendererTest, APictureDrawnUpsideDownShowsTheSameRowsAtEveryHeight) {
             EXPECT_TRUE(frame(false) == frame(true)) << "height " << height << " on " << foot;
         }
     view->setOptimisedDrawing(true);
+}
+
+// A picture of w x h with every texel different, opaque or half transparent.
+RefPtr<Texture2D> patterned(int w, int h, uint8_t alpha) {
+    std::vector<uint8_t> px(size_t(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &px[(size_t(y) * w + x) * 4];
+            p[0] = uint8_t(x * 7), p[1] = uint8_t(y * 5), p[2] = uint8_t(x + y), p[3] = alpha;
+        }
+    return RefPtr<Texture2D>(Texture2D::createWithPixels(w, h, px.data()));
+}
+
+// A picture moves by fractions of a pixel over an opaque background, across a turned
+// picture, a stretched one, a clipped fill and a picture drawn texel for texel: frame after frame only what
+// changed is drawn again, and the screen is what a frame drawn in full gives.
+TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainWithThePixelsOfAWholeFrame) {
+    const RefPtr<Texture2D> back = patterned(1334, 750, 255), glass = patterned(90, 70, 128);
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::createWithTexture(back.get());
+    background->setAnchorPoint(Vec2::ZERO);
+    scene->addChild(background);
+    Sprite* turned = Sprite::createWithTexture(glass.get());
+    turned->setPosition(600, 400);
+    turned->setScale(1.7f);
+    turned->setRotation(20);
+    scene->addChild(turned);
+    Clipper* clip = Clipper::create(Rect(200, 300, 120, 90));
+    clip->addChild(LayerColor::create(Color4B(0, 200, 0, 100)));
+    scene->addChild(clip);
+    Sprite* stretched = Sprite::createWithTexture(glass.get());
+    stretched->setPosition(420, 330);
+    stretched->setScale(1.37f, 2.11f);
+    scene->addChild(stretched);
+    Sprite* still = Sprite::createWithTexture(glass.get());
+    still->setPosition(900, 380);
+    scene->addChild(still);
+    Sprite* mover = Sprite::createWithTexture(glass.get());
+    scene->addChild(mover);
+    qbtest::runScene(scene);
+    GLView* view = Director::getInstance()->getOpenGLView();
+    const uint64_t screen = 1334 * 750;
+    auto pixels = [&] {
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        view->readPixels(px, w, h);
+        return px;
+    };
+    bool drewPart = false;
+    for (int step = 0; step < 120; ++step) {
+        mover->setPosition(150 + float(step) * 6.3f, 360 + float(step % 9) * 0.4f);
+        const uint64_t before = view->getDrawnPixels();
+        qbtest::stepFrames(1);
+        const uint64_t drawn = view->getDrawnPixels() - before;
+        // Never more than the whole output, and a small move far from the rest costs little.
+        EXPECT_LE(drawn, screen) << "step " << step;
+        drewPart = drewPart || (drawn > 0 && drawn < screen / 20);
+        if (step % 10 != 9) continue;
+        const std::vector<uint8_t> asDrawn = pixels();
+        view->setOptimisedDrawing(false);
+        Director::getInstance()->drawScene();
+        EXPECT_TRUE(asDrawn == pixels()) << "step " << step;
+        view->setOptimisedDrawing(true);
+    }
+    EXPECT_TRUE(drewPart);
 }
 
 }  // namespace

@@ -1,15 +1,15 @@
 // The game on its real content, screen after screen: what the optimised drawing leaves on the
-// offscreen surface (frames that changed nothing skipped, hidden pixels left out, opaque
-// pictures copied unblended, no clear under the background) must equal, pixel for pixel, a
-// frame drawn in full with every draw blended.
+// offscreen surface (frames that changed nothing skipped, only changed areas drawn again,
+// hidden pixels left out, opaque pictures copied unblended, no clear under the background)
+// must equal, pixel for pixel, a frame drawn in full with every draw blended.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "battle/AutoPlayer.h"
 #include "BattleLaunch.h"
+#include "battle/AutoPlayer.h"
 #include "battle/BattleLayer.h"
 #include "battle/TimerBar.h"
 #include "engine/Engine.h"
@@ -123,8 +123,12 @@ TEST_F(SamePixelsTest, EveryScreenOfAPlayedLevelLooksTheSameWithoutTheShortcuts)
     step(3);
     expectSamePixels("splash");
     ASSERT_TRUE(stepUntil([] { return MainControl::getInstance()->getCurSceneId() == SCENE_WELCOM; }));
-    step(10);
-    expectSamePixels("main menu");
+    // Clouds, the plane, the chest's sparkles and the gift box move on: frame after frame
+    // only what changed is drawn again.
+    for (int frames : {10, 1, 3, 16, 45, 90, 130}) {
+        step(frames);
+        expectSamePixels("main menu");
+    }
 
     ASSERT_TRUE(BattleLaunch::openBattle(1, 0));
     for (int frames : {10, 20, 15}) {

@@ -203,6 +203,8 @@ bool GLView::isOptimisedDrawing() const { return m_impl->optimised; }
 
 uint64_t GLView::getPresentedFrames() const { return m_impl->presented; }
 
+uint64_t GLView::getDrawnPixels() const { return m_impl->renderer->drawnPixels(); }
+
 namespace {
 bool readRenderer(SDL_Renderer* sdl, std::vector<uint8_t>& rgba, int& w, int& h) {
     if (SDL_GetRendererOutputSize(sdl, &w, &h) != 0 || w <= 0 || h <= 0) return false;
@@ -222,7 +224,7 @@ void GLView::endFrame() {
     const bool force = impl.redraw || impl.captureNextFrame || !impl.optimised;
     if (!changed && !force) return;
     impl.redraw = false;
-    impl.renderer->drawFrame();
+    if (!impl.renderer->drawFrame(force)) return;
     ++impl.presented;
     if (m_impl->captureNextFrame && !m_headless) {
         m_impl->captureNextFrame = false;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/nodes/ChangedAreas.h"
 #include "engine/nodes/Texture2D.h"
 
 namespace eng {
@@ -33,9 +34,20 @@ float texCoordOf(float texel, int size) {
 
 // An empty clip rectangle would mean "no clip" to SDL; a 1x1 one off the target draws nothing.
 const SDL_Rect kNothing{-10, -10, 1, 1};
+// No clip applied yet in this pass over the draws.
+constexpr int kNoClipApplied = -2;
+
+SDL_Rect sdlRect(const PixelBox& b) { return SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+
+bool overlaps(const PixelBox& a, const PixelBox& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : m_sdl(sdl), m_alive(std::make_shared<int>(0)) {}
+// SDL's software renderer draws into memory of its own (a surface, the window's framebuffer)
+// that nothing touches between frames; other renderers' back buffers are gone once presented.
+SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : m_sdl(sdl), m_alive(std::make_shared<int>(0)) {
+    SDL_RendererInfo info;
+    m_keepsPixels = SDL_GetRendererInfo(m_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() = default;
 
@@ -172,21 +184,39 @@ bool SdlRenderer::finishFrame(bool optimised) {
 // ---------------------------------------------------------------------------------------
 // drawing
 
-void SdlRenderer::drawFrame() {
-    SDL_RenderSetClipRect(m_sdl, nullptr);
-    if (!m_covered) {
-        SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
-        SDL_RenderClear(m_sdl);
-    }
+// Only what changed is drawn again when the target still shows the last frame: an animation
+// in a corner costs its corner, not the screen.
+bool SdlRenderer::drawFrame(bool whole) {
     DrawList& shown = m_optimised ? m_visible : m_frame;
-    submit(shown, m_optimised);
+    const PixelBox screen{0, 0, m_outputW, m_outputH};
+    const bool partial = !whole && m_keepsPixels && m_optimised && m_hasLast && m_lastOptimised;
+    const std::vector<PixelBox> areas = partial ? changedAreas(m_last, shown, screen) : std::vector<PixelBox>{screen};
+    for (const PixelBox& area : areas) drawArea(shown, area);
     SDL_RenderSetClipRect(m_sdl, nullptr);
     std::swap(m_last, shown);
     m_hasLast = true;
     m_lastOptimised = m_optimised;
+    return !areas.empty();
 }
 
-void SdlRenderer::submit(const DrawList& list, bool optimised) {
+void SdlRenderer::drawArea(const DrawList& list, const PixelBox& area) {
+    m_partial = !area.contains(PixelBox{0, 0, m_outputW, m_outputH});
+    m_area = sdlRect(area);
+    m_drawnPixels += uint64_t(area.area());
+    SDL_RenderSetClipRect(m_sdl, m_partial ? &m_area : nullptr);
+    if (!m_covered) {
+        SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
+        if (m_partial) {
+            SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(m_sdl, &m_area);
+        } else {
+            SDL_RenderClear(m_sdl);
+        }
+    }
+    submit(list, m_optimised, area);
+}
+
+void SdlRenderer::submit(const DrawList& list, bool optimised, const PixelBox& area) {
     // Each clip as pushed, in whole output pixels, cut by the clip it was pushed inside.
     m_sdlClips.clear();
     for (size_t i = 0; i < list.clips().size(); ++i) {
@@ -204,21 +234,27 @@ void SdlRenderer::submit(const DrawList& list, bool optimised) {
         }
         m_sdlClips.push_back(r);
     }
-    m_appliedClip = -1;
-    for (const DrawCommand& c : list.commands()) {
+    m_appliedClip = kNoClipApplied;
+    const PixelBox screen{0, 0, m_outputW, m_outputH};
+    for (int i = 0; i < int(list.commands().size()); ++i) {
+        if (m_partial && !overlaps(list.touchedBox(i, screen), area)) continue;
+        const DrawCommand& c = list.commands()[size_t(i)];
         applyClip(c.clip);
         drawCommand(list, c, optimised);
     }
 }
 
+// The draw's own clip, within the changed area being drawn.
 void SdlRenderer::applyClip(int clip) {
     if (clip == m_appliedClip) return;
     m_appliedClip = clip;
     if (clip < 0) {
-        SDL_RenderSetClipRect(m_sdl, nullptr);
+        SDL_RenderSetClipRect(m_sdl, m_partial ? &m_area : nullptr);
         return;
     }
-    const SDL_Rect& r = m_sdlClips[size_t(clip)];
+    SDL_Rect r = m_sdlClips[size_t(clip)];
+    SDL_Rect inArea{};
+    if (m_partial) r = SDL_IntersectRect(&r, &m_area, &inArea) ? inArea : SDL_Rect{0, 0, 0, 0};
     SDL_RenderSetClipRect(m_sdl, r.w > 0 && r.h > 0 ? &r : &kNothing);
 }
 

@@ -46,8 +46,12 @@ public:
     // the optimised path must give. False when the frame shows what the last one drawn did.
     bool finishFrame(bool optimised);
     // Draws what the finished frame shows, clearing first unless opaque draws cover the
-    // whole output (bars included).
-    void drawFrame();
+    // whole output (bars included): all of it when `whole`, else, on a target that keeps its
+    // pixels from frame to frame, only where it differs from the last frame drawn. False when
+    // that left every pixel as it was.
+    bool drawFrame(bool whole);
+    // Pixels drawn so far, each changed area counted once (clears included).
+    uint64_t drawnPixels() const { return m_drawnPixels; }
     // Uploads a texture now rather than at its first draw.
     void preload(const Texture2D* texture) override { uploaded(texture); }
 
@@ -57,7 +61,8 @@ private:
     SDL_Texture* upload(SDL_Surface* pixels, bool hasAlpha);
     SDL_Texture* uploadedUpsideDown(const Texture2D* texture);
     bool drawUpsideDown(const Texture2D* texture, SDL_BlendMode mode);
-    void submit(const DrawList& list, bool optimised);
+    void drawArea(const DrawList& list, const PixelBox& area);
+    void submit(const DrawList& list, bool optimised, const PixelBox& area);
     void applyClip(int clip);
     void drawCommand(const DrawList& list, const DrawCommand& c, bool optimised);
     void submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
@@ -73,6 +78,10 @@ private:
     DrawList m_frame, m_visible, m_last;  // recorded, what of it shows, what the last frame drew
     bool m_optimised = true, m_covered = false;
     bool m_hasLast = false, m_lastOptimised = true;
+    bool m_keepsPixels = false;  // the target still holds the last frame when the next is drawn
+    bool m_partial = false;      // drawing one changed area, clipped to m_area
+    SDL_Rect m_area{};
+    uint64_t m_drawnPixels = 0;
     std::vector<Rect> m_designClips;   // the frame's clips as pushed, by the list's clip index
     std::vector<SDL_Rect> m_sdlClips;  // the same as SDL rectangles
     int m_appliedClip = -1;
