@@ -1,6 +1,7 @@
 #!/bin/sh
 # CPU share of the real game in a window under Xvfb, in per cent of one core, on the main
-# menu, a paused battle and a running battle. Each run lasts WARMUP + SECONDS seconds; the
+# menu, a paused battle and a running battle, and beside it the X server's share (it copies
+# what the game presents onto the screen). Each run lasts WARMUP + SECONDS seconds; the
 # share is taken over the last SECONDS, once the screen stands.
 # SDL's software renderer drawing into the X11 window's own framebuffer, as on a machine
 # without a GPU; set SDL_RENDER_DRIVER / SDL_FRAMEBUFFER_ACCELERATION to measure others.
@@ -39,12 +40,16 @@ measure() {  # name, then the game's arguments
         sleep 0.1
     done
     [ -n "$pid" ] || { echo "idle-cpu: the game did not start for $name" >&2; wait "$runner" || true; return; }
+    server="$(pgrep -n -P "$runner" Xvfb 2>/dev/null || true)"
     sleep "$warmup"
     before="$(cpu_seconds "$pid")"
+    xBefore="$( [ -n "$server" ] && cpu_seconds "$server" 2>/dev/null || echo 0)"
     sleep "$seconds"
     after="$(cpu_seconds "$pid" 2>/dev/null || echo "$before")"
+    xAfter="$( [ -n "$server" ] && cpu_seconds "$server" 2>/dev/null || echo "$xBefore")"
     wait "$runner" || true
-    awk -v n="$name" -v a="$after" -v b="$before" -v s="$seconds" 'BEGIN { printf "%-16s %5.1f %% of one core\n", n, (a - b) * 100 / s }'
+    awk -v n="$name" -v a="$after" -v b="$before" -v xa="$xAfter" -v xb="$xBefore" -v s="$seconds" \
+        'BEGIN { printf "%-16s %5.1f %% of one core   (X server %5.1f %%)\n", n, (a - b) * 100 / s, (xa - xb) * 100 / s }'
 }
 
 measure "main menu"

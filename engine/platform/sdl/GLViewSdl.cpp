@@ -216,6 +216,25 @@ bool readRenderer(SDL_Renderer* sdl, std::vector<uint8_t>& rgba, int& w, int& h)
 }
 }  // namespace
 
+namespace {
+// SDL's software renderer presents a window by copying its framebuffer to the screen; a
+// frame drawn only in part needs only those parts copied.
+void present(GLView::Impl& impl) {
+    const std::vector<PixelBox>& areas = impl.renderer->drawnAreas();
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(impl.sdl, &outW, &outH);
+    const bool whole = areas.size() == 1 && areas[0].contains(PixelBox{0, 0, outW, outH});
+    if (impl.window && impl.renderer->keepsPixels() && !whole) {
+        std::vector<SDL_Rect> rects;
+        for (const PixelBox& a : areas) rects.push_back(SDL_Rect{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0});
+        if (SDL_RenderFlush(impl.sdl) == 0 &&
+            SDL_UpdateWindowSurfaceRects(impl.window, rects.data(), int(rects.size())) == 0)
+            return;
+    }
+    SDL_RenderPresent(impl.sdl);
+}
+}  // namespace
+
 // A frame that draws what the last one drew is not drawn again, nor presented: the window
 // (or the offscreen surface) still shows it.
 void GLView::endFrame() {
@@ -231,7 +250,7 @@ void GLView::endFrame() {
         if (!readRenderer(m_impl->sdl, m_impl->captured, m_impl->capturedW, m_impl->capturedH))
             m_impl->captured.clear();
     }
-    SDL_RenderPresent(m_impl->sdl);
+    present(impl);
 }
 
 // ---------------------------------------------------------------------------------------

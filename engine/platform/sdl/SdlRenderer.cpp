@@ -190,13 +190,13 @@ bool SdlRenderer::drawFrame(bool whole) {
     DrawList& shown = m_optimised ? m_visible : m_frame;
     const PixelBox screen{0, 0, m_outputW, m_outputH};
     const bool partial = !whole && m_keepsPixels && m_optimised && m_hasLast && m_lastOptimised;
-    const std::vector<PixelBox> areas = partial ? changedAreas(m_last, shown, screen) : std::vector<PixelBox>{screen};
-    for (const PixelBox& area : areas) drawArea(shown, area);
+    m_drawnAreas = partial ? changedAreas(m_last, shown, screen) : std::vector<PixelBox>{screen};
+    for (const PixelBox& area : m_drawnAreas) drawArea(shown, area);
     SDL_RenderSetClipRect(m_sdl, nullptr);
     std::swap(m_last, shown);
     m_hasLast = true;
     m_lastOptimised = m_optimised;
-    return !areas.empty();
+    return !m_drawnAreas.empty();
 }
 
 void SdlRenderer::drawArea(const DrawList& list, const PixelBox& area) {

@@ -50,8 +50,12 @@ public:
     // pixels from frame to frame, only where it differs from the last frame drawn. False when
     // that left every pixel as it was.
     bool drawFrame(bool whole);
+    // Whether what it draws into keeps its pixels from one frame to the next.
+    bool keepsPixels() const { return m_keepsPixels; }
     // Pixels drawn so far, each changed area counted once (clears included).
     uint64_t drawnPixels() const { return m_drawnPixels; }
+    // The areas of output the last frame drew (the whole output when drawn in full).
+    const std::vector<PixelBox>& drawnAreas() const { return m_drawnAreas; }
     // Uploads a texture now rather than at its first draw.
     void preload(const Texture2D* texture) override { uploaded(texture); }
 
@@ -82,6 +86,7 @@ private:
     bool m_partial = false;      // drawing one changed area, clipped to m_area
     SDL_Rect m_area{};
     uint64_t m_drawnPixels = 0;
+    std::vector<PixelBox> m_drawnAreas;
     std::vector<Rect> m_designClips;   // the frame's clips as pushed, by the list's clip index
     std::vector<SDL_Rect> m_sdlClips;  // the same as SDL rectangles
     int m_appliedClip = -1;
