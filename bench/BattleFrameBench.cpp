@@ -33,6 +33,16 @@ void BM_RunningBattleFrameVsBareSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_RunningBattleFrameVsBareSdl)->Unit(benchmark::kMillisecond)->Iterations(300);
 
+// As the frame loop runs it: only the timer bar, its glow and what else moved are drawn again.
+void BM_RunningBattleTickVsBareSdl(benchmark::State& state) {
+    if (!gamebench::runningBattle()) {
+        state.SkipWithError("no running battle");
+        return;
+    }
+    pairWithBare(state, [] { gamebench::step(1); });
+}
+BENCHMARK(BM_RunningBattleTickVsBareSdl)->Unit(benchmark::kMillisecond)->Iterations(300);
+
 // Drawn in full every frame, as when the window has lost its pixels.
 void BM_PausedBattleFrameVsBareSdl(benchmark::State& state) {
     if (!gamebench::pausedBattle()) {

@@ -15,6 +15,8 @@ namespace gamebench {
 
 namespace {
 constexpr float kDt = 1.0f / 32;
+// Frames for a screen's opening to be over (the menu's decorations set off within it).
+constexpr int kOpening = 64;
 
 AppDelegate& app() {
     static AppDelegate instance;  // lives for the whole process, as the game's does
@@ -51,13 +53,17 @@ void step(int frames) {
 }
 
 namespace {
+BattleLayer* currentBattle() {
+    GameScene* scene = MainControl::getInstance()->getCurScene();
+    return scene ? dynamic_cast<BattleLayer*>(scene->getLayer()) : nullptr;
+}
+
 BattleLayer* openRunningBattle() {
     startGame();
     if (!BattleLaunch::openBattle(1, 0)) return nullptr;
     for (int i = 0; i < 400; ++i) {
         step(1);
-        GameScene* scene = MainControl::getInstance()->getCurScene();
-        auto* battle = scene ? dynamic_cast<BattleLayer*>(scene->getLayer()) : nullptr;
+        BattleLayer* battle = currentBattle();
         if (battle && battle->isBattleRunning()) return battle;
     }
     std::fprintf(stderr, "bench: the battle never started its countdown\n");
@@ -65,23 +71,33 @@ BattleLayer* openRunningBattle() {
 }
 }  // namespace
 
+// Whatever ran before (another benchmark may have left for the menu or paused the battle),
+// the battle is opened afresh unless it runs.
 BattleLayer* runningBattle() {
-    static BattleLayer* battle = openRunningBattle();  // observed; owned by the running scene
-    return battle && battle->isBattleRunning() ? battle : nullptr;
+    BattleLayer* battle = currentBattle();
+    if (battle && battle->isBattleRunning() && !battle->getChildByTag(BattleLayer::kTagPauseDialog)) return battle;
+    return openRunningBattle();
 }
 
 BattleLayer* pausedBattle() {
-    static BattleLayer* battle = nullptr;  // observed; owned by the running scene
-    static bool tried = false;
-    if (!tried) {
-        tried = true;
-        battle = runningBattle();
-        eng::EventDispatcher* touches = eng::Director::getInstance()->getEventDispatcher();
-        touches->dispatchTouchBegan(7, eng::Vec2(1270, 699));
-        touches->dispatchTouchEnded(7, eng::Vec2(1270, 699));
-        step(40);
-    }
+    BattleLayer* battle = currentBattle();
+    if (battle && battle->getChildByTag(BattleLayer::kTagPauseDialog)) return battle;
+    battle = runningBattle();
+    if (!battle) return nullptr;
+    eng::EventDispatcher* touches = eng::Director::getInstance()->getEventDispatcher();
+    touches->dispatchTouchBegan(7, eng::Vec2(1270, 699));
+    touches->dispatchTouchEnded(7, eng::Vec2(1270, 699));
+    step(40);
+    battle = currentBattle();
     return battle && battle->getChildByTag(BattleLayer::kTagPauseDialog) ? battle : nullptr;
+}
+
+bool mainMenu() {
+    startGame();
+    MainControl* control = MainControl::getInstance();
+    if (control->getCurSceneId() != SCENE_WELCOM) control->changeScene(SCENE_WELCOM);
+    step(kOpening);
+    return control->getCurSceneId() == SCENE_WELCOM;
 }
 
 void stepDrawnFrame() {

@@ -24,6 +24,8 @@ void step(int frames);
 BattleLayer* runningBattle();
 // The same battle after a tap on its pause button, once the dialog stands.
 BattleLayer* pausedBattle();
+// The main menu, its opening over; false if it does not come.
+bool mainMenu();
 // Draws one frame in full (as if the window had lost its pixels) and advances 1/32 s.
 void stepDrawnFrame();
 
