@@ -24,42 +24,37 @@ void pairWithBare(benchmark::State& state, F&& real) {
     state.counters["ratio"] = realMs / bareMs;
 }
 
-void BM_RunningBattleFrameVsBareSdl(benchmark::State& state) {
-    if (!gamebench::runningBattle()) {
-        state.SkipWithError("no running battle");
+// The battle `open` gets ready, each frame stepped by `frame`, against the bare program.
+template <class F>
+void battleVsBare(benchmark::State& state, BattleLayer* (*open)(), F&& frame) {
+    if (!open()) {
+        state.SkipWithError("the battle did not get ready");
         return;
     }
-    pairWithBare(state, [] { gamebench::stepDrawnFrame(); });
+    pairWithBare(state, frame);
+}
+
+void stepDrawn() { gamebench::stepDrawnFrame(); }
+void stepAsTheLoop() { gamebench::step(1); }
+
+void BM_RunningBattleFrameVsBareSdl(benchmark::State& state) {
+    battleVsBare(state, gamebench::runningBattle, stepDrawn);
 }
 BENCHMARK(BM_RunningBattleFrameVsBareSdl)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // As the frame loop runs it: only the timer bar, its glow and what else moved are drawn again.
 void BM_RunningBattleTickVsBareSdl(benchmark::State& state) {
-    if (!gamebench::runningBattle()) {
-        state.SkipWithError("no running battle");
-        return;
-    }
-    pairWithBare(state, [] { gamebench::step(1); });
+    battleVsBare(state, gamebench::runningBattle, stepAsTheLoop);
 }
 BENCHMARK(BM_RunningBattleTickVsBareSdl)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // Drawn in full every frame, as when the window has lost its pixels.
-void BM_PausedBattleFrameVsBareSdl(benchmark::State& state) {
-    if (!gamebench::pausedBattle()) {
-        state.SkipWithError("no paused battle");
-        return;
-    }
-    pairWithBare(state, [] { gamebench::stepDrawnFrame(); });
-}
+void BM_PausedBattleFrameVsBareSdl(benchmark::State& state) { battleVsBare(state, gamebench::pausedBattle, stepDrawn); }
 BENCHMARK(BM_PausedBattleFrameVsBareSdl)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // As the frame loop runs it: a paused battle shows the same pixels frame after frame.
 void BM_PausedBattleTickVsBareSdl(benchmark::State& state) {
-    if (!gamebench::pausedBattle()) {
-        state.SkipWithError("no paused battle");
-        return;
-    }
-    pairWithBare(state, [] { gamebench::step(1); });
+    battleVsBare(state, gamebench::pausedBattle, stepAsTheLoop);
 }
 BENCHMARK(BM_PausedBattleTickVsBareSdl)->Unit(benchmark::kMillisecond)->Iterations(300);
 
