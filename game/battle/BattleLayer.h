@@ -156,8 +156,6 @@ protected:
     // The pictures and points of m_chapter with this altered copy (1 or 2), the base picture
     // on a side drawn at random.
     void loadPictures(int variant);
-    // The endless modes' load: a copy drawn afresh at every load, and not kept.
-    void loadRandomCopy();
     // Where a touch lands: the screen's middle decides the picture (isRight), p is the point
     // in that picture's space. OUTSIDE off the picture, or while the pictures are missing.
     DifferenceHit pictureHit(const eng::Vec2& location, bool& isRight, eng::Vec2& p) const;
