@@ -11,8 +11,8 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
 #include "engine/nodes/Renderer.h"
-#include "engine/platform/FileUtils.h"
 
 namespace eng {
 

@@ -4,10 +4,10 @@
 
 #include "BuildSettings.h"
 #include "data/XmlCache.h"
+#include "engine/core/Director.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/TextureCache.h"
-#include "engine/platform/Director.h"
 #include "menus/AnimalNode.h"
 #include "menus/MyWebView.h"
 #include "menus/WelcomFly.h"

@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/platform/Director.h"
 #include "engine/ui/ImageView.h"
 #include "shell/CreateFunc.h"
 

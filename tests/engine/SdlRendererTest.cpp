@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "support/TestEnv.h"
 

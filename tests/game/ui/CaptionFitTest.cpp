@@ -11,7 +11,7 @@
 
 #include "dialogs/BattleFaied.h"
 #include "dialogs/BattlePause.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/core/FileUtils.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/BattleTestSupport.h"
 #include "support/CaptionFit.h"
