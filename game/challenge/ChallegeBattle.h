@@ -45,6 +45,7 @@ protected:
     ChallegeBattle() = default;
     template <class T, class... Args>
     friend T* createGameNode(Args&&...);
+    eng::Node* revealDialog() const override { return getChildByTag(kTagResultDialog); }
 
     int m_lastPick = -1;  // index in the all-chapters list; -1 before the first pick
     int m_score = 0;

@@ -4,14 +4,40 @@
 
 #include "engine/nodes/Label.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 namespace qbtest {
 
 namespace {
 
+// A text widget is a label's holder, not a button.
 bool isButton(const eng::Node* n) {
-    return dynamic_cast<const eng::ui::Widget*>(n) || dynamic_cast<const eng::MenuItem*>(n);
+    return (dynamic_cast<const eng::ui::Widget*>(n) && !dynamic_cast<const eng::ui::Text*>(n)) ||
+           dynamic_cast<const eng::MenuItem*>(n);
+}
+
+// CJK ideographs and punctuation, full-width forms: U+2E80 to U+9FFF, U+F900 to U+FAFF,
+// U+FF00 to U+FFEF. The text is UTF-8.
+bool holdsChinese(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if ((lead & 0xf0) != 0xe0 || i + 2 >= text.size()) continue;
+        const unsigned code = (lead & 0x0fu) << 12 | (static_cast<unsigned char>(text[i + 1]) & 0x3fu) << 6 |
+                              (static_cast<unsigned char>(text[i + 2]) & 0x3fu);
+        if ((code >= 0x2e80 && code <= 0x9fff) || (code >= 0xf900 && code <= 0xfaff) ||
+            (code >= 0xff00 && code <= 0xffef))
+            return true;
+    }
+    return false;
+}
+
+void collectChinese(eng::Node* node, std::vector<std::string>& texts) {
+    if (!node->isVisible()) return;
+    if (auto* label = dynamic_cast<eng::Label*>(node)) {
+        if (holdsChinese(label->getShownString())) texts.push_back(label->getShownString());
+    }
+    for (eng::Node* child : node->getChildren()) collectChinese(child, texts);
 }
 
 bool overlaps(const eng::Rect& a, const eng::Rect& b) {
@@ -50,6 +76,12 @@ std::vector<std::string> checkCaptionsFit(eng::Node* root, float margin) {
     std::vector<std::string> captions;
     if (root) check(root, margin, captions);
     return captions;
+}
+
+std::vector<std::string> chineseTexts(eng::Node* root) {
+    std::vector<std::string> texts;
+    if (root) collectChinese(root, texts);
+    return texts;
 }
 
 }  // namespace qbtest
