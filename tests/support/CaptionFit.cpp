@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/nodes/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/Text.h"
@@ -45,6 +48,19 @@ bool overlaps(const eng::Rect& a, const eng::Rect& b) {
            b.getMinY() < a.getMaxY();
 }
 
+// The boxes, in the button's space, of node and its visible descendants that have a size:
+// an animation node draws only through its parts.
+void drawnBoxes(eng::Node* node, eng::Node* button, std::vector<eng::Rect>& boxes) {
+    if (!node->isVisible()) return;
+    const eng::Size s = node->getContentSize();
+    if (s.width > 0 && s.height > 0) {
+        const eng::Vec2 a = button->convertToNodeSpace(node->convertToWorldSpace(eng::Vec2(0, 0)));
+        const eng::Vec2 b = button->convertToNodeSpace(node->convertToWorldSpace(eng::Vec2(s.width, s.height)));
+        boxes.emplace_back(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    }
+    for (eng::Node* child : node->getChildren()) drawnBoxes(child, button, boxes);
+}
+
 void check(eng::Node* node, float margin, std::vector<std::string>& captions) {
     auto* label = dynamic_cast<eng::Label*>(node);
     eng::Node* button = node->getParent();
@@ -59,12 +75,14 @@ void check(eng::Node* node, float margin, std::vector<std::string>& captions) {
             << ".." << box.getMaxY() << " on a button of " << size.width << " x " << size.height;
         for (eng::Node* sibling : button->getChildren()) {
             if (sibling == label || dynamic_cast<eng::Label*>(sibling) || !sibling->isVisible()) continue;
-            const eng::Rect other = sibling->getBoundingBox();
-            if (other.size.width <= 0 || other.size.height <= 0) continue;
-            // A picture as large as the button is its face, not an icon beside the caption.
-            if (other.size.width >= size.width * 0.9f && other.size.height >= size.height * 0.9f) continue;
-            EXPECT_FALSE(overlaps(box, other)) << "\"" << text << "\" covers a picture on its button at x "
-                                               << other.getMinX() << ".." << other.getMaxX();
+            std::vector<eng::Rect> pictures;
+            drawnBoxes(sibling, button, pictures);
+            for (const eng::Rect& other : pictures) {
+                // A picture as large as the button is its face, not an icon beside the caption.
+                if (other.size.width >= size.width * 0.9f && other.size.height >= size.height * 0.9f) continue;
+                EXPECT_FALSE(overlaps(box, other)) << "\"" << text << "\" covers a picture on its button at x "
+                                                   << other.getMinX() << ".." << other.getMaxX();
+            }
         }
     }
     for (eng::Node* child : node->getChildren()) check(child, margin, captions);
