@@ -31,7 +31,8 @@ void DesktopShareSdk::showShareMenu(const eng::ValueMap& content, float /*x*/, f
                                     ShareResultHandler handler) {
     const int request = m_nextRequest++;
     const bool copied = copyToClipboard(clipboardText(content));
-    NodeAction::createAutoMissString(UI_TEXT[copied ? kTextShareCopied : kTextShareNotCopied], eng::Color3B(255, 255, 255));
+    NodeAction::createAutoMissString(UI_TEXT[copied ? kTextShareCopied : kTextShareNotCopied],
+                                     eng::Color3B(255, 255, 255));
     if (!handler) return;
     if (copied) {
         handler(request, SHARE_SUCCESS, kClipboardPlatform, eng::ValueMap{});

@@ -102,4 +102,13 @@ std::vector<std::string> chineseTexts(eng::Node* root) {
     return texts;
 }
 
+std::vector<std::string> checkScreenTexts(eng::Node* root, bool english) {
+    if (english) {
+        EXPECT_EQ(chineseTexts(root), std::vector<std::string>{}) << "texts that bypass the label table";
+    }
+    std::vector<std::string> captions = checkCaptionsFit(root);
+    std::sort(captions.begin(), captions.end());
+    return captions;
+}
+
 }  // namespace qbtest

@@ -20,4 +20,8 @@ std::vector<std::string> checkCaptionsFit(eng::Node* root, float margin = 4);
 // Chinese character: with English chosen, a text that bypasses the label table.
 std::vector<std::string> chineseTexts(eng::Node* root);
 
+// Both checks of a drawn screen or dialog: every caption fits (checkCaptionsFit) and, in
+// English, no text is left in Chinese (a failure names them). The captions, sorted.
+std::vector<std::string> checkScreenTexts(eng::Node* root, bool english);
+
 }  // namespace qbtest

@@ -41,12 +41,7 @@ protected:
     // English also that no text under root bypasses the label table.
     Captions captionsOf(eng::Node* root) const {
         step(1);  // labels take their shown text's size when drawn
-        if (english()) {
-            EXPECT_EQ(qbtest::chineseTexts(root), Captions{});
-        }
-        Captions c = qbtest::checkCaptionsFit(root);
-        std::sort(c.begin(), c.end());
-        return c;
+        return qbtest::checkScreenTexts(root, english());
     }
     static Captions sorted(Captions c) {
         std::sort(c.begin(), c.end());
@@ -82,8 +77,7 @@ TEST_P(MenuCaptionsTest, GiftDialogInEveryLookOfItsRows) {
     tapNode(currentLayer<WelcomLayer>()->getChildByTag(WelcomLayer::kChestTag));
     auto* gift = dynamic_cast<Gift*>(currentLayer<WelcomLayer>()->getChildByTag(Gift::kTag));
     ASSERT_NE(gift, nullptr);
-    EXPECT_EQ(captionsOf(gift),
-              sorted({text("观看", "Watch"), text("分享", "Share"), text("领取", "Claim"), "00:02"}));
+    EXPECT_EQ(captionsOf(gift), sorted({text("观看", "Watch"), text("分享", "Share"), text("领取", "Claim"), "00:02"}));
     tapNode(gift->getButton(Gift::kLoginTag));  // claimed: done for the day, and a notice floats up
     step(32 * 3);                               // the online row is ready
     EXPECT_EQ(captionsOf(gift),

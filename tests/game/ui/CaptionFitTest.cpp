@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "challenge/ChallegeBattle.h"
-#include "data/XmlCache.h"
 #include "challenge/ChallegeResult.h"
+#include "data/XmlCache.h"
 #include "dialogs/BattleFaied.h"
 #include "dialogs/BattlePause.h"
 #include "dialogs/BattleWin.h"
@@ -71,10 +71,7 @@ protected:
     // English also that no text under root bypasses the label table.
     Captions captionsOf(eng::Node* root) const {
         battle_fixture::step(1);  // labels take their shown text's size when drawn
-        if (english()) {
-            EXPECT_EQ(qbtest::chineseTexts(root), Captions{});
-        }
-        return sorted(qbtest::checkCaptionsFit(root));
+        return qbtest::checkScreenTexts(root, english());
     }
     // A scene switch as the menu makes it, with a packaged level as the only one to draw;
     // the new screen once its countdown runs.
@@ -105,8 +102,7 @@ TEST_P(CaptionFitTest, PauseDialog) {
     BattlePause* pause = BattlePause::create([](int) {});
     ASSERT_NE(pause, nullptr);
     scene->addChild(pause);
-    EXPECT_EQ(qbtest::checkCaptionsFit(pause),
-              english() ? (Captions{"Continue", "Retry"}) : (Captions{"继续", "重试"}));
+    EXPECT_EQ(captionsOf(pause), sorted(english() ? Captions{"Continue", "Retry"} : Captions{"继续", "重试"}));
 }
 
 TEST_P(CaptionFitTest, FailDialogWithAndWithoutClockProps) {
@@ -117,7 +113,7 @@ TEST_P(CaptionFitTest, FailDialogWithAndWithoutClockProps) {
         ASSERT_NE(fail, nullptr);
         scene->addChild(fail);
         const Captions expected = english() ? Captions{"Continue", "Show me"} : Captions{"继续", "看答案"};
-        EXPECT_EQ(sorted(qbtest::checkCaptionsFit(fail)), sorted(expected));
+        EXPECT_EQ(captionsOf(fail), sorted(expected));
         fail->removeFromParent();
     }
 }
