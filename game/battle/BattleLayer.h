@@ -92,7 +92,7 @@ public:
     void resetZoom();
     const PictureZoom& getZoom() const { return m_zoom; }
 
-    // --- showing what was missed (the fail dialog's fourth button)
+    // --- showing what was missed (the fail dialog's fourth button, the challenge result's)
     // Hides nothing itself: the dialog has hidden. Opens the curtains over rings around every
     // difference still to find, holds them, closes the curtains and shows the dialog again.
     // The clock stays stopped and nothing is saved; taps do nothing meanwhile.
@@ -187,6 +187,7 @@ protected:
     // While zoomed a tap waits a moment for a second one: two make a double tap (back to 1x).
     void deferTap(const eng::Vec2& location);
     void addMissedRings();
+    void holdMissed();  // the rings stay kRevealSeconds, then the curtains close
     void closeMissed();
     void endReveal();
     // The dialog hidden for the reveal, shown again at its end.

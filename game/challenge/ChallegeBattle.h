@@ -38,6 +38,7 @@ protected:
     ChallegeBattle() = default;
     template <class T, class... Args>
     friend T* createGameNode(Args&&...);
+    eng::Node* revealDialog() const override { return getChildByTag(kTagResultDialog); }
 
     int m_score = 0;
     int m_startRecord = 0;                // the record as the run found it: a higher score is a new record
