@@ -80,6 +80,9 @@ shot_chooser_pets() { frames=150; tap 80 259 400; tap 110 947 80; }
 # the bot presses "play again" about frame 1020.
 shot_challenge_run() { frames=300 flags="--start challenge --autoplay"; }
 shot_challenge_result() { frames=1008 flags="--start challenge --autoplay"; }
+# Left alone, the run ends when its 300 s are up (about frame 9830); the result's "show me"
+# rings the last pair's differences for three seconds.
+shot_challenge_reveal() { frames=9940 flags="--start challenge"; dialog 9900 827 350; }
 
 # The two-player match. The bot plays both sides (finger 77 left, 78 right); a player who
 # only taps beside the differences empties their own clock in seven taps and leaves the
@@ -105,7 +108,7 @@ shot_win_en() { frames=268 flags="--lang en --start 1:0 --autoplay"; }
 shot_fail_en() { frames=400 flags="--lang en --start 1:0"; miss 160 L 5; }
 
 names="menu chooser_food chooser_landscape chooser_pets gift web_view
-challenge_run challenge_result two_player_match two_player_1p_wins two_player_2p_wins two_player_draw
+challenge_run challenge_result challenge_reveal two_player_match two_player_1p_wins two_player_2p_wins two_player_draw
 reveal zoom menu_en chooser_en pause_en win_en fail_en"
 
 # shoot NAME SIZE: runs the shot in a fresh data folder and writes $out/NAME_SIZE.png.
