@@ -16,6 +16,7 @@ get_filename_component(ROOT "${ROOT}" ABSOLUTE)
 set(RULES
     "game|SDL|the game reaches SDL only through the engine"
     "engine|game|the engine knows nothing of the game"
+    "engine/base,engine/actions,engine/sched,engine/nodes,engine/ui,engine/input,engine/audio,engine/layout|engine/platform|only the frame loop's core and the host program reach the platform layer"
     "game/state,game/rewards|game/menus,game/battle|state and rewards are below the screens")
 
 set(SDL_HEADER_REGEX "^(SDL2/)?SDL[A-Za-z0-9_]*\\.h$")

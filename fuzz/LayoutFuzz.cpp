@@ -3,10 +3,10 @@
 #include "FuzzEnv.h"
 #include "FuzzTargets.h"
 #include "engine/base/Ref.h"
+#include "engine/core/FileUtils.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/nodes/TextureCache.h"
-#include "engine/platform/FileUtils.h"
 
 namespace fuzz {
 

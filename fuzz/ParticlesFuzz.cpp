@@ -3,9 +3,9 @@
 #include "FuzzEnv.h"
 #include "FuzzTargets.h"
 #include "engine/base/Ref.h"
+#include "engine/core/FileUtils.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/TextureCache.h"
-#include "engine/platform/FileUtils.h"
 
 namespace fuzz {
 

@@ -11,7 +11,7 @@
 #include "FuzzTargets.h"
 #include "data/XmlCache.h"
 #include "engine/base/Clock.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/core/FileUtils.h"
 #include "rewards/RewardDay.h"
 #include "rewards/World.h"
 #include "state/DataManager.h"

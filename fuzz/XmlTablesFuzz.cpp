@@ -3,7 +3,7 @@
 #include "FuzzEnv.h"
 #include "FuzzTargets.h"
 #include "data/XmlCache.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/core/FileUtils.h"
 
 namespace fuzz {
 

@@ -1,9 +1,16 @@
 #!/bin/sh
-# Screenshots of the screens a player passes between levels, taken from the real program
-# (headless, pinned clock, taps from input scripts), at 1334x750 and at a 2:1 phone frame of
-# 2160x1080, and a contact sheet of them in docs/screens.png.
+# Screenshots of the game's screens, taken from the real program (headless, pinned clock,
+# taps from input scripts, the autoplay bot where it plays the part of a player), at 1334x750
+# and at a 2:1 phone frame of 2160x1080, and a contact sheet of them in docs/screens.png.
 #
-#   tools/make_screens.sh [output folder for the full-size pictures, default build/screens]
+#   tools/make_screens.sh [OUT [SHOT...]]
+#
+# OUT is the folder for the full-size pictures (default build/screens). Naming shots (for
+# example "zoom reveal") takes only those, for a look, and leaves the contact sheet alone.
+#
+# Every run plays the same: the clock is pinned and headless frames are stepped at 1/32 s.
+# The frame numbers below were chosen by looking at the pictures; after a change to the
+# screens or their timing, look at the full-size pictures again.
 set -e
 cd "$(dirname "$0")/.."
 out=${1:-build/screens}
@@ -13,39 +20,131 @@ mkdir -p "$out"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
-# shot NAME SIZE FRAMES [FRAME X Y]...: taps at design points of the 1334-wide layout,
-# moved as the game moves adapted nodes on a wider design area.
-shot() {
-    name=$1 size=$2 frames=$3
-    shift 3
-    scale=1
-    [ "$size" = 2160x1080 ] && scale=1.124438  # design width 1500 / 1334
-    script="$data/$name.txt"
-    : >"$script"
-    while [ $# -ge 3 ]; do
-        x=$(awk "BEGIN { printf \"%.1f\", $2 * $scale }")
-        printf '%s down %s %s\n%s up %s %s\n' "$1" "$x" "$3" "$(($1 + 1))" "$x" "$3" >>"$script"
-        shift 3
-    done
-    rm -rf "$data/saves"
-    ./build/app/desktop/quibbet --headless --window "$size" --data-dir "$data/saves" --clock 1700000000 \
-        --frames "$frames" --input "$script" --screenshot "$out/${name}_$size.png" >/dev/null
+# --- input script lines, in the design space of the frame size being shot ($scale)
+
+# tap FRAME X Y [ID]: a tap at a point of the 1334-wide layout, moved as the game moves
+# adapted nodes on a wider design area.
+tap() {
+    press "$1" "$(awk "BEGIN { printf \"%.1f\", $2 * $scale }")" "$3" "${4:-0}"
 }
 
-for size in 1334x750 2160x1080; do
-    shot menu "$size" 110
-    shot gift "$size" 100 80 820 680
-    shot web_view "$size" 100 80 530 80
-    shot chooser_food "$size" 120 80 259 400
-    shot chooser_landscape "$size" 150 80 259 400 110 667 80
-    shot chooser_pets "$size" 150 80 259 400 110 947 80
+# dialog FRAME X Y: a tap on a dialog, which stays centred on a wider design area.
+dialog() {
+    press "$1" "$(awk "BEGIN { printf \"%.1f\", $2 + $offset }")" "$3" 0
+}
+
+# press FRAME X Y ID: one touch down and up again a frame later, at a design point.
+press() {
+    printf '%s down %s %s %s\n%s up %s %s %s\n' "$1" "$2" "$3" "$4" "$(($1 + 1))" "$2" "$3" "$4" >>"$script"
+}
+
+# picture SIDE X Y: sets px py to the design point of pixel X,Y (counted from the top-left
+# corner, as the point files count) of the left (L) or right (R) picture of a battle. The
+# pictures (600 x 540) sit centred in their frames, whose centres are adapted nodes.
+picture() {
+    centre=325
+    [ "$1" = R ] && centre=1009
+    px=$(awk "BEGIN { printf \"%.1f\", $centre * $scale - 300 + $2 }")
+    py=$((330 + 270 - $3))
+}
+
+# miss FRAME SIDE COUNT [ID]: COUNT taps, four frames apart, on pixel 10,10 of a picture,
+# which no difference of the content covers: each costs the tapper 36 s.
+miss() {
+    picture "$2" 10 10
+    i=0
+    while [ $i -lt "$3" ]; do
+        press $(($1 + 4 * i)) "$px" "$py" "${4:-0}"
+        i=$((i + 1))
+    done
+}
+
+# wheel FRAME SIDE X Y NOTCHES: the mouse wheel over a picture pixel.
+wheel() {
+    picture "$2" "$3" "$4"
+    printf '%s wheel %s %s %s\n' "$1" "$px" "$py" "$5" >>"$script"
+}
+
+# --- the shots: each writes its input script and sets its frame count and flags
+
+# The menus and their dialogs, in Chinese.
+shot_menu() { frames=110; }
+shot_gift() { frames=100; tap 80 820 680; }
+shot_web_view() { frames=100; tap 80 530 80; }
+shot_chooser_food() { frames=120; tap 80 259 400; }
+shot_chooser_landscape() { frames=150; tap 80 259 400; tap 110 667 80; }
+shot_chooser_pets() { frames=150; tap 80 259 400; tap 110 947 80; }
+
+# The challenge, played by the bot (it misses every third tap, so the clock runs out):
+# four finds of a pair ringed, then the result dialog, which is up from frame 998 until
+# the bot presses "play again" about frame 1020.
+shot_challenge_run() { frames=300 flags="--start challenge --autoplay"; }
+shot_challenge_result() { frames=1008 flags="--start challenge --autoplay"; }
+# Left alone, the run ends when its 300 s are up (about frame 9830); the result's "show me"
+# rings the last pair's differences for three seconds.
+shot_challenge_reveal() { frames=9940 flags="--start challenge"; dialog 9900 827 350; }
+
+# The two-player match. The bot plays both sides (finger 77 left, 78 right); a player who
+# only taps beside the differences empties their own clock in seven taps and leaves the
+# other side to the bot. With both players doing so the match ends 0 : 0.
+shot_two_player_match() { frames=250 flags="--start two --autoplay"; }
+shot_two_player_1p_wins() { frames=900 flags="--start two --autoplay"; miss 160 R 7 2; }
+shot_two_player_2p_wins() { frames=900 flags="--start two --autoplay"; miss 160 L 7 1; }
+shot_two_player_draw() { frames=400 flags="--start two"; miss 160 L 7 1; miss 190 R 7 2; }
+
+# The single-player battle (set 1, level 0): five taps beside the differences empty its
+# 180 s clock; the fail dialog's fourth button rings what was missed for three seconds.
+shot_reveal() { frames=320 flags="--start 1:0"; miss 160 L 5; dialog 260 846 386; }
+# Three wheel notches zoom both pictures around one picture point, while the bot finds
+# differences: the rings of two finds in the window follow the zoom.
+shot_zoom() { frames=240 flags="--start 1:0 --autoplay"; wheel 190 L 300 470 3; }
+
+# English captions. The win dialog is taken once the curtains have closed under it (frame
+# 263) and before the bot presses "next level" (about frame 270).
+shot_menu_en() { frames=110 flags="--lang en"; }
+shot_chooser_en() { frames=120 flags="--lang en"; tap 80 259 400; }
+shot_pause_en() { frames=200 flags="--lang en --start 1:0"; tap 160 1270 700; }
+shot_win_en() { frames=268 flags="--lang en --start 1:0 --autoplay"; }
+shot_fail_en() { frames=400 flags="--lang en --start 1:0"; miss 160 L 5; }
+
+names="menu chooser_food chooser_landscape chooser_pets gift web_view
+challenge_run challenge_result challenge_reveal two_player_match two_player_1p_wins two_player_2p_wins two_player_draw
+reveal zoom menu_en chooser_en pause_en win_en fail_en"
+
+# shoot NAME SIZE: runs the shot in a fresh data folder and writes $out/NAME_SIZE.png.
+shoot() {
+    width=${2%x*} height=${2#*x}
+    # The design area is 750 high and as wide as the frame's aspect makes it.
+    scale=$(awk "BEGIN { printf \"%.6f\", 750 * $width / $height / 1334 }")
+    offset=$(awk "BEGIN { printf \"%.1f\", (750 * $width / $height - 1334) / 2 }")
+    script="$data/$1_$2.txt"
+    : >"$script"
+    frames=0 flags=
+    "shot_$1"
+    rm -rf "$data/saves"
+    # shellcheck disable=SC2086  # the flags are words
+    ./build/app/desktop/quibbet --headless --window "$2" --data-dir "$data/saves" --clock 1700000000 $flags \
+        --frames "$frames" --input "$script" --screenshot "$out/$1_$2.png" >/dev/null
+}
+
+# Shots named after the folder are taken alone, and the contact sheet is left as it is.
+if [ $# -ge 2 ]; then
+    shift
+    for name in "$@"; do
+        for size in 1334x750 2160x1080; do shoot "$name" "$size"; done
+    done
+    echo "wrote the pictures of $* in $out"
+    exit 0
+fi
+for name in $names; do
+    for size in 1334x750 2160x1080; do shoot "$name" "$size"; done
 done
 
 set --
-for name in menu chooser_food chooser_landscape chooser_pets gift web_view; do
+for name in $names; do
     for size in 1334x750 2160x1080; do
         set -- "$@" "$name $size=$out/${name}_$size.png"
     done
 done
-./build/tools/contactsheet/contactsheet docs/screens.png 2 560 "$@"
+./build/tools/contactsheet/contactsheet docs/screens.png 4 400 "$@"
 echo "wrote docs/screens.png and the full-size pictures in $out"

@@ -3,12 +3,11 @@
 #include "Clipboard.h"
 #include "engine/base/Types.h"
 #include "ui/NodeAction.h"
+#include "ui/UiText.h"
 
 namespace {
 
-constexpr int kClipboardPlatform = 0;                               // not one of the share SDK's platform numbers
-constexpr const char* kCopiedTip = "分享内容已复制，粘贴即可分享";  // copied; paste it to share
-constexpr const char* kNotCopiedTip = "无法复制分享内容";           // could not copy
+constexpr int kClipboardPlatform = 0;  // not one of the share SDK's platform numbers
 
 std::string stringOf(const eng::ValueMap& map, const char* key) {
     auto it = map.find(key);
@@ -32,7 +31,8 @@ void DesktopShareSdk::showShareMenu(const eng::ValueMap& content, float /*x*/, f
                                     ShareResultHandler handler) {
     const int request = m_nextRequest++;
     const bool copied = copyToClipboard(clipboardText(content));
-    NodeAction::createAutoMissString(copied ? kCopiedTip : kNotCopiedTip, eng::Color3B(255, 255, 255));
+    NodeAction::createAutoMissString(UI_TEXT[copied ? kTextShareCopied : kTextShareNotCopied],
+                                     eng::Color3B(255, 255, 255));
     if (!handler) return;
     if (copied) {
         handler(request, SHARE_SUCCESS, kClipboardPlatform, eng::ValueMap{});

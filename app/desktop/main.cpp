@@ -18,9 +18,9 @@
 #include "data/XmlCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "ui/UiLanguage.h"
 

@@ -4,9 +4,9 @@
 #include <new>
 #include <unordered_map>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 
 namespace eng {
 

@@ -5,9 +5,9 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
 #include "engine/layout/LayoutFile.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"

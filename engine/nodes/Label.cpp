@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -11,8 +12,8 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
 #include "engine/nodes/Renderer.h"
-#include "engine/platform/FileUtils.h"
 
 namespace eng {
 
@@ -277,6 +278,11 @@ void Label::setDimensions(float width, float height) {
     setString(m_text);
 }
 
+void Label::setMaxWidth(float width) {
+    m_maxWidth = width;
+    setString(m_text);
+}
+
 void Label::updateTexture() const {
     if (!m_dirty && m_localeGeneration == localisation().generation) return;
     m_dirty = false;
@@ -287,7 +293,8 @@ void Label::updateTexture() const {
     const std::string lang = hasChineseCharacters(shown) ? kChineseLang : localisation().fontLang;
     FontFile file = m_fontFile.empty() ? resolveFont(m_fontName, lang) : resolveFont(m_fontFile, lang);
     if (file.path.empty() && !m_fontFile.empty()) file = resolveFont(m_fontName, lang);
-    TTF_Font* font = openFont(file, int(std::lround(m_fontSize)));
+    int size = int(std::lround(m_fontSize));
+    TTF_Font* font = openFont(file, size);
     if (!font) return;
     TextStyle style;
     style.wrapWidth = m_dimensions.width > 0 ? int(m_dimensions.width) : 0;
@@ -297,6 +304,17 @@ void Label::updateTexture() const {
     style.outline = m_outline;
     style.bold = m_bold;
     SDL_Surface* s = renderText(font, shown, style);
+    // Too wide: the size in proportion, then smaller steps until it fits (outlines and
+    // hinting do not scale exactly).
+    const bool shrinks = m_maxWidth > 0 && style.wrapWidth == 0;
+    while (s && shrinks && float(s->w) > m_maxWidth && size > 1) {
+        const int next = std::min(size - 1, int(float(size) * m_maxWidth / float(s->w)));
+        size = std::max(next, 1);
+        TTF_Font* smaller = openFont(file, size);
+        if (!smaller) break;
+        SDL_FreeSurface(s);
+        s = renderText(smaller, shown, style);
+    }
     if (!s) {
         eng::log("Label: cannot render \"%s\" (%s)", shown.c_str(), TTF_GetError());
         return;

@@ -49,6 +49,10 @@ public:
     bool isBold() const { return m_bold; }
     int getOutlineSize() const { return m_outline; }
     void setDimensions(float width, float height);
+    // A line wider than this is drawn at the largest smaller font size that fits, also after
+    // a change of language; 0 (the default) never shrinks. No effect inside a box.
+    void setMaxWidth(float width);
+    float getMaxWidth() const { return m_maxWidth; }
     void setAlignment(TextHAlignment h) { m_hAlign = h; m_dirty = true; }
 
     // The content size follows the rendered text at once (every setter re-lays it out).
@@ -67,6 +71,7 @@ protected:
     int m_outline = 0;
     bool m_bold = false;
     Size m_dimensions;
+    float m_maxWidth = 0;
     TextHAlignment m_hAlign = TextHAlignment::LEFT;
     TextVAlignment m_vAlign = TextVAlignment::TOP;
     mutable bool m_dirty = true;

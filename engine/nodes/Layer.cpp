@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Renderer.h"
-#include "engine/platform/Director.h"
 
 namespace eng {
 

@@ -12,9 +12,9 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 #include "engine/sched/Scheduler.h"
 
 namespace eng {

@@ -10,8 +10,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/XmlParse.h"
+#include "engine/core/FileUtils.h"
 #include "engine/nodes/TextureCache.h"
-#include "engine/platform/FileUtils.h"
 
 namespace eng {
 

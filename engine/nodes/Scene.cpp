@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "engine/platform/Director.h"
+#include "engine/core/Director.h"
 
 namespace eng {
 

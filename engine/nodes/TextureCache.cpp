@@ -1,7 +1,7 @@
 #include "engine/nodes/TextureCache.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/core/FileUtils.h"
 
 namespace eng {
 

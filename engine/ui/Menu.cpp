@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/Director.h"
+#include "engine/core/Director.h"
 
 namespace eng {
 

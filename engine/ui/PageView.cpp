@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/platform/Director.h"
+#include "engine/core/Director.h"
 
 namespace eng::ui {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/platform/Director.h"
+#include "engine/core/Director.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/PageView.h"
 

@@ -233,7 +233,7 @@ void BattleLayer::openActionSche(float /*dt*/, double step) {
         m_leftMaster->setVisible(false);
         m_rightMaster->setVisible(false);
         if (m_revealing) {
-            scheduleOnce([this](float) { closeMissed(); }, kRevealSeconds, battle_timer::kRevealHold);
+            holdMissed();
         } else {
             openBarAction();
         }

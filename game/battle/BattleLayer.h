@@ -92,7 +92,7 @@ public:
     void resetZoom();
     const PictureZoom& getZoom() const { return m_zoom; }
 
-    // --- showing what was missed (the fail dialog's fourth button)
+    // --- showing what was missed (the fail dialog's fourth button, the challenge result's)
     // Hides nothing itself: the dialog has hidden. Opens the curtains over rings around every
     // difference still to find, holds them, closes the curtains and shows the dialog again.
     // The clock stays stopped and nothing is saved; taps do nothing meanwhile.
@@ -156,8 +156,6 @@ protected:
     // The pictures and points of m_chapter with this altered copy (1 or 2), the base picture
     // on a side drawn at random.
     void loadPictures(int variant);
-    // The endless modes' load: a copy drawn afresh at every load, and not kept.
-    void loadRandomCopy();
     // Where a touch lands: the screen's middle decides the picture (isRight), p is the point
     // in that picture's space. OUTSIDE off the picture, or while the pictures are missing.
     DifferenceHit pictureHit(const eng::Vec2& location, bool& isRight, eng::Vec2& p) const;
@@ -189,6 +187,7 @@ protected:
     // While zoomed a tap waits a moment for a second one: two make a double tap (back to 1x).
     void deferTap(const eng::Vec2& location);
     void addMissedRings();
+    void holdMissed();  // the rings stay kRevealSeconds, then the curtains close
     void closeMissed();
     void endReveal();
     // The dialog hidden for the reveal, shown again at its end.

@@ -69,13 +69,6 @@ void BattleLayer::loadChapterData() {
     loadPictures(m_variant);
 }
 
-void BattleLayer::loadRandomCopy() {
-    if (!m_chapter) return;
-    removePictures();
-    srand48(static_cast<long>(eng::sys::now()));
-    loadPictures(static_cast<int>(lrand48() % 2 + 1));
-}
-
 void BattleLayer::loadPictures(int variant) {
     removePictures();
     m_points.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>  // Required for: std::max()
 
 #include "battle/BattleLayer.h"
+#include "battle/BattleTimers.h"
 #include "ui/UiHelp.h"
 
 namespace {
@@ -22,7 +23,16 @@ void BattleLayer::showMissed() {
     // Taps do nothing until the dialog is back; the curtains' closing hides it again at its end.
     if (eng::Node* blocker = touchBlocker()) blocker->setVisible(true);
     addMissedRings();
-    showOpenAction();
+    // The endless modes end with the curtains open: the rings show at once.
+    if (m_leftMaster->isVisible()) {
+        showOpenAction();
+    } else {
+        holdMissed();
+    }
+}
+
+void BattleLayer::holdMissed() {
+    scheduleOnce([this](float) { closeMissed(); }, kRevealSeconds, battle_timer::kRevealHold);
 }
 
 void BattleLayer::addMissedRings() {

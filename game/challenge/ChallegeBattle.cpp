@@ -4,7 +4,6 @@
 
 #include "challenge/ChallegeResult.h"
 #include "challenge/ChallengeRules.h"
-#include "challenge/ChapterDraw.h"
 #include "shell/CreateFunc.h"
 #include "shell/MainControl.h"
 #include "state/DataManager.h"
@@ -13,23 +12,11 @@
 #include "ui/UiHelp.h"
 #include "ui/UiText.h"
 
-GameScene* ChallegeBattle::createScene(SceneId id) {
-    return ChapterDraw::canStart("challenge") ? createGameScene<ChallegeBattle>(id) : nullptr;
-}
+GameScene* ChallegeBattle::createScene(SceneId id) { return createEndlessScene<ChallegeBattle>(id, "challenge"); }
 
 ChallegeBattle* ChallegeBattle::create() { return createGameNode<ChallegeBattle>(); }
 
 ChallegeBattle::~ChallegeBattle() = default;
-
-bool ChallegeBattle::init() {
-    if (!BattleLayer::init()) return false;
-    setData();
-    return true;
-}
-
-void ChallegeBattle::setData() { m_chapter = ChapterDraw::nextChapter(m_lastPick); }
-
-void ChallegeBattle::loadChapterData() { loadRandomCopy(); }
 
 void ChallegeBattle::createBar() {
     m_timerBar = addTimerBar(ChallengeRules::kRunTime, TIME_BAR_SINGLE, ScreenUtil::halfWidth);
@@ -90,12 +77,6 @@ void ChallegeBattle::shcOpenBarAction(float dt, float step) {
     BattleLayer::shcOpenBarAction(dt, step);
 }
 
-void ChallegeBattle::closeMsterActionFinish() {
-    setData();
-    loadChapterData();
-    showOpenAction();
-}
-
 void ChallegeBattle::downBarEnd() {
     m_runOver = true;
     if (ChallegeResult* dialog =
@@ -106,8 +87,6 @@ void ChallegeBattle::downBarEnd() {
 }
 
 void ChallegeBattle::clickButtonBack(int code) { BattleLayer::clickButtonBack(code); }
-
-void ChallegeBattle::clickBack() { MainControl::getInstance()->changeScene(SCENE_WELCOM); }
 
 void ChallegeBattle::replayBattle() { MainControl::getInstance()->changeScene(SCENE_CHALLEGE); }
 

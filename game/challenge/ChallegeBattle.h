@@ -4,10 +4,9 @@
 // else (opening, curtains, hit test, misses, props, pause) is the single-player battle's.
 #pragma once
 
-#include "battle/BattleLayer.h"
-#include "shell/GameScene.h"
+#include "challenge/EndlessBattle.h"
 
-class ChallegeBattle : public BattleLayer {
+class ChallegeBattle : public EndlessBattle {
 public:
     static constexpr int kTagResultDialog = 10000102;
 
@@ -16,28 +15,22 @@ public:
     static GameScene* createScene(SceneId id);
     static ChallegeBattle* create();
     ~ChallegeBattle() override;
-    bool init() override;
 
     void chooseSucc(DifPointData point, bool isRight) override;
-    void clickBack() override;
     void addProps() override;
-    void loadChapterData() override;
     void checkIsFinish() override;
     void nextBattle() override;
     void replayBattle() override;
     void shcOpenBarAction(float dt, float step) override;
     void createBar() override;
-    void closeMsterActionFinish() override;
     void downBarEnd() override;
 
-    void setData();                  // the next random chapter
     void setCurNum(int n);           // the four digit labels
     void clickButtonBack(int code);  // the result dialog's callback
 
     // --- read-only views for the autoplay bot and tests
     int getScore() const { return m_score; }
     int getStartRecord() const { return m_startRecord; }
-    int getLastPick() const { return m_lastPick; }
     eng::Label* getRecordLabel() const { return m_recordLabel; }
     eng::Label* getDigitLabel(int place) const { return m_digitLabels[place]; }
 
@@ -45,8 +38,8 @@ protected:
     ChallegeBattle() = default;
     template <class T, class... Args>
     friend T* createGameNode(Args&&...);
+    eng::Node* revealDialog() const override { return getChildByTag(kTagResultDialog); }
 
-    int m_lastPick = -1;  // index in the all-chapters list; -1 before the first pick
     int m_score = 0;
     int m_startRecord = 0;                // the record as the run found it: a higher score is a new record
     bool m_runOver = false;               // the result dialog is open: no further pair starts under it

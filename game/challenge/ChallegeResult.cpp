@@ -47,8 +47,12 @@ bool ChallegeResult::init(int score, int startRecord) {
         back->setScale(std::max(ScreenUtil::scaleX, ScreenUtil::scaleY));
     }
     if (!placeLayout(kLayout)) return true;  // logged by the loader; a packaging fault
-    bindButtons({{"Button_1", DIALOG_SHARE}, {"Button_2", DIALOG_HOME}, {"Button_3", DIALOG_CHALLENGE}},
+    bindButtons({{"Button_1", DIALOG_SHARE},
+                 {"Button_2", DIALOG_HOME},
+                 {"Button_3", DIALOG_CHALLENGE},
+                 {"Button_4", DIALOG_SHOW_MISSED}},
                 [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
+    m_showMissed = captionButton("Button_4", UI_TEXT[kTextShowMissed]);
 
     char text[128];
     eng::Node* panel = m_root->getChildByTag(kTagRecordPanel);
@@ -65,6 +69,10 @@ void ChallegeResult::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventTyp
     const int code = endedCode(sender, type);
     if (!code) return;
     MusicManager::getInstance()->playEffect("music/button.mp3");
-    if (code != DIALOG_SHARE) close();  // takes effect after the callback, which may replace the scene
+    if (code == DIALOG_SHOW_MISSED) {
+        setVisible(false);  // shown again once the player has seen what they missed
+    } else if (code != DIALOG_SHARE) {
+        close();  // takes effect after the callback, which may replace the scene
+    }
     report(code);
 }

@@ -1,6 +1,8 @@
 // The result dialog of a challenge run: over a full-screen background the run's score, the
-// stored record and a title, with share (1001, stays open), main menu (1002) and play
-// again (1007). Its panel is the layout "res/challege_result.csb".
+// stored record and a title, with share (1001, stays open), main menu (1002), play again
+// (1007) and "show me what I missed" (1009) for the pair the clock ran out on, after which
+// the dialog only hides: the battle shows it again when the missed differences have been
+// shown. Its panel is the layout "res/challege_result.csb".
 #pragma once
 
 #include <functional>
@@ -23,7 +25,11 @@ public:
     // "新纪录" when the score beats the record the run started from, else "纪录".
     static const char* titleFor(int score, int startRecord);
 
+    eng::ui::Widget* getShowMissedButton() const { return m_showMissed; }
+
 protected:
     explicit ChallegeResult(const std::function<void(int)>& callback);
     using GameDialog::init;
+
+    eng::ui::Widget* m_showMissed = nullptr;  // observed; the layout's Button_4
 };

@@ -22,7 +22,7 @@ bool BattleFaied::init() {
     bindButtons({{"Button_1", DIALOG_HOME}, {"Button_2", DIALOG_REPLAY}, {"Button_3", DIALOG_SHOW_MISSED}},
                 [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
     addContinueButton();
-    addShowMissedCaption();
+    m_showMissed = captionButton("Button_3", UI_TEXT[kTextShowMissed]);
     return true;
 }
 
@@ -53,14 +53,6 @@ void BattleFaied::addContinueButton() {
         clock->setEnabled(false);
     }
     m_continue->setEnabled(false);
-}
-
-void BattleFaied::addShowMissedCaption() {
-    m_showMissed = m_root ? dynamic_cast<eng::ui::Widget*>(m_root->getChildByName("Button_3")) : nullptr;
-    if (!m_showMissed) return;
-    const eng::Size size = m_showMissed->getContentSize();
-    UiHelp::createLabel(UI_TEXT[kTextShowMissed], eng::Vec2(size.width / 2, size.height / 2), m_showMissed,
-                        eng::Color4B(0, 0, 0, 0), FontConfig{"", 32}, false, -1);
 }
 
 void BattleFaied::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {

@@ -30,7 +30,6 @@ protected:
     friend T* createGameNode(Args&&...);
     explicit BattleFaied(const std::function<void(int)>& callback);
     void addContinueButton();
-    void addShowMissedCaption();
 
     MButton* m_continue = nullptr;    // observed; a child of the layout root
     eng::ui::Widget* m_showMissed = nullptr;  // observed; the layout's Button_3

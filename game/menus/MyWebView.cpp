@@ -5,6 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
+#include "ui/UiText.h"
 
 MyWebView* MyWebView::create(std::string address, std::string title) {
     auto* panel = new (std::nothrow) MyWebView();
@@ -30,18 +31,18 @@ bool MyWebView::init(std::string address, std::string title) {
     addChild(webView);
     webView->setOnDidFinishLoading([this](eng::ui::WebView*, const std::string&) {
         hideLoading();
-        setStatus(kOpenedText);
+        setStatus(UI_TEXT[kTextPageOpened]);
     });
     webView->setOnDidFailLoading([this](eng::ui::WebView*, const std::string&) {
         hideLoading();
-        setStatus(kFailedText);
+        setStatus(UI_TEXT[kTextPageFailed]);
     });
     webView->setOnShouldStartLoading(
         [this](eng::ui::WebView* view, const std::string& url) { return shod(view, url); });
     if (address.empty()) {
         // No store address in this build: say so rather than spin over a blank page.
         hideLoading();
-        setStatus(kUnavailableText);
+        setStatus(UI_TEXT[kTextPageUnavailable]);
         return true;
     }
     webView->loadURL(address);

@@ -14,10 +14,6 @@ class MyWebView : public GameLayer {
 public:
     static constexpr int kLoadingTag = 1002482;
     static constexpr float kBarHeight = 80;
-    // What the panel says under its bar once the page has been handed on, or could not be.
-    static constexpr const char* kOpenedText = "页面已在浏览器中打开";
-    static constexpr const char* kFailedText = "页面无法打开";
-    static constexpr const char* kUnavailableText = "页面暂不可用";
 
     // An empty address loads nothing and says the page is not available.
     static MyWebView* create(std::string address, std::string title);

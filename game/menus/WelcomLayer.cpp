@@ -4,10 +4,10 @@
 
 #include "BuildSettings.h"
 #include "data/XmlCache.h"
+#include "engine/core/Director.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/TextureCache.h"
-#include "engine/platform/Director.h"
 #include "menus/AnimalNode.h"
 #include "menus/MyWebView.h"
 #include "menus/WelcomFly.h"
@@ -33,12 +33,15 @@ constexpr ModeButton kModes[3] = {{"one_play.png", WelcomLayer::kSingleTag},
                                   {"welcom_challeng.png", WelcomLayer::kChallengeTag},
                                   {"two_play.png", WelcomLayer::kTwoPlayerTag}};
 
-// A caption of size 40 at x on a menu button, centred on its height.
-void addCaption(eng::Node* button, const char* text, float x, int tag = -1) {
+// A caption of size 40 centred at x on a menu button, centred on its height; one wider than
+// maxWidth (the room between the button's pictures, longer in English) is set smaller.
+void addCaption(eng::Node* button, const char* text, float x, float maxWidth, int tag = -1) {
     FontConfig font;
     font.fontSize = 40;
     eng::Label* label = UiHelp::createLabel(text, eng::Vec2(x, button->getContentSize().height / 2), button,
                                             eng::Color4B(0, 0, 0, 0), font, false);
+    if (!label) return;
+    label->setMaxWidth(maxWidth);
     if (tag >= 0) label->setTag(tag);
 }
 
@@ -108,13 +111,13 @@ void WelcomLayer::createItem() {
             UiHelp::createMButton("more_game.png", click, eng::Vec2(530, 80), true, UiHelp::TexType::PLIST)) {
         more->setTag(kMoreGamesTag);
         addChild(more);
-        addCaption(more, UI_TEXT[0], 230, kMoreCaptionTag);
+        addCaption(more, UI_TEXT[0], 230, 190, kMoreCaptionTag);  // between the icon (x 106) and the end
     }
     if (MButton* share =
             UiHelp::createMButton("share_game.png", click, eng::Vec2(906, 80), true, UiHelp::TexType::PLIST)) {
         share->setTag(kShareTag);
         addChild(share);
-        addCaption(share, UI_TEXT[1], 200);
+        addCaption(share, UI_TEXT[1], 200, 86);  // between the icon (x 98) and the gift box (x 250)
         if (AnimalNode* gift = AnimalNode::create("libao", true)) {
             gift->setPosition(280, share->getContentSize().height / 2);
             share->addChild(gift);

@@ -5,10 +5,10 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/TextureCache.h"
-#include "engine/platform/Director.h"
 #include "platform/AAdManager.h"
 #include "platform/ShareManager.h"
 #include "rewards/OnLineManager.h"

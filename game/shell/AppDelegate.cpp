@@ -1,7 +1,7 @@
 #include "shell/AppDelegate.h"
 
-#include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "shell/BackKey.h"
 #include "shell/DesignSize.h"

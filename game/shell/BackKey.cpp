@@ -1,8 +1,8 @@
 #include "shell/BackKey.h"
 
+#include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 #include "shell/GameLayer.h"
 
 namespace {

@@ -2,23 +2,35 @@
 // throwing, run the virtual set-up, autorelease; a failed set-up deletes the object.
 #pragma once
 
+#include <functional>
 #include <new>
 #include <utility>
 
 #include "shell/GameScene.h"
 
-// Runs node->init(args...) on a node fresh from `new (std::nothrow)`, then autoreleases it;
-// null when the allocation or the set-up failed. For set-ups that take arguments:
-//   return setUpGameNode(new (std::nothrow) BattleWin(callback), stars, usedTime, clocks);
-template <class T, class... SetUpArgs>
-T* setUpGameNode(T* node, SetUpArgs&&... args) {
+// Runs setUp(node, args...) (a member function or a callable) on a node fresh from
+// `new (std::nothrow)`, then autoreleases it; null when the allocation or the set-up failed.
+// For set-ups not named init:
+//   return setUpGameNodeBy(new (std::nothrow) MaskLayer(), &MaskLayer::initWithOpacity, opacity);
+template <class T, class SetUp, class... SetUpArgs>
+T* setUpGameNodeBy(T* node, SetUp setUp, SetUpArgs&&... args) {
     if (!node) return nullptr;
-    if (!node->init(std::forward<SetUpArgs>(args)...)) {
+    if (!std::invoke(setUp, node, std::forward<SetUpArgs>(args)...)) {
         delete node;
         return nullptr;
     }
     node->autorelease();
     return node;
+}
+
+// The same with node->init(args...), for set-ups that take arguments:
+//   return setUpGameNode(new (std::nothrow) BattleWin(callback), stars, usedTime, clocks);
+template <class T, class... SetUpArgs>
+T* setUpGameNode(T* node, SetUpArgs&&... args) {
+    // init is overloaded (the engine's own takes nothing), so the call picks it, not a pointer.
+    return setUpGameNodeBy(
+        node, [](T* self, auto&&... a) { return self->init(std::forward<decltype(a)>(a)...); },
+        std::forward<SetUpArgs>(args)...);
 }
 
 // Constructor arguments, if any, are passed through; the set-up takes none.

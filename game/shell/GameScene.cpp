@@ -2,15 +2,10 @@
 
 #include <new>
 
+#include "shell/CreateFunc.h"
+
 GameScene* GameScene::createScene(SceneId id) {
-    GameScene* scene = new (std::nothrow) GameScene();
-    if (!scene) return nullptr;
-    if (!scene->initWithSceneId(id)) {
-        delete scene;
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return setUpGameNodeBy(new (std::nothrow) GameScene(), &GameScene::initWithSceneId, id);
 }
 
 GameScene::~GameScene() = default;

@@ -1,7 +1,7 @@
 #include "shell/MainControl.h"
 
+#include "engine/core/Director.h"
 #include "engine/nodes/TextureCache.h"
-#include "engine/platform/Director.h"
 #include "shell/LayerFactory.h"
 
 MainControl* MainControl::m_instance = nullptr;

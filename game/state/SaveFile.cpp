@@ -8,7 +8,7 @@
 #include <cstring>  // Required for: strerror()
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/core/FileUtils.h"
 
 namespace save_file {
 

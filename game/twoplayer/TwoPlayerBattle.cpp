@@ -4,7 +4,6 @@
 
 #include "battle/BattleTimers.h"
 #include "battle/HitTest.h"
-#include "challenge/ChapterDraw.h"
 #include "dialogs/BattlePause.h"
 #include "shell/CreateFunc.h"
 #include "shell/MainControl.h"
@@ -30,23 +29,11 @@ const PlayerLook kPlayer2Look{"res/twoplayer/two_battle_2p_rond.png", "res/twopl
 
 }  // namespace
 
-GameScene* TwoPlayerBattle::createScene(SceneId id) {
-    return ChapterDraw::canStart("two-player") ? createGameScene<TwoPlayerBattle>(id) : nullptr;
-}
+GameScene* TwoPlayerBattle::createScene(SceneId id) { return createEndlessScene<TwoPlayerBattle>(id, "two-player"); }
 
 TwoPlayerBattle* TwoPlayerBattle::create() { return createGameNode<TwoPlayerBattle>(); }
 
 TwoPlayerBattle::~TwoPlayerBattle() = default;
-
-bool TwoPlayerBattle::init() {
-    if (!BattleLayer::init()) return false;
-    setData();
-    return true;
-}
-
-void TwoPlayerBattle::setData() { m_chapter = ChapterDraw::nextChapter(m_lastPick); }
-
-void TwoPlayerBattle::loadChapterData() { loadRandomCopy(); }
 
 // ---------------------------------------------------------------------------------------
 // set-up: two clocks, two curtains, two score panels
@@ -217,12 +204,6 @@ void TwoPlayerBattle::checkIsFinish() {
     resetMasterWithAction();
 }
 
-void TwoPlayerBattle::closeMsterActionFinish() {
-    setData();
-    loadChapterData();
-    showOpenAction();
-}
-
 void TwoPlayerBattle::pauseGame() {
     const bool bothEmpty = (!m_timerBar || m_timerBar->getCurTime() < kCountdownStep) &&
                            (!m_player2Bar || m_player2Bar->getCurTime() < kCountdownStep);
@@ -246,7 +227,5 @@ void TwoPlayerBattle::downBarEnd() {
 }
 
 void TwoPlayerBattle::clickButton(int code) { BattleLayer::clickButtonBack(code); }
-
-void TwoPlayerBattle::clickBack() { MainControl::getInstance()->changeScene(SCENE_WELCOM); }
 
 void TwoPlayerBattle::replayBattle() { MainControl::getInstance()->changeScene(SCENE_TWO_PLAYER); }

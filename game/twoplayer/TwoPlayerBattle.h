@@ -5,10 +5,9 @@
 // when both clocks are empty. Every finger is a touch of its own, so both play at once.
 #pragma once
 
-#include "battle/BattleLayer.h"
-#include "shell/GameScene.h"
+#include "challenge/EndlessBattle.h"
 
-class TwoPlayerBattle : public BattleLayer {
+class TwoPlayerBattle : public EndlessBattle {
 public:
     static constexpr int kTagResultDialog = 10000103;
 
@@ -16,27 +15,22 @@ public:
     static GameScene* createScene(SceneId id);
     static TwoPlayerBattle* create();
     ~TwoPlayerBattle() override;
-    bool init() override;
     // Two players' fingers on one screen are never a pinch.
     bool zoomAllowed() const override { return false; }
 
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
 
     void chooseSucc(DifPointData point, bool isRight) override;
-    void clickBack() override;
     void addMaster() override;
     void addProps() override;
     void openBarAction() override;
-    void loadChapterData() override;
     void chooseFaied(bool isRight, eng::Vec2 pos) override;
     void checkIsFinish() override;
     void replayBattle() override;
     void pauseGame() override;
     void createBar() override;
-    void closeMsterActionFinish() override;
     void downBarEnd() override;
 
-    void setData();
     using BattleLayer::shcOpenBarAction;
     void shcOpenBarAction(float dt, float step1, float step2);
     void downTime(float dt);     // both clocks, every 0.25 s
@@ -51,7 +45,6 @@ public:
     float getPlayer2Target() const { return m_player2Target; }
     eng::Label* getPlayer1Label() const { return m_player1Label; }
     eng::Label* getPlayer2Label() const { return m_player2Label; }
-    int getLastPick() const { return m_lastPick; }
     // The clock of the player on that side: player 1 left, player 2 right.
     TimerBar* barOf(bool isRight) const { return isRight ? m_player2Bar : m_timerBar; }
 
@@ -68,6 +61,5 @@ protected:
     int m_player2Score = 0;
     TimerBar* m_player2Bar = nullptr;  // observed; a child of the layer
     float m_player2Target = 0;
-    int m_lastPick = -1;
     bool m_matchOver = false;  // the result dialog is open: no further pair starts under it
 };

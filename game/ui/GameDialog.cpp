@@ -1,5 +1,7 @@
 #include "ui/GameDialog.h"
 
+#include <algorithm>  // Required for: std::min()
+
 #include "dialogs/DialogCode.h"
 #include "engine/base/Log.h"
 #include "engine/layout/CSLoader.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "ui/ScreenUtil.h"
+#include "ui/UiHelp.h"
 #include "ui/UiText.h"
 
 namespace {
@@ -19,14 +22,15 @@ const eng::Size kButtonSize(200, 72);
 const char* captionOf(int code) {
     switch (code) {
         case DIALOG_SHARE: return UI_TEXT[1];
-        case DIALOG_HOME: return "主菜单";
-        case DIALOG_NEXT: return "下一关";
+        case DIALOG_HOME: return UI_TEXT[kTextMainMenu];
+        case DIALOG_NEXT: return UI_TEXT[kTextNextLevel];
         case DIALOG_USE_CLOCK:
         case DIALOG_CONTINUE: return UI_TEXT[2];
         case DIALOG_REPLAY: return UI_TEXT[3];
         case DIALOG_CHALLENGE:
         case DIALOG_TWO_PLAYER: return UI_TEXT[7];
-        default: return "确定";
+        case DIALOG_SHOW_MISSED: return UI_TEXT[kTextShowMissed];
+        default: return UI_TEXT[kTextOk];
     }
 }
 
@@ -58,18 +62,19 @@ eng::Node* GameDialog::placeLayout(const char* file, float raise) {
 }
 
 void GameDialog::addFallbackButtons(std::initializer_list<NamedButton> buttons) {
-    const float gap = kButtonSize.width + 40;
+    // Four buttons still fit the panel's width.
+    const float gap = std::min(kButtonSize.width + 40, kPanelSize.width / float(buttons.size()));
+    const eng::Size size(std::min(kButtonSize.width, gap - 20), kButtonSize.height);
     float x = kPanelSize.width / 2 - gap * float(buttons.size() - 1) / 2;
     for (const NamedButton& b : buttons) {
         eng::ui::Button* button = eng::ui::Button::create();
         if (!button) continue;
         button->setName(b.name);
-        button->setContentSize(kButtonSize);
-        if (eng::LayerColor* face =
-                eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), kButtonSize.width, kButtonSize.height))
+        button->setContentSize(size);
+        if (eng::LayerColor* face = eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), size.width, size.height))
             button->addChild(face, -1);
         button->setTitleText(captionOf(b.code));
-        button->setTitleFontSize(32);
+        button->setTitleFontSize(28);
         button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         button->setPosition(x, kPanelSize.height / 2);
         m_root->addChild(button);
@@ -89,4 +94,13 @@ void GameDialog::bindButtons(std::initializer_list<NamedButton> buttons, const T
         button->setTag(b.code);
         button->addTouchEventListener(handler);
     }
+}
+
+eng::ui::Widget* GameDialog::captionButton(const char* name, const char* caption) {
+    auto* button = m_root ? dynamic_cast<eng::ui::Widget*>(m_root->getChildByName(name)) : nullptr;
+    if (!button || m_fallback) return button;
+    const eng::Size size = button->getContentSize();
+    UiHelp::createLabel(caption, eng::Vec2(size.width / 2, size.height / 2), button, eng::Color4B(0, 0, 0, 0),
+                        FontConfig{"", 32}, false, -1);
+    return button;
 }

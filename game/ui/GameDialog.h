@@ -46,6 +46,9 @@ protected:
     // On the plain panel each button is made, captioned after its code.
     void bindButtons(std::initializer_list<NamedButton> buttons, const TouchHandler& handler);
     bool hasFallbackLayout() const { return m_fallback; }
+    // The named widget of the layout root with this caption in its middle (the plain panel's
+    // buttons carry theirs already); null when the layout lacks it.
+    eng::ui::Widget* captionButton(const char* name, const char* caption);
 
     void report(int code) {
         if (m_callback) m_callback(code);

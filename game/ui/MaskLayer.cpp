@@ -2,19 +2,13 @@
 
 #include <new>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/platform/Director.h"
 #include "engine/ui/ImageView.h"
+#include "shell/CreateFunc.h"
 
 MaskLayer* MaskLayer::createLayer(int opacity) {
-    auto* layer = new (std::nothrow) MaskLayer();
-    if (!layer) return nullptr;
-    if (!layer->initWithOpacity(opacity)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return setUpGameNodeBy(new (std::nothrow) MaskLayer(), &MaskLayer::initWithOpacity, opacity);
 }
 
 MaskLayer::~MaskLayer() = default;

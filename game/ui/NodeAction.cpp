@@ -1,9 +1,9 @@
 #include "ui/NodeAction.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 #include "ui/ScreenUtil.h"
 
 NodeAction* NodeAction::keeper() {

@@ -1,7 +1,7 @@
 #include "ui/ScreenUtil.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/Director.h"
+#include "engine/core/Director.h"
 
 // Before init() every value is the one of a 1334 x 750 window, so nodes built early
 // land on their design positions.

@@ -12,12 +12,6 @@ namespace {
 UiLanguage s_language = UiLanguage::CHINESE;
 bool s_overridden = false;
 
-// Drawn texts outside the label table (the desktop share layer's tips).
-const char* const kOtherTexts[][2] = {
-    {"分享内容已复制，粘贴即可分享", "Copied: paste it anywhere to share"},
-    {"无法复制分享内容", "Could not copy the share text"},
-};
-
 using Pair = std::pair<std::string, std::string>;
 
 // Every known Chinese text with its English, the longest first, so that a text containing
@@ -26,7 +20,6 @@ const std::vector<Pair>& englishByChinese() {
     static const std::vector<Pair> table = [] {
         std::vector<Pair> t;
         for (int i = 0; i < UI_TEXT_COUNT; ++i) t.emplace_back(UI_TEXT[i], UI_TEXT_EN[i]);
-        for (const auto& pair : kOtherTexts) t.emplace_back(pair[0], pair[1]);
         std::stable_sort(t.begin(), t.end(),
                          [](const Pair& a, const Pair& b) { return a.first.size() > b.first.size(); });
         return t;

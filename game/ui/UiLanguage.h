@@ -2,7 +2,7 @@
 //
 // Screens keep giving their labels the Chinese texts; choosing English installs the engine's
 // label translator, so every label the game draws shows the English of each Chinese text the
-// game knows (a label-table entry or one of the few other texts it shows), also inside a
+// game knows (every one is an entry of the label table, ui/UiText.h), also inside a
 // longer text such as a caption followed by a number. Numbers and anything unknown stay as
 // they are. English is drawn in a Latin system font found by fontconfig. A switch reaches the
 // labels already on screen at their next draw.

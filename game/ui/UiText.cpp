@@ -1,23 +1,31 @@
 #include "ui/UiText.h"
 
 const char* const UI_TEXT[UI_TEXT_COUNT] = {
-    "更多游戏",              // 0 more games (main menu)
-    "分享",                  // 1 share (main menu)
-    "继续",                  // 2 continue (pause, fail)
-    "重试",                  // 3 retry (pause)
-    "纪录",                  // 4 record (challenge result)
-    "新纪录",                // 5 new record (challenge result)
-    "视频等待，稍后再试！",  // 6 video not ready
-    "重玩",                  // 7 play again (two-player result)
-    "1玩家结束",             // 8 player 1 is finished
-    "2玩家结束",             // 9 player 2 is finished
-    "更多游戏",              // 10 more games (web panel title)
-    "观看",                  // 11 watch (gift)
-    "分享",                  // 12 share (gift)
-    "领取",                  // 13 claim (gift)
-    "完成",                  // 14 done (gift)
-    "最高",                  // 15 best (challenge)
-    "看答案",                // 16 show me what I missed (fail dialog)
+    "更多游戏",                      // 0 more games (main menu)
+    "分享",                          // 1 share (main menu)
+    "继续",                          // 2 continue (pause, fail)
+    "重试",                          // 3 retry (pause)
+    "纪录",                          // 4 record (challenge result)
+    "新纪录",                        // 5 new record (challenge result)
+    "视频等待，稍后再试！",          // 6 video not ready
+    "重玩",                          // 7 play again (two-player result)
+    "1玩家结束",                     // 8 player 1 is finished
+    "2玩家结束",                     // 9 player 2 is finished
+    "更多游戏",                      // 10 more games (web panel title)
+    "观看",                          // 11 watch (gift)
+    "分享",                          // 12 share (gift)
+    "领取",                          // 13 claim (gift)
+    "完成",                          // 14 done (gift)
+    "最高",                          // 15 best (challenge)
+    "看答案",                        // 16 show me what I missed (fail dialog, challenge result)
+    "主菜单",                        // 17 main menu (a dialog's plain panel)
+    "下一关",                        // 18 next level (a dialog's plain panel)
+    "确定",                          // 19 OK (a dialog's plain panel)
+    "页面已在浏览器中打开",          // 20 the page opened in the browser (web panel)
+    "页面无法打开",                  // 21 the page could not be opened (web panel)
+    "页面暂不可用",                  // 22 no page in this build (web panel)
+    "分享内容已复制，粘贴即可分享",  // 23 copied; paste it to share (desktop share)
+    "无法复制分享内容",              // 24 could not copy (desktop share)
 };
 
 // Short enough for the same buttons as the Chinese captions.
@@ -39,4 +47,12 @@ const char* const UI_TEXT_EN[UI_TEXT_COUNT] = {
     "Done",
     "Best",
     "Show me",
+    "Main menu",
+    "Next level",
+    "OK",
+    "The page is open in your browser",
+    "The page could not be opened",
+    "The page is not available",
+    "Copied: paste it anywhere to share",
+    "Could not copy the share text",
 };

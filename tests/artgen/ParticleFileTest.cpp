@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Output.h"
+#include "engine/core/FileUtils.h"
 #include "engine/nodes/ParticleSystem.h"
-#include "engine/platform/FileUtils.h"
 #include "support/TestEnv.h"
 
 namespace {

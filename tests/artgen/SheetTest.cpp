@@ -4,8 +4,8 @@
 
 #include <fstream>
 
+#include "engine/core/FileUtils.h"
 #include "engine/nodes/SpriteFrameCache.h"
-#include "engine/platform/FileUtils.h"
 #include "support/TestEnv.h"
 
 namespace {

@@ -65,8 +65,9 @@ protected:
 };
 
 TEST_F(AssetCheckTest, EntriesThatHoldPass) {
-    for (const char* line : {"file res/ui/a.png", "file res/l.csb", "frame res/ui/s.plist one.png",
-                             "node res/l.csb box/label", "attr res/l.csb box image=res/ui/a.png", "timeline res/l.csb", "sound res/s.wav", "sound res/s.mp3"}) {
+    for (const char* line :
+         {"file res/ui/a.png", "file res/l.csb", "frame res/ui/s.plist one.png", "node res/l.csb box/label",
+          "attr res/l.csb box image=res/ui/a.png", "timeline res/l.csb", "sound res/s.wav", "sound res/s.mp3"}) {
         Report r = checkLine(line);
         EXPECT_TRUE(r.ok()) << line << ": " << (r.problems().empty() ? "" : r.problems()[0]);
     }

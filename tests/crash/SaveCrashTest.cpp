@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "data/XmlCache.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/core/FileUtils.h"
 #include "state/SaveFile.h"
 #include "support/TestEnv.h"
 

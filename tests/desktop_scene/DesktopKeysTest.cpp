@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/BattlePause.h"
+#include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 #include "game/battle/BattleTestSupport.h"
 #include "game/state/SaveDirFixture.h"
 #include "shell/BackKey.h"

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/core/Director.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 #include "support/TestEnv.h"
 
 using namespace eng;

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "support/TestEnv.h"
 

@@ -3,10 +3,10 @@
 
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 #include "engine/ui/Button.h"
 #include "support/TestEnv.h"
 #include "tests/engine/TestPictures.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/Director.h"
+#include "engine/core/Director.h"
 
 #include <gtest/gtest.h>
 

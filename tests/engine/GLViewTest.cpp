@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 #include "support/TestEnv.h"
 
 using namespace eng;

@@ -91,6 +91,31 @@ TEST_F(LabelTest, ContentSizeFollowsTextSizeOutlineAndBoldAtOnce) {
     EXPECT_EQ(l->getContentSize(), Size(200, 50));
 }
 
+TEST_F(LabelTest, AMaxWidthShrinksTheFontOfALineTooWideAlsoAfterATranslation) {
+    Label* l = Label::createWithSystemFont("More games", "", 40);
+    ASSERT_NE(l, nullptr);
+    const Size full = l->getContentSize();
+    l->setMaxWidth(full.width + 10);
+    EXPECT_EQ(l->getContentSize(), full);  // fits: unchanged
+    l->setMaxWidth(full.width * 0.6f);
+    EXPECT_LE(l->getContentSize().width, full.width * 0.6f);
+    EXPECT_GT(l->getContentSize().width, full.width * 0.45f);  // the largest size that fits
+    EXPECT_LT(l->getContentSize().height, full.height);
+    EXPECT_EQ(l->getSystemFontSize(), 40);  // the size asked for stays
+
+    // A translation that makes it longer is shrunk when it is next drawn.
+    l->setString("ab");
+    const Size shortText = l->getContentSize();
+    Label::setTranslator([](const std::string& t) { return t == "ab" ? std::string("More games, more fun") : t; });
+    auto* scene = eng::Scene::create();
+    scene->addChild(l);
+    qbtest::runScene(scene);
+    qbtest::pixelAt(Vec2(0, 0));  // draws the frame
+    Label::setTranslator(nullptr);
+    EXPECT_GT(l->getContentSize().width, shortText.width);
+    EXPECT_LE(l->getContentSize().width, full.width * 0.6f);
+}
+
 TEST_F(LabelTest, HeadlessFrameShowsTwoDifferentChineseGlyphs) {
     auto* scene = eng::Scene::create();
     Label* ni = Label::createWithSystemFont("你", "", 64);

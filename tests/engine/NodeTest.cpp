@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 #include "support/TestEnv.h"
 
 using namespace eng;

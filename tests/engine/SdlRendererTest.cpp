@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/Texture2D.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "support/TestEnv.h"
 

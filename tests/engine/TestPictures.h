@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/base/Types.h"
-#include "engine/platform/Director.h"
+#include "engine/core/Director.h"
 #include "engine/platform/GLView.h"
 #include "support/TestEnv.h"
 

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <fstream>
 
+#include "engine/core/FileUtils.h"
 #include "engine/nodes/Scene.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/TextureCache.h"
-#include "engine/platform/FileUtils.h"
 #include "support/TestEnv.h"
 
 using namespace eng;

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 #include "engine/ui/WebView.h"
 #include "support/TestEnv.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/base/Clock.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/core/FileUtils.h"
 #include "engine/platform/JniHelper.h"
 #include "platform/AAdManager.h"
 #include "platform/PluginAgent.h"

@@ -6,7 +6,10 @@
 # The clean tree: includes that are allowed, including commented-out and downward ones.
 set(CLEAN_FILES
     "engine/base/Clock.h|"
-    "engine/nodes/Node.cpp|#include \"engine/base/Clock.h\"\n#include <tinyxml.h>"
+    "engine/nodes/Node.cpp|#include \"engine/base/Clock.h\"\n#include \"engine/core/Director.h\"\n#include <tinyxml.h>"
+    "engine/core/Director.h|"
+    "engine/core/Director.cpp|#include \"engine/platform/GLView.h\""
+    "engine/platform/GLView.h|"
     "game/data/XmlCache.h|"
     "game/menus/WelcomLayer.h|"
     "game/battle/BattleLayer.h|"
@@ -22,6 +25,8 @@ set(BREACHES
     "engine/nodes/Sprite.cpp|#include \"game/battle/BattleLayer.h\"|the engine knows nothing of the game"
     "engine/ui/Widget.cpp|#include \"../../game/menus/WelcomLayer.h\"|the engine knows nothing of the game"
     "engine/ui/Menu.cpp|#include \"menus/WelcomLayer.h\"|the engine knows nothing of the game"
+    "engine/nodes/Sprite.cpp|#include \"engine/platform/GLView.h\"|only the frame loop's core and the host program reach the platform layer"
+    "engine/audio/Mixer.cpp|#include \"../platform/GLView.h\"|only the frame loop's core and the host program reach the platform layer"
     "game/state/Save.cpp|#include \"battle/BattleLayer.h\"|state and rewards are below the screens"
     "game/rewards/World.h|#include \"../menus/WelcomLayer.h\"|state and rewards are below the screens"
     "game/rewards/Gift.cpp|#include \"battle/BattleLayer.h\"|state and rewards are below the screens")

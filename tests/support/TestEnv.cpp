@@ -10,10 +10,10 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 
 namespace qbtest {

@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "GuardedHeap.h"
+#include "engine/core/FileUtils.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/SpriteFrameCache.h"
-#include "engine/platform/FileUtils.h"
 #include "support/TestEnv.h"
 #include "xml/loadxml/CLoadXml.h"
 

@@ -180,6 +180,13 @@ void challengePictures(Output& out) {
         iconReplay(c.cr(), 120, 46, 70, kPaper);
         out.save(c, "res/challenge/challege_again.png");
     }
+    {
+        // "Show me what I missed", its caption put in the middle by the game; blue, so that it
+        // stands apart from the purple score box beside it.
+        Canvas c(240, 96);
+        glossyRect(c.cr(), 4, 4, 232, 88, 36, kBlue);
+        out.save(c, "res/challenge/challege_show.png");
+    }
 }
 
 void banner(Output& out, const std::string& file, const std::string& label, const Rgb& colour, bool crown) {

@@ -53,6 +53,8 @@ void failLayout(Output& out) {
     out.writeText("res/battle_faied.csb", layoutXml(root, 60, nullptr));
 }
 
+// The challenge result: the score box left of the middle, "show me what I missed" (Button_4,
+// its caption added by the game) right of it; home, share and play again along the lower edge.
 void challengeResultLayout(Output& out) {
     LayoutNode root = layoutRoot(800, 560);
     root.add(sprite("result_back_1", 400, 250, "res/challenge/challege_result_panel.png"));
@@ -62,11 +64,12 @@ void challengeResultLayout(Output& out) {
     title.add(text("Text_2", 220, 52, "\u7eaa\u5f55", 40, "#ffffff"));
     record.add(scaled(sprite("record_crown", -62, -98, "res/challenge/challege_crown.png"), 0.8));
     record.add(anchoredText("Text_1", -30, -98, "0", 36, "#5b3a8a", 0));
-    LayoutNode& score = root.add(sprite("challege_cur_back_4", 400, 205, "res/challenge/challege_cur_back.png"));
+    LayoutNode& score = root.add(sprite("challege_cur_back_4", 270, 205, "res/challenge/challege_cur_back.png"));
     score.add(text("Text_3", 150, 70, "0", 80, "#ffffff"));
     root.add(button("Button_2", 190, 20, "res/battlewin/battle_win_main.png"));
     root.add(button("Button_1", 340, 20, "res/battlewin/battle_win_share.png"));
     root.add(button("Button_3", 550, 20, "res/challenge/challege_again.png"));
+    root.add(button("Button_4", 560, 205, "res/challenge/challege_show.png"));
     out.writeText("res/challege_result.csb", layoutXml(root, 60, nullptr));
 }
 

@@ -17,9 +17,9 @@
 #include <map>
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/Director.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/sdl/SdlRenderer.h"

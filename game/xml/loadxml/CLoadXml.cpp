@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/XmlParse.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/core/FileUtils.h"
 
 CLoadXml::~CLoadXml() = default;
 

@@ -262,6 +262,70 @@ TEST_F(ChallegeBattleTest, TheResultsMainMenuAndTheBackButtonLeaveForTheMainMenu
     EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_WELCOM);
 }
 
+TEST_F(ChallegeBattleTest, TheResultShowsWhatThePairOnScreenStillHadThenComesBackWorking) {
+    writeRecord(4);
+    start<ChallegeBattle>(SCENE_CHALLEGE);
+    ASSERT_GE(runToCountdown(), 0);
+    findOne();
+    findOne();
+    battle_fixture::step(18);  // the rings close
+    battle->zoomAround(centreOf(battle->getPoints().front()), 2);
+    ChallegeResult* dialog = runOut();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getShowMissedButton(), nullptr);
+    const std::vector<DifPointData> missed = battle->getPoints();
+    ASSERT_EQ(missed.size(), 3u);
+    const int record = recordOnDisk();
+    Chapter* pair = battle->getChapter();
+    auto ringsOn = [](eng::Sprite* picture) {
+        int n = 0;
+        for (eng::Node* c : picture->getChildren()) n += c->getTag() == BattleLayer::kTagMissedRing;
+        return n;
+    };
+
+    battle_fixture::tap(centre(dialog->getShowMissedButton()));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(result(), dialog);  // hidden, not closed
+    battle_fixture::step(2);
+    EXPECT_FLOAT_EQ(battle->getZoom().scale(), 1);  // every difference in view
+    EXPECT_EQ(ringsOn(battle->getLeftImg()), 3);
+    EXPECT_EQ(ringsOn(battle->getRightImg()), 3);
+    for (const DifPointData& p : missed) EXPECT_EQ(qbtest::pixelAt(centreOf(p, true)), eng::Color4B(255, 210, 60, 255));
+    battle_fixture::screenshot("challenge_reveal_1334x750");
+    findOne();  // ignored: the run is over
+    battle_fixture::step(96 + 12);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(ringsOn(battle->getLeftImg()), 0);
+    EXPECT_EQ(battle->getPoints().size(), 3u);
+    EXPECT_EQ(battle->getChapter(), pair);  // no next pair under the dialog
+    EXPECT_EQ(run()->getScore(), 2);
+    EXPECT_EQ(timeLeft(), 0);
+    EXPECT_EQ(recordOnDisk(), record);
+
+    // Its buttons work as before: play again starts a new run.
+    battle_fixture::tap(centre(dialog->getLayoutRoot()->getChildByName("Button_3")));
+    battle_fixture::step(1);
+    auto* fresh = dynamic_cast<ChallegeBattle*>(MainControl::getInstance()->getCurScene()->getLayer());
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, battle);
+}
+
+// Zoom as in the single-player battle; the next pair starts at 1x.
+TEST_F(ChallegeBattleTest, TheWheelZoomsAPairAndTheNextStartsAtOneX) {
+    start<ChallegeBattle>(SCENE_CHALLEGE);
+    ASSERT_GE(runToCountdown(), 0);
+    const eng::Vec2 at = centreOf(battle->getPoints().front());
+    eng::Director::getInstance()->getEventDispatcher()->dispatchMouseScroll(at, 3);
+    EXPECT_NEAR(battle->getZoom().scale(), 1.953125f, 1e-4);
+    EXPECT_FLOAT_EQ(battle->getRightImg()->getScale(), battle->getLeftImg()->getScale());
+    battle_fixture::tap(centreOf(battle->getPoints().front(), true));
+    battle_fixture::step(9);  // a zoomed tap waits for a possible double tap
+    EXPECT_EQ(run()->getScore(), 1);
+    finishPair();
+    EXPECT_FLOAT_EQ(battle->getZoom().scale(), 1);
+    EXPECT_FLOAT_EQ(battle->getLeftImg()->getScale(), 1);
+}
+
 TEST_F(ChallegeBattleTest, WithOneChapterTheRunReplaysItAndWithNoneTheModeIsNotEntered) {
     XmlCache* cache = XmlCache::instance();
     cache->allChapters.resize(1);

@@ -72,6 +72,16 @@ TEST_F(ChallegeResultTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {
     }
 }
 
+TEST_F(ChallegeResultTest, ShowMeHidesTheDialogAndLeavesItInPlace) {
+    eng::RefPtr<ChallegeResult> dialog(show(3, 5));
+    ASSERT_NE(dialog->getShowMissedButton(), nullptr);
+    battle_fixture::tap(centre(dialog->getShowMissedButton()));
+    battle_fixture::step(1);
+    EXPECT_EQ(codes, (std::vector<int>{1009}));
+    EXPECT_EQ(dialog->getParent(), scene);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
 TEST_F(ChallegeResultTest, OnA2To1ScreenTheBackgroundCoversTheWidthAndOverflowsTopAndBottom) {
     battle_fixture::setUpView(2160, 1080);  // design area 1500 x 750
     battle_fixture::install();

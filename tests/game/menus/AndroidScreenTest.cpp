@@ -7,7 +7,7 @@
 
 #include "data/XmlCache.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Director.h"
+#include "engine/core/Director.h"
 #include "game/state/SaveDirFixture.h"
 #include "rewards/OnLineManager.h"
 #include "state/MusicManager.h"

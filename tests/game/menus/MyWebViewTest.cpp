@@ -10,6 +10,7 @@
 
 #include "game/menus/MenuFixture.h"
 #include "support/TestEnv.h"
+#include "ui/UiText.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(MyWebViewTest, TheSpinnerTurnsUntilThePageOpensOrFails) {
         EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/store"});
         EXPECT_FALSE(spinning(panel));
         ASSERT_NE(panel->getStatusLabel(), nullptr);
-        EXPECT_EQ(panel->getStatusLabel()->getString(), works ? MyWebView::kOpenedText : MyWebView::kFailedText);
+        EXPECT_EQ(panel->getStatusLabel()->getString(), UI_TEXT[works ? kTextPageOpened : kTextPageFailed]);
         EXPECT_TRUE(onStage(panel));  // a failed page leaves the panel open
         panel->removeFromParent();
     }
@@ -82,7 +83,7 @@ TEST_F(MyWebViewTest, WithoutAnAddressThePanelSaysThePageIsNotAvailable) {
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(spinning(panel));
     ASSERT_NE(panel->getStatusLabel(), nullptr);
-    EXPECT_EQ(panel->getStatusLabel()->getString(), MyWebView::kUnavailableText);
+    EXPECT_EQ(panel->getStatusLabel()->getString(), UI_TEXT[kTextPageUnavailable]);
 }
 
 TEST_F(MyWebViewTest, BackGoesThroughTheHistoryThenClosesAndCloseAlwaysCloses) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/FileUtils.h"
 #include "engine/nodes/Node.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "game/shell/LaunchFixture.h"
 #include "shell/MainControl.h"

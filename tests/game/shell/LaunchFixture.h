@@ -2,7 +2,7 @@
 // 1334 x 750 view and screen scales back afterwards for the tests that follow.
 #pragma once
 
-#include "engine/platform/Director.h"
+#include "engine/core/Director.h"
 #include "shell/AppDelegate.h"
 #include "support/TestEnv.h"
 #include "ui/ScreenUtil.h"

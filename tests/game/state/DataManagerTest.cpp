@@ -6,8 +6,8 @@
 
 #include "data/SunModel.h"
 #include "data/XmlCache.h"
+#include "engine/core/FileUtils.h"
 #include "engine/nodes/Label.h"
-#include "engine/platform/FileUtils.h"
 #include "game/state/SaveDirFixture.h"
 #include "rewards/World.h"
 

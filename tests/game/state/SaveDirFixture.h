@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/base/Clock.h"
-#include "engine/platform/FileUtils.h"
+#include "engine/core/FileUtils.h"
 #include "shell/MainControl.h"
 #include "support/TestEnv.h"
 

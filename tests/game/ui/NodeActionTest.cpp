@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/nodes/Scene.h"
-#include "engine/platform/Director.h"
 #include "support/TestEnv.h"
 #include "ui/ScreenUtil.h"
 

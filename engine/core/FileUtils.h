@@ -33,7 +33,7 @@ private:
     std::string resolve(const std::string& path) const;
 
     std::string m_root;
-    std::vector<std::string> m_rawPaths;     // as given, so a new root re-resolves them
+    std::vector<std::string> m_rawPaths;  // as given, so a new root re-resolves them
     std::vector<std::string> m_searchPaths;
     std::string m_writable;
 };

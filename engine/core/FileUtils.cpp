@@ -1,4 +1,4 @@
-#include "engine/platform/FileUtils.h"
+#include "engine/core/FileUtils.h"
 
 #include <sys/stat.h>
 

@@ -1,4 +1,4 @@
-#include "engine/platform/Director.h"
+#include "engine/core/Director.h"
 
 #include "engine/actions/ActionManager.h"
 #include "engine/audio/AudioEngine.h"
