@@ -15,8 +15,6 @@ constexpr long kWholeShare = 60;
 // Frames whose differing middles are larger than this are not matched draw by draw.
 constexpr long kMaxMatchCells = 1L << 20;
 
-bool overlaps(const PixelBox& a, const PixelBox& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
-
 bool touches(const PixelBox& a, const PixelBox& b) {
     return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
 }
@@ -111,7 +109,7 @@ void widen(PixelBox& area, const DrawList& now, const PixelBox& screen) {
         grown = false;
         for (int i = 0; i < int(now.commands().size()); ++i) {
             const PixelBox box = now.touchedBox(i, screen);
-            if (box.empty() || !overlaps(box, area) || area.contains(box) || now.drawsTheSameInPart(i)) continue;
+            if (box.empty() || !box.overlaps(area) || area.contains(box) || now.drawsTheSameInPart(i)) continue;
             area = unite(area, grownWithin(box, screen));
             grown = true;
         }

@@ -214,9 +214,7 @@ bool readRenderer(SDL_Renderer* sdl, std::vector<uint8_t>& rgba, int& w, int& h)
     if (!ok) log("GLView: cannot read the frame back: %s", SDL_GetError());
     return ok;
 }
-}  // namespace
 
-namespace {
 // SDL's software renderer presents a window by copying its framebuffer to the screen; a
 // frame drawn only in part needs only those parts copied.
 void present(GLView::Impl& impl) {

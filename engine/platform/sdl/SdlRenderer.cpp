@@ -38,8 +38,6 @@ const SDL_Rect kNothing{-10, -10, 1, 1};
 constexpr int kNoClipApplied = -2;
 
 SDL_Rect sdlRect(const PixelBox& b) { return SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
-
-bool overlaps(const PixelBox& a, const PixelBox& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 }  // namespace
 
 // SDL's software renderer draws into memory of its own (a surface, the window's framebuffer)
@@ -237,7 +235,7 @@ void SdlRenderer::submit(const DrawList& list, bool optimised, const PixelBox& a
     m_appliedClip = kNoClipApplied;
     const PixelBox screen{0, 0, m_outputW, m_outputH};
     for (int i = 0; i < int(list.commands().size()); ++i) {
-        if (m_partial && !overlaps(list.touchedBox(i, screen), area)) continue;
+        if (m_partial && !list.touchedBox(i, screen).overlaps(area)) continue;
         const DrawCommand& c = list.commands()[size_t(i)];
         applyClip(c.clip);
         drawCommand(list, c, optimised);
