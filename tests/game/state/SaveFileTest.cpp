@@ -120,6 +120,24 @@ TEST_F(SaveFileTest, AFolderInTheTemporaryFilesPlaceStillLetsEveryFileBeSaved) {
     EXPECT_TRUE(log.contains("writing in place"));
 }
 
+// A folder in a save file's own place: nothing can be saved there, and the log says so.
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsLogged) {
+    for (const char* name : {"props.dat", "record.dat", "history.dat", "test.dat"})
+        std::filesystem::create_directory(dir.file(name));
+    qbtest::LogCapture log;
+    DataManager dm;
+    dm.setTimeProps(4);
+    dm.setRecord(9);
+    dm.wirteSaveFile({101, 2, 4});
+    MusicManager music;
+    music.setIsPlay(false);
+    for (const char* name : {"props.dat", "record.dat", "history.dat", "test.dat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::filesystem::is_directory(dir.file(name)));
+        EXPECT_TRUE(log.contains(dir.file(name) + ": not saved")) << "no line says that the save failed";
+    }
+}
+
 TEST_F(SaveFileTest, AFolderThatTakesNoNewFilesStillLetsItsFilesBeRewritten) {
     dir.writeInts("props.dat", {1, 2});
     const std::string folder = dir.file("");
