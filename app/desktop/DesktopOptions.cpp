@@ -195,6 +195,8 @@ std::string usageText() {
            "dialog, leaves the chooser, quits from the main menu); F11 switches fullscreen;\n"
            "M switches the music on or off (saved, like the menus' switch); L switches the\n"
            "captions between Chinese and English (remembered in the data directory, file \"lang\").\n"
+           "The mouse wheel zooms both pictures of a battle (1x to 3x; a drag pans them, a\n"
+           "double click goes back to 1x); the two-player battle does not zoom.\n"
            "\n"
            "Without a display (and without --headless) the program says so, runs 160 frames\n"
            "headless (or --frames N) and ends.\n"
