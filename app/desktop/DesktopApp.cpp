@@ -10,6 +10,8 @@
 #include "platform/ShareSdk.h"
 #include "shell/BackKey.h"
 #include "shell/GameLayer.h"
+#include "shell/GameScene.h"
+#include "shell/MainControl.h"
 #include "state/LanguageFile.h"
 #include "state/MusicManager.h"
 
@@ -33,6 +35,10 @@ void DesktopApp::installKeys() {
         if (key != eng::KeyCode::M) return;
         GameLayer* top = BackKey::target();
         if (top && top->onMusicKey()) return;
+        // A dialog without a switch of its own: the screen under it may show one.
+        GameScene* scene = MainControl::getInstance()->getCurScene();
+        auto* screen = scene ? dynamic_cast<GameLayer*>(scene->getLayer()) : nullptr;
+        if (screen && screen != top && screen->onMusicKey()) return;
         MusicManager* music = MusicManager::getInstance();
         music->setIsPlay(!music->getIsPlay());
     };

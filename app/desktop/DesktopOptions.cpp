@@ -59,7 +59,7 @@ std::string expected(const std::string& flag) {
                " pixels, the longer at most " + std::to_string(kMaxWindowAspect) + " times the shorter)";
     if (flag == "--start") return " (SET, SET:LEVEL, challenge or two)";
     if (flag == "--frames") return " (a whole number from 1)";
-    if (flag == "--clock") return " (seconds since 1970)";
+    if (flag == "--clock") return " (seconds since 1970, at most " + std::to_string(kMaxClockSeconds) + ")";
     return "";
 }
 
@@ -85,7 +85,7 @@ const std::map<std::string, ValueSetter>& valueFlags() {
         {"--clock",
          [](const std::string& v, DesktopOptions& o) {
              long s = 0;
-             if (!parseLong(v, 0, LONG_MAX, s)) return false;
+             if (!parseLong(v, 0, kMaxClockSeconds, s)) return false;
              o.clockPinned = true;
              o.clockSeconds = time_t(s);
              return true;
@@ -195,6 +195,8 @@ std::string usageText() {
            "dialog, leaves the chooser, quits from the main menu); F11 switches fullscreen;\n"
            "M switches the music on or off (saved, like the menus' switch); L switches the\n"
            "captions between Chinese and English (remembered in the data directory, file \"lang\").\n"
+           "The mouse wheel zooms both pictures of a battle (1x to 3x; a drag pans them, a\n"
+           "double click goes back to 1x); the two-player battle does not zoom.\n"
            "\n"
            "Without a display (and without --headless) the program says so, runs 160 frames\n"
            "headless (or --frames N) and ends.\n"

@@ -28,6 +28,9 @@ struct DesktopOptions {
 // would make a design area of absurd size (the design keeps the frame's aspect).
 constexpr int kMinWindowSide = 240, kMaxWindowSide = 8192;
 constexpr int kMaxWindowAspect = 4;  // the longer side at most 4 times the shorter
+// The last second of the year 9999 (UTC): beyond it the saves' 32-bit day numbers and the
+// pinned clock's arithmetic would overflow.
+constexpr long kMaxClockSeconds = 253402300799L;
 
 // Frames step back to back only for a headless run of a known length; an open-ended
 // headless run is paced at the frame rate like a window, so it does not spin a core.

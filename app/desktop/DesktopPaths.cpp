@@ -80,6 +80,10 @@ bool canWriteFile(const std::string& path, std::string& error) {
     fs::path folder = fs::path(path).parent_path();
     if (folder.empty()) folder = ".";
     std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        error = "cannot write '" + path + "': it is a directory";
+        return false;
+    }
     if (!fs::is_directory(folder, ec)) {
         error = "cannot write '" + path + "': the folder '" + folder.string() + "' does not exist";
         return false;

@@ -25,6 +25,6 @@ std::string missingContent(const std::string& root);
 bool ensureDirectory(const std::string& dir, std::string& error);
 // False with a message when no file can be created in dir (the saves would be lost).
 bool isWritableDirectory(const std::string& dir, std::string& error);
-// False with a message when a file at path cannot be written (its folder is missing or
-// not writable); nothing is left behind.
+// False with a message when a file at path cannot be written (a directory stands there, or
+// its folder is missing or not writable); nothing is left behind.
 bool canWriteFile(const std::string& path, std::string& error);

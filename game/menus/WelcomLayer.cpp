@@ -188,6 +188,12 @@ void WelcomLayer::clickMusic(eng::Ref*) {
     music->playEffect("music/button.mp3");
 }
 
+bool WelcomLayer::onMusicKey() {
+    if (!musicItem) return false;
+    clickMusic(musicItem);
+    return true;
+}
+
 void WelcomLayer::setRedVisiable(bool visible) {
     if (redDot) redDot->setVisible(visible);
 }

@@ -34,6 +34,8 @@ public:
     void onEnter() override;
     // Back on the main menu leaves the game.
     void onBackKey() override;
+    // The music key works the menu's switch, so its look follows, under a dialog too.
+    bool onMusicKey() override;
 
     void createPlane();
     void addProps();

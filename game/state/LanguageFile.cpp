@@ -8,10 +8,15 @@
 
 namespace language_file {
 
+namespace {
+// A code and its line end fit with room to spare; a huge or endless file costs no more.
+constexpr size_t kMostBytes = 16;
+}  // namespace
+
 UiLanguage read() {
     std::vector<uint8_t> bytes;
     UiLanguage language = UiLanguage::CHINESE;
-    if (!save_file::readAll(save_file::pathOf(kFileName), bytes)) return language;
+    if (!save_file::readPrefix(save_file::pathOf(kFileName), kMostBytes, bytes)) return language;
     std::string code(bytes.begin(), bytes.end());
     while (!code.empty() && (code.back() == '\n' || code.back() == '\r' || code.back() == ' ')) code.pop_back();
     if (!parseLanguageCode(code, language)) eng::log("language: ignoring the saved entry '%s'", code.c_str());

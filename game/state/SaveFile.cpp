@@ -46,9 +46,7 @@ bool writeInPlace(const std::string& path, const std::vector<uint8_t>& bytes) {
     return f && writeAndClose(f, bytes, static_cast<long>(bytes.size()));
 }
 
-}  // namespace
-
-bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool replaceWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
     const std::string temp = path + ".tmp";
     if (FILE* f = fopen(temp.c_str(), "wb")) {
         if (writeAndClose(f, bytes) && rename(temp.c_str(), path.c_str()) == 0) return true;
@@ -62,14 +60,26 @@ bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes) {
     return writeInPlace(path, bytes);
 }
 
+// The game carries on without the save; the line tells whoever looks why it was lost.
+bool logFailure(const std::string& path) {
+    eng::log("save file %s: not saved (%s)", path.c_str(), strerror(errno));
+    return false;
+}
+
+}  // namespace
+
+bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes) {
+    return replaceWhole(path, bytes) || logFailure(path);
+}
+
 bool writeAt(const std::string& path, long offset, const std::vector<uint8_t>& bytes) {
     FILE* f = fopen(path.c_str(), "rb+");
-    if (!f) return false;
+    if (!f) return logFailure(path);
     if (fseek(f, offset, SEEK_SET) != 0) {
         fclose(f);
-        return false;
+        return logFailure(path);
     }
-    return writeAndClose(f, bytes);
+    return writeAndClose(f, bytes) || logFailure(path);
 }
 
 void putInt32(std::vector<uint8_t>& out, int32_t value) {

@@ -116,6 +116,7 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
         {{"--window", "axb"}, "--window"},
         {{"--clock", "soon"}, "--clock"},
         {{"--clock", "-1"}, "--clock"},
+        {{"--clock", "9223372036854775807"}, "--clock"},  // past the year 9999: days overflow
         {{"--start", "3:"}, "--start"},
         {{"--start", "-1:2"}, "--start"},
         {{"--start", "a:b"}, "--start"},

@@ -76,6 +76,8 @@ TEST_F(DesktopPathsTest, WritabilityIsProvedWithARealFileThatIsRemoved) {
 
     EXPECT_FALSE(canWriteFile(path("nowhere/shot.png"), error));
     EXPECT_NE(error.find("does not exist"), std::string::npos) << error;
+    EXPECT_FALSE(canWriteFile(path("without"), error));
+    EXPECT_NE(error.find("is a directory"), std::string::npos) << error;
     // A folder where nobody, not even root, can create a file.
     const std::string locked = "/proc/self";
     EXPECT_FALSE(isWritableDirectory(locked, error));

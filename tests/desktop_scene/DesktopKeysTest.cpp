@@ -10,7 +10,10 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
 #include "game/battle/BattleTestSupport.h"
+#include "game/menus/MenuFixture.h"
 #include "game/state/SaveDirFixture.h"
+#include "menus/WelcomLayer.h"
+#include "rewards/Gift.h"
 #include "shell/BackKey.h"
 #include "state/LanguageFile.h"
 #include "state/MusicManager.h"
@@ -83,6 +86,31 @@ TEST_F(BattleTest, MInThePauseDialogPressesItsSwitch) {
     eng::Director::getInstance()->getEventDispatcher()->dispatchKeyPressed(eng::KeyCode::M);
     EXPECT_TRUE(music->getIsPlay());
     EXPECT_FALSE(pause->getMusicItem()->isSelected());
+}
+
+class DesktopMenuKeysTest : public MenuSceneTest {};
+
+// On the main menu M presses the menu's own switch, also under the reward dialog (which has
+// none): the state and the switch's look follow.
+TEST_F(DesktopMenuKeysTest, MOnTheMainMenuPressesItsSwitchAloneOrUnderTheRewardDialog) {
+    DesktopApp::installKeys();
+    MusicManager* music = MusicManager::getInstance();
+    show(SCENE_WELCOM);
+    auto* menu = menu_fixture::currentLayer<WelcomLayer>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->getMusicItem(), nullptr);
+    eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+    for (bool dialogOpen : {false, true}) {
+        SCOPED_TRACE(dialogOpen ? "under the reward dialog" : "menu alone");
+        if (dialogOpen) menu_fixture::tapNode(menu->getChildByTag(WelcomLayer::kChestTag));
+        ASSERT_EQ(menu->getChildByTag(Gift::kTag) != nullptr, dialogOpen);
+        dispatcher->dispatchKeyPressed(eng::KeyCode::M);
+        EXPECT_FALSE(music->getIsPlay());
+        EXPECT_TRUE(menu->getMusicItem()->isSelected()) << "the switch shows music off";
+        dispatcher->dispatchKeyPressed(eng::KeyCode::M);
+        EXPECT_TRUE(music->getIsPlay());
+        EXPECT_FALSE(menu->getMusicItem()->isSelected());
+    }
 }
 
 }  // namespace

@@ -350,6 +350,9 @@ TEST_F(GLViewTest, ARealWindowLetterboxesCapturesItsLastFrameAndSwitchesFullscre
     EXPECT_TRUE(window->isFullscreen());
     pressF11();
     EXPECT_FALSE(window->isFullscreen());
+    // Back at its own size, with or without a window manager to put it back.
+    window->pollEvents();
+    EXPECT_EQ(window->getFrameSize(), Size(600, 600));
     director->setOpenGLView(testView.get());
     ASSERT_TRUE(read);
     auto blue = [&](int x, int y) { return rgba[(size_t(y) * size_t(w) + size_t(x)) * 4 + 2]; };

@@ -37,7 +37,8 @@ struct GLView::Impl {
     bool mouseDown = false;
     std::map<SDL_FingerID, int> fingers;  // SDL finger -> touch id (mouse is 0)
     int nextFingerId = 1;
-    Letterbox box;  // the design area in the output, updated every frame
+    int windowedW = 0, windowedH = 0;  // the window's size before it went fullscreen
+    Letterbox box;                     // the design area in the output, updated every frame
     // A window's back buffer is gone after presenting; a requested capture is taken before.
     bool captureNextFrame = false;
     // The window's pixels are not what the last frame drew (new, exposed, resized).
@@ -89,6 +90,8 @@ bool openWindow(GLView::Impl& impl, const std::string& name, int w, int h, bool 
     if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl.window = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!impl.window) return false;
+    impl.windowedW = w;
+    impl.windowedH = h;
     impl.sdl = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_ACCELERATED);
     if (!impl.sdl) impl.sdl = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
     return impl.sdl != nullptr;
@@ -274,9 +277,16 @@ Vec2 GLView::fingerToDesign(float x, float y) const {
 }
 
 void GLView::setFullscreen(bool on) {
-    if (!m_impl->window || on == isFullscreen()) return;
-    if (SDL_SetWindowFullscreen(m_impl->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    Impl& impl = *m_impl;
+    if (!impl.window || on == isFullscreen()) return;
+    if (on) SDL_GetWindowSize(impl.window, &impl.windowedW, &impl.windowedH);
+    if (SDL_SetWindowFullscreen(impl.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log("GLView: cannot switch fullscreen: %s", SDL_GetError());
+        return;
+    }
+    // Without a window manager SDL keeps the screen's size after fullscreen, though the window
+    // never grew, and draws too large for it: give the window back its own size.
+    if (!on && impl.windowedW > 0 && impl.windowedH > 0) SDL_SetWindowSize(impl.window, impl.windowedW, impl.windowedH);
 }
 
 bool GLView::isFullscreen() const {

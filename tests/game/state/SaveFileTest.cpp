@@ -18,6 +18,7 @@
 #include "game/state/SaveDirFixture.h"
 #include "rewards/World.h"
 #include "state/DataManager.h"
+#include "state/LanguageFile.h"
 #include "state/MusicManager.h"
 
 namespace {
@@ -78,7 +79,8 @@ TEST_F(SaveFileTest, EveryReaderReadsNoFurtherThanItsFormatUses) {
     dir.writeInts("record.dat", {42});
     dir.writeInts("test.dat", {0});
     dir.writeInts("testGetMoney.dat", {0, 0, 0, 0, 0, 0, 20440, 4});
-    for (const char* name : {"props.dat", "history.dat", "record.dat", "test.dat", "testGetMoney.dat"})
+    dir.writeText(language_file::kFileName, "en\n");
+    for (const char* name : {"props.dat", "history.dat", "record.dat", "test.dat", "testGetMoney.dat", "lang"})
         std::filesystem::resize_file(dir.file(name), kHuge);
 
     EXPECT_EXIT(
@@ -91,7 +93,8 @@ TEST_F(SaveFileTest, EveryReaderReadsNoFurtherThanItsFormatUses) {
             World world;
             MusicManager music;
             const bool read = dm.getTimeProps() == 7 && dm.getMaProps() == 8 && dm.getSaveData(101).index == 5 &&
-                              dm.getRecord() == 42 && world.getVideoData().count == 4 && !music.getIsPlay();
+                              dm.getRecord() == 42 && world.getVideoData().count == 4 && !music.getIsPlay() &&
+                              language_file::read() == UiLanguage::CHINESE;  // "en" and then holes: no code
             std::_Exit(read ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -115,6 +118,24 @@ TEST_F(SaveFileTest, AFolderInTheTemporaryFilesPlaceStillLetsEveryFileBeSaved) {
     dm.setRecord(9);
     EXPECT_EQ(dir.readBytes("record.dat"), SaveDir::le({9}));
     EXPECT_TRUE(log.contains("writing in place"));
+}
+
+// A folder in a save file's own place: nothing can be saved there, and the log says so.
+TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsLogged) {
+    for (const char* name : {"props.dat", "record.dat", "history.dat", "test.dat"})
+        std::filesystem::create_directory(dir.file(name));
+    qbtest::LogCapture log;
+    DataManager dm;
+    dm.setTimeProps(4);
+    dm.setRecord(9);
+    dm.wirteSaveFile({101, 2, 4});
+    MusicManager music;
+    music.setIsPlay(false);
+    for (const char* name : {"props.dat", "record.dat", "history.dat", "test.dat"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::filesystem::is_directory(dir.file(name)));
+        EXPECT_TRUE(log.contains(dir.file(name) + ": not saved")) << "no line says that the save failed";
+    }
 }
 
 TEST_F(SaveFileTest, AFolderThatTakesNoNewFilesStillLetsItsFilesBeRewritten) {
