@@ -76,3 +76,5 @@ void ChallegeResult::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventTyp
     }
     report(code);
 }
+
+void ChallegeResult::onBackKey() { tapDescendant(DIALOG_CHALLENGE); }

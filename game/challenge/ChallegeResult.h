@@ -21,6 +21,8 @@ public:
     ~ChallegeResult() override = default;
     virtual bool init(int score, int startRecord);
     void touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    // Back plays again, as the win dialog's back goes on.
+    void onBackKey() override;
 
     // "新纪录" when the score beats the record the run started from, else "纪录".
     static const char* titleFor(int score, int startRecord);

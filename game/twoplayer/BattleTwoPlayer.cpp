@@ -65,3 +65,5 @@ void BattleTwoPlayer::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventTy
     if (code != DIALOG_SHARE) close();  // takes effect after the callback, which may replace the scene
     report(code);
 }
+
+void BattleTwoPlayer::onBackKey() { tapDescendant(DIALOG_TWO_PLAYER); }

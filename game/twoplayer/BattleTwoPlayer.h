@@ -20,6 +20,8 @@ public:
     ~BattleTwoPlayer() override = default;
     virtual bool init(int result, int player1Score, int player2Score);
     void touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    // Back plays again, as the win dialog's back goes on.
+    void onBackKey() override;
 
     // The banner's picture for a result; null keeps the layout's own (player 1 wins).
     static const char* bannerFor(int result);

@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "engine/input/EventDispatcher.h"
 #include "game/challenge/EndlessModeFixture.h"
+#include "shell/BackKey.h"
 #include "ui/ScreenUtil.h"
 
 namespace {
@@ -70,6 +72,15 @@ TEST_F(ChallegeResultTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {
         EXPECT_EQ(codes, (std::vector<int>{1001, code}));
         EXPECT_EQ(dialog->getParent(), nullptr);
     }
+}
+
+TEST_F(ChallegeResultTest, BackPlaysAgain) {
+    BackKey::install();
+    eng::RefPtr<ChallegeResult> dialog(show(3, 5));
+    eng::Director::getInstance()->getEventDispatcher()->dispatchKeyPressed(eng::KeyCode::BACK);
+    battle_fixture::step(1);
+    EXPECT_EQ(codes, (std::vector<int>{1007}));
+    EXPECT_EQ(dialog->getParent(), nullptr);
 }
 
 TEST_F(ChallegeResultTest, ShowMeHidesTheDialogAndLeavesItInPlace) {

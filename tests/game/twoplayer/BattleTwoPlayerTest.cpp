@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "engine/input/EventDispatcher.h"
 #include "game/challenge/EndlessModeFixture.h"
+#include "shell/BackKey.h"
 
 namespace {
 
@@ -84,6 +86,15 @@ TEST_F(BattleTwoPlayerTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {
     battle_fixture::tap(centre(dialog->getLayoutRoot()->getChildByName("Button_main")));
     battle_fixture::step(1);
     EXPECT_EQ(codes, (std::vector<int>{1002}));
+    EXPECT_EQ(dialog->getParent(), nullptr);
+}
+
+TEST_F(BattleTwoPlayerTest, BackPlaysAgain) {
+    BackKey::install();
+    eng::RefPtr<BattleTwoPlayer> dialog(show(3, 0, 0));
+    eng::Director::getInstance()->getEventDispatcher()->dispatchKeyPressed(eng::KeyCode::BACK);
+    battle_fixture::step(1);
+    EXPECT_EQ(codes, (std::vector<int>{1008}));
     EXPECT_EQ(dialog->getParent(), nullptr);
 }
 
