@@ -171,8 +171,10 @@ eng::ui::Button* ChooseModel::createModelButton(SunModel* set, const eng::Vec2& 
         UiHelp::TexType::PLIST);
     if (!button) return nullptr;
     button->setTag(set->getId());
-    // An absent record reads as (0, 0, 0): a fresh set starts at 0.
-    const int index = DataManager::getInstance()->getSaveData(set->getId()).index;
+    // An absent record reads as (0, 0, 0): a fresh set starts at 0. So does a set whose
+    // damaged record holds an index it does not have; show where it will start.
+    int index = DataManager::getInstance()->getSaveData(set->getId()).index;
+    if (index < 0 || static_cast<size_t>(index) >= set->chapterIds.size()) index = 0;
     button->setUserData(indexAsUserData(index));
 
     const float w = button->getContentSize().width;

@@ -121,8 +121,8 @@ TEST_F(ChooseModelTest, ASetShowsItsReachedLevelAndStartsThere) {
     const Case cases[] = {
         {"never played", -1, "0", 0},
         {"index 5", 5, "5", 5},
-        {"index past the last level", 20, "20", 0},
-        {"negative index", -3, "-3", 0},
+        {"index past the last level", 20, "0", 0},
+        {"negative index", -3, "0", 0},
     };
     tables.addSet(11, 20);
     tables.setTheme(1001, {11});
