@@ -1,7 +1,6 @@
 #include "challenge/ChallegeResult.h"
 
-#include <algorithm>  // Required for: std::max()
-#include <cstdio>     // Required for: snprintf()
+#include <cstdio>  // Required for: snprintf()
 #include <new>
 
 #include "platform/AAdManager.h"
@@ -44,7 +43,7 @@ bool ChallegeResult::init(int score, int startRecord) {
     if (eng::Sprite* back = UiHelp::addImage("res/challenge/challege_result_back.jpg", this, eng::Vec2(0, 0), false)) {
         back->setPosition(ScreenUtil::halfWidth, ScreenUtil::halfHeight);
         // Covers the screen; what is too much in one direction lies beyond its edges.
-        back->setScale(std::max(ScreenUtil::scaleX, ScreenUtil::scaleY));
+        back->setScale(ScreenUtil::coverScale());
     }
     if (!placeLayout(kLayout)) return true;  // logged by the loader; a packaging fault
     bindButtons({{"Button_1", DIALOG_SHARE},

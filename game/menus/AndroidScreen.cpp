@@ -1,6 +1,5 @@
 #include "menus/AndroidScreen.h"
 
-#include <algorithm>
 #include <cstdlib>  // Required for: srand48()
 
 #include "data/XmlCache.h"
@@ -28,7 +27,7 @@ bool AndroidScreen::init() {
     ScreenUtil::init();
     eng::Sprite* picture =
         UiHelp::addImage("Default.jpg", this, eng::Vec2(ScreenUtil::halfWidth, ScreenUtil::halfHeight), false, 0);
-    if (picture) picture->setScale(std::max(ScreenUtil::scaleX, ScreenUtil::scaleY));
+    if (picture) picture->setScale(ScreenUtil::coverScale());
     runAction(eng::Sequence::create(eng::DelayTime::create(kServicesDelay),
                                     eng::CallFunc::create([this] { addData(); }), eng::DelayTime::create(kMenuDelay),
                                     eng::CallFunc::create([this] { goChangeScene(); })));

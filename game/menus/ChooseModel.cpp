@@ -1,6 +1,5 @@
 #include "menus/ChooseModel.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>   // Required for: snprintf()
@@ -57,7 +56,7 @@ ChooseModel::~ChooseModel() { eng::Director::getInstance()->getTextureCache()->r
 
 bool ChooseModel::init() {
     if (!GameLayer::init()) return false;
-    const float cover = std::max(ScreenUtil::scaleX, ScreenUtil::scaleY);
+    const float cover = ScreenUtil::coverScale();
     const eng::Vec2 centre(ScreenUtil::halfWidth, ScreenUtil::halfHeight);
     if (eng::Sprite* bg = UiHelp::addImage("res/choosemodel/choose_model_back_ground.jpg", this, centre, false, -1)) {
         bg->setScale(cover);
@@ -173,8 +172,7 @@ eng::ui::Button* ChooseModel::createModelButton(SunModel* set, const eng::Vec2& 
     button->setTag(set->getId());
     // An absent record reads as (0, 0, 0): a fresh set starts at 0. So does a set whose
     // damaged record holds an index it does not have; show where it will start.
-    int index = DataManager::getInstance()->getSaveData(set->getId()).index;
-    if (index < 0 || static_cast<size_t>(index) >= set->chapterIds.size()) index = 0;
+    const int index = startIndex(DataManager::getInstance()->getSaveData(set->getId()).index, set->chapterIds.size());
     button->setUserData(indexAsUserData(index));
 
     const float w = button->getContentSize().width;
@@ -233,7 +231,7 @@ void ChooseModel::startSunModel(eng::Ref* sender, eng::ui::Widget::TouchEventTyp
     auto* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
     const int id = node->getTag();
-    const int stored = userDataAsIndex(node);
+    const int start = userDataAsIndex(node);  // the reached level, already within the set
     XmlCache* cache = XmlCache::instance();
     SunModel* set = cache->getDataById(id, cache->sunModelMap);
     if (!set) return;
@@ -243,7 +241,7 @@ void ChooseModel::startSunModel(eng::Ref* sender, eng::ui::Widget::TouchEventTyp
     GameScene* scene = control->getCurScene();
     // The scene just built holds a battle layer, set up but not yet on stage.
     auto* battle = scene ? dynamic_cast<BattleLayer*>(scene->getLayer()) : nullptr;
-    if (battle) battle->setSunData(set, startIndex(stored, set->chapterIds.size()));
+    if (battle) battle->setSunData(set, start);
 }
 
 void ChooseModel::createFly() {

@@ -1,7 +1,5 @@
 #include "menus/WelcomLayer.h"
 
-#include <algorithm>
-
 #include "BuildSettings.h"
 #include "data/XmlCache.h"
 #include "engine/core/Director.h"
@@ -70,7 +68,7 @@ bool WelcomLayer::init() {
     }
     if (eng::Sprite* band =
             UiHelp::addImage("res/general/back_down.png", this, eng::Vec2(ScreenUtil::halfWidth, 0), false, 0)) {
-        band->setScale(std::max(ScreenUtil::scaleX, ScreenUtil::scaleY));
+        band->setScale(ScreenUtil::coverScale());
         band->setAnchorPoint(eng::Vec2(0.5f, 0));
     }
     createPlane();

@@ -1,7 +1,5 @@
 #include "shell/AppLayer.h"
 
-#include <algorithm>
-
 #include "engine/nodes/Sprite.h"
 #include "shell/CreateFunc.h"
 #include "ui/ScreenUtil.h"
@@ -13,7 +11,7 @@ bool AppLayer::init() {
     if (!GameLayer::init()) return false;
     auto* bg = eng::Sprite::create(UI_BG_FILE);
     if (!bg) return true;  // a missing background is a packaging fault; the layer still works
-    bg->setScale(std::max(ScreenUtil::scaleX, ScreenUtil::scaleY));
+    bg->setScale(ScreenUtil::coverScale());
     bg->setPosition(320 * ScreenUtil::scaleX, 480 * ScreenUtil::scaleY);
     addChild(bg);
     return true;

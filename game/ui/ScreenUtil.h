@@ -9,11 +9,14 @@ public:
 
     static void init();
 
-    static float width;   // window width in pixels (equals the design width)
+    static float width;  // window width in pixels (equals the design width)
     static float height;
     static float halfWidth;
     static float halfHeight;
-    static float scaleX;  // width / 1334
-    static float scaleY;  // height / 750
+    static float scaleX;         // width / 1334
+    static float scaleY;         // height / 750
     static float standardScale;  // the smaller of scaleX and scaleY
+    // The larger of scaleX and scaleY: a picture drawn for the design area, scaled by it,
+    // covers the whole screen (what is too much lies beyond an edge).
+    static float coverScale() { return scaleX > scaleY ? scaleX : scaleY; }
 };
