@@ -37,9 +37,7 @@ TEST_F(BattleTest, OpenBattleWithoutALevelResumesWhereTheSetWasLeft) {
 }
 
 TEST_F(BattleTest, OpenModeSwitchesToTheChallengeOrTheTwoPlayerScreen) {
-    XmlCache* cache = XmlCache::instance();
-    const std::vector<Chapter*> kept = cache->allChapters;
-    cache->allChapters = {cache->chapterMap.at(battle_fixture::kSetId * 100)};
+    battle_fixture::DrawnChapters chapters({XmlCache::instance()->chapterMap.at(battle_fixture::kSetId * 100)});
     EXPECT_FALSE(BattleLaunch::openMode(StartMode::SET));
     ASSERT_TRUE(BattleLaunch::openMode(StartMode::CHALLENGE));
     EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_CHALLEGE);
@@ -47,10 +45,9 @@ TEST_F(BattleTest, OpenModeSwitchesToTheChallengeOrTheTwoPlayerScreen) {
     EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_TWO_PLAYER);
 
     // Content without a chapter: the mode is refused and the screen stays.
-    cache->allChapters.clear();
+    chapters.set({});
     EXPECT_FALSE(BattleLaunch::openMode(StartMode::CHALLENGE));
     EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_TWO_PLAYER);
-    cache->allChapters = kept;
 }
 
 // A start the content does not hold is refused with what there is.

@@ -191,4 +191,13 @@ void setPoints(int level, const std::string& text) {
     writeText(install().root, icon + "_2.txt", text);
 }
 
+DrawnChapters::DrawnChapters() {
+    XmlCache::instance()->joinThread();  // the load thread fills the table: it ends first
+    m_kept = XmlCache::instance()->allChapters;
+}
+
+DrawnChapters::~DrawnChapters() { XmlCache::instance()->allChapters = m_kept; }
+
+void DrawnChapters::set(const std::vector<Chapter*>& chapters) { XmlCache::instance()->allChapters = chapters; }
+
 }  // namespace battle_fixture

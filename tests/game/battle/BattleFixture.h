@@ -4,8 +4,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/base/Types.h"
+
+class Chapter;
 
 namespace battle_fixture {
 
@@ -42,6 +45,21 @@ void step(int frames);
 void tap(const eng::Vec2& where, int id = 5);
 void press(const eng::Vec2& where, int id = 5);
 void release(const eng::Vec2& where, int id = 5);
+// The chapters the endless modes draw from, for one test: what the table held when this was
+// made comes back when it goes.
+class DrawnChapters {
+public:
+    DrawnChapters();
+    explicit DrawnChapters(const std::vector<Chapter*>& chapters) : DrawnChapters() { set(chapters); }
+    ~DrawnChapters();
+    DrawnChapters(const DrawnChapters&) = delete;
+    DrawnChapters& operator=(const DrawnChapters&) = delete;
+    void set(const std::vector<Chapter*>& chapters);
+
+private:
+    std::vector<Chapter*> m_kept;
+};
+
 // A PNG of the running scene, under the build tree's "screenshots" folder; returns its path.
 std::string screenshot(const std::string& name);
 

@@ -175,11 +175,7 @@ TEST_F(BattleZoomTest, ANewLevelStartsAtOneX) {
 
 TEST_F(BattleZoomTest, ZoomIsOffInTheTwoPlayerBattle) {
     // The match opens only with a chapter to draw: the fixture's first level.
-    struct Chapters {
-        std::vector<Chapter*> kept = XmlCache::instance()->allChapters;
-        ~Chapters() { XmlCache::instance()->allChapters = kept; }
-    } chapters;
-    XmlCache::instance()->allChapters = {XmlCache::instance()->chapterMap.at(set()->chapterIds.front())};
+    const battle_fixture::DrawnChapters chapters({XmlCache::instance()->chapterMap.at(set()->chapterIds.front())});
     MainControl::getInstance()->changeScene(SCENE_TWO_PLAYER);
     battle = dynamic_cast<BattleLayer*>(MainControl::getInstance()->getCurScene()->getLayer());
     ASSERT_NE(battle, nullptr);

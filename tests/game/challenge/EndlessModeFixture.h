@@ -52,16 +52,14 @@ protected:
         for (int level = 0; level < battle_fixture::kLevels; ++level) {
             battle_fixture::setPoints(level, battle_fixture::kFivePoints);
         }
-        XmlCache* cache = XmlCache::instance();
-        keptChapters = cache->allChapters;
-        cache->allChapters.clear();
+        std::vector<Chapter*> levels;
         for (int level = 0; level < battle_fixture::kLevels; ++level) {
-            cache->allChapters.push_back(cache->chapterMap.at(battle_fixture::kSetId * 100 + level));
+            levels.push_back(XmlCache::instance()->chapterMap.at(battle_fixture::kSetId * 100 + level));
         }
+        chapters.set(levels);
         writeRecord(0);
     }
     void TearDown() override {
-        XmlCache::instance()->allChapters = keptChapters;
         keepCurrentScene();
         eng::Director::getInstance()->reset();
     }
@@ -126,5 +124,5 @@ protected:
     }
 
     BattleLayer* battle = nullptr;  // observed; owned by the running scene
-    std::vector<Chapter*> keptChapters;
+    battle_fixture::DrawnChapters chapters;
 };

@@ -38,18 +38,16 @@ ContentTables::ContentTables() {
     cache->joinThread();
     m_savedModels = cache->modelMap;
     m_savedSets = cache->sunModelMap;
-    m_savedChapters = cache->allChapters;
     // Every test starts with the three themes empty, and one chapter without pictures so
     // that the endless modes open.
     for (int theme : {1001, 1002, 1003}) setTheme(theme, {});
-    cache->allChapters = {&m_blankChapter};
+    m_chapters.set({&m_blankChapter});
 }
 
 ContentTables::~ContentTables() {
     XmlCache* cache = XmlCache::instance();
     cache->modelMap = m_savedModels;
     cache->sunModelMap = m_savedSets;
-    cache->allChapters = m_savedChapters;
     for (Model* m : m_models) delete m;
     for (SunModel* s : m_sets) delete s;
 }

@@ -11,6 +11,7 @@
 
 #include "data/XmlCache.h"
 #include "engine/Engine.h"
+#include "game/battle/BattleFixture.h"
 #include "shell/GameScene.h"
 #include "shell/MainControl.h"
 #include "support/TestEnv.h"
@@ -48,8 +49,8 @@ public:
 private:
     std::map<int, Model*> m_savedModels;
     std::map<int, SunModel*> m_savedSets;
-    std::vector<Chapter*> m_savedChapters;
     Chapter m_blankChapter;
+    battle_fixture::DrawnChapters m_chapters;
     std::vector<Model*> m_models;
     std::vector<SunModel*> m_sets;
 };

@@ -7,6 +7,7 @@
 #include "data/XmlCache.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/TextureCache.h"
+#include "game/battle/BattleFixture.h"
 #include "game/ui/TinyPng.h"
 #include "menus/AndroidScreen.h"
 #include "menus/ChooseModel.h"
@@ -22,18 +23,10 @@ eng::Scene* running() { return eng::Director::getInstance()->getRunningScene(); 
 
 class MainControlTest : public qbtest::SceneTest {
 protected:
-    // The endless modes open only with a chapter to play: give them one without pictures.
-    void SetUp() override {
-        SceneTest::SetUp();
-        kept = XmlCache::instance()->allChapters;
-        static Chapter blank;
-        XmlCache::instance()->allChapters = {&blank};
-    }
     // The splash starts the content load thread; it writes the tables, so it must end
     // before they are put back and before the process ends.
     void TearDown() override {
         Singleton<XmlCache>::instance()->joinThread();
-        XmlCache::instance()->allChapters = kept;
         SceneTest::TearDown();
     }
     MainControl* control() { return MainControl::getInstance(); }
@@ -43,7 +36,9 @@ protected:
         qbtest::stepFrames(1);
         return control()->getCurScene();
     }
-    std::vector<Chapter*> kept;
+    // The endless modes open only with a chapter to play: one without pictures.
+    Chapter blank;
+    battle_fixture::DrawnChapters chapters{{&blank}};
 };
 
 TEST_F(MainControlTest, TheShowingIdKeepsTheRunningScreenForMenusBattleAndSplash) {

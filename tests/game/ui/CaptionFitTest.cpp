@@ -78,8 +78,7 @@ protected:
     BattleLayer* openMode(SceneId id) {
         level.id = 1;
         level.icon = "food_01_01";
-        chapters.kept = XmlCache::instance()->allChapters;
-        XmlCache::instance()->allChapters = {&level};
+        chapters.set({&level});
         // From the main menu, as a player comes: its sheet holds the prop buttons' badges.
         MainControl::getInstance()->changeScene(SCENE_WELCOM);
         battle_fixture::step(1);
@@ -92,10 +91,7 @@ protected:
 
     eng::Scene* scene = nullptr;  // observed
     Chapter level;
-    struct Chapters {
-        std::vector<Chapter*> kept = XmlCache::instance()->allChapters;
-        ~Chapters() { XmlCache::instance()->allChapters = kept; }
-    } chapters;
+    battle_fixture::DrawnChapters chapters;
 };
 
 TEST_P(CaptionFitTest, PauseDialog) {
