@@ -5,6 +5,7 @@
 # no --start: the bot goes from the main menu through single player and the chooser, whose
 # first set shown is the first set of the food theme, the first of the table.
 cmake_minimum_required(VERSION 3.16)
+include("${CMAKE_CURRENT_LIST_DIR}/../support/Le32.cmake")
 
 set(assets_flag "")
 set(root "${SOURCE_DIR}")
@@ -41,16 +42,6 @@ if(NOT EXISTS "${WORK_DIR}/history.dat")
 endif()
 file(READ "${WORK_DIR}/history.dat" bytes HEX)
 string(LENGTH "${bytes}" hex_length)
-
-# A little-endian 32-bit integer from 8 hex digits.
-function(le32 hex out)
-  string(SUBSTRING "${hex}" 6 2 b3)
-  string(SUBSTRING "${hex}" 4 2 b2)
-  string(SUBSTRING "${hex}" 2 2 b1)
-  string(SUBSTRING "${hex}" 0 2 b0)
-  math(EXPR value "0x${b3}${b2}${b1}${b0}")
-  set(${out} ${value} PARENT_SCOPE)
-endfunction()
 
 set(found FALSE)
 set(offset 0)

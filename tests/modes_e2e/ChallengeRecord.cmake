@@ -1,6 +1,7 @@
 # Runs `quibbet --headless --data-dir D --start challenge --autoplay --frames 12000`, then
 # reads D/record.dat: one little-endian 32-bit integer, the best score, above 0.
 cmake_minimum_required(VERSION 3.16)
+include("${CMAKE_CURRENT_LIST_DIR}/../support/Le32.cmake")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
@@ -18,11 +19,7 @@ string(LENGTH "${bytes}" hex_length)
 if(NOT hex_length EQUAL 8)
   message(FATAL_ERROR "record.dat holds ${hex_length} hex digits, not one 32-bit integer")
 endif()
-string(SUBSTRING "${bytes}" 6 2 b3)
-string(SUBSTRING "${bytes}" 4 2 b2)
-string(SUBSTRING "${bytes}" 2 2 b1)
-string(SUBSTRING "${bytes}" 0 2 b0)
-math(EXPR record "0x${b3}${b2}${b1}${b0}")
+le32(${bytes} record)
 message(STATUS "record: ${record}")
 if(record LESS 1)
   message(FATAL_ERROR "the run left a record of ${record}\n${err}")
