@@ -9,7 +9,7 @@
 #include "battle/BattleLayer.h"
 #include "engine/Engine.h"
 #include "shell/AppDelegate.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 
 namespace gamebench {
 

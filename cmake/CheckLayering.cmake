@@ -6,18 +6,31 @@
 #
 # An include is checked against every place the compilers of this tree could find it: the
 # including file's own folder, the repository root and game/ (the game's include directory).
+cmake_minimum_required(VERSION 3.16)  # IN_LIST
 if(NOT ROOT)
   message(FATAL_ERROR "usage: cmake -DROOT=<source tree> -P CheckLayering.cmake")
 endif()
 get_filename_component(ROOT "${ROOT}" ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/GameFloors.cmake)
 
 # One rule a row: <folders>|<forbidden: folders, or SDL>|<why>, folders relative to the root
 # and separated by commas.
 set(RULES
     "game|SDL|the game reaches SDL only through the engine"
     "engine|game|the engine knows nothing of the game"
-    "engine/base,engine/actions,engine/sched,engine/nodes,engine/ui,engine/input,engine/audio,engine/layout|engine/platform|only the frame loop's core and the host program reach the platform layer"
-    "game/state,game/rewards|game/menus,game/battle|state and rewards are below the screens")
+    "engine/base,engine/actions,engine/sched,engine/nodes,engine/ui,engine/input,engine/audio,engine/layout|engine/platform|only the frame loop's core and the host program reach the platform layer")
+
+# The game's floors: each folder may include only the folders below it.
+set(above "")
+set(floors ${GAME_FLOORS})
+list(REVERSE floors)
+foreach(floor IN LISTS floors)
+  if(above)
+    list(JOIN above "," forbidden)
+    list(APPEND RULES "game/${floor}|${forbidden}|game/${floor} includes only the folders below it")
+  endif()
+  list(APPEND above "game/${floor}")
+endforeach()
 
 set(SDL_HEADER_REGEX "^(SDL2/)?SDL[A-Za-z0-9_]*\\.h$")
 
@@ -57,6 +70,19 @@ function(breaks out file name forbidden)
 endfunction()
 
 set(breaches 0)
+
+# A folder of the game that stands on no floor is in no library: its code would not be built.
+file(GLOB game_entries LIST_DIRECTORIES true "${ROOT}/game/*")
+foreach(entry IN LISTS game_entries)
+  get_filename_component(folder "${entry}" NAME)
+  if(IS_DIRECTORY "${entry}" AND NOT folder IN_LIST GAME_FLOORS)
+    file(GLOB_RECURSE held "${entry}/*.h" "${entry}/*.cpp")
+    if(held)
+      message(NOTICE "game/${folder}: holds code but stands on no floor of cmake/GameFloors.cmake")
+      math(EXPR breaches "${breaches} + 1")
+    endif()
+  endif()
+endforeach()
 foreach(rule IN LISTS RULES)
   string(REPLACE "|" ";" fields "${rule}")
   list(GET fields 0 checked)

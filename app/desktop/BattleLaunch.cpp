@@ -1,10 +1,10 @@
 #include "BattleLaunch.h"
 
-#include "battle/AutoPlayer.h"
+#include "shell/AutoPlayer.h"
 #include "battle/BattleLayer.h"
 #include "data/XmlCache.h"
 #include "engine/Engine.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 #include "state/DataManager.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "engine/input/EventDispatcher.h"
 #include "platform/ShareSdk.h"
 #include "shell/BackKey.h"
-#include "shell/GameLayer.h"
-#include "shell/GameScene.h"
-#include "shell/MainControl.h"
-#include "state/LanguageFile.h"
+#include "kit/GameLayer.h"
+#include "kit/GameScene.h"
+#include "kit/MainControl.h"
+#include "ui/LanguageFile.h"
 #include "state/MusicManager.h"
 
 bool DesktopApp::applicationDidFinishLaunching() {

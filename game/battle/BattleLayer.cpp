@@ -13,8 +13,8 @@
 #include "dialogs/BattleWin.h"
 #include "platform/AAdManager.h"
 #include "platform/ShareManager.h"
-#include "shell/CreateFunc.h"
-#include "shell/MainControl.h"
+#include "kit/CreateFunc.h"
+#include "kit/MainControl.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MButton.h"
@@ -59,6 +59,8 @@ void BattleLayer::setLabelNumber(eng::Label* label, int n) {
 
 bool BattleLayer::init() {
     if (!GameLayer::init()) return false;
+    listen(DataManager::propsChanged, [this] { updatePropsLable(); });
+    listen(DataManager::pauseLogoChanged, [this](bool visible) { updatePause(visible); });
     if (eng::Sprite* back = UiHelp::addImage("res/welcom/welcom_back.jpg", this,
                                              eng::Vec2(ScreenUtil::halfWidth, ScreenUtil::halfHeight), false, 0, -1)) {
         const eng::Size pic = back->getContentSize();

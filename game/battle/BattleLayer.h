@@ -18,8 +18,8 @@
 #include "battle/PictureZoom.h"
 #include "battle/TimerBar.h"
 #include "engine/Engine.h"
-#include "shell/GameLayer.h"
-#include "shell/GameScene.h"
+#include "kit/GameLayer.h"
+#include "kit/GameScene.h"
 
 class Chapter;
 class SunModel;

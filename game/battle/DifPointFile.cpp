@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>  // Required for: strtoll()
 
-#include "ui/StringUtil.h"
+#include "kit/StringUtil.h"
 
 namespace DifPointFile {
 

@@ -4,7 +4,7 @@
 #include <cstdio>  // Required for: snprintf()
 
 #include "battle/BattleTimers.h"
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 
 TimerBar::TimerBar(float allTime, TimeBarType type) : m_allTime(allTime), m_curTime(allTime), m_type(type) {}
 

@@ -4,8 +4,8 @@
 
 #include "challenge/ChallegeResult.h"
 #include "challenge/ChallengeRules.h"
-#include "shell/CreateFunc.h"
-#include "shell/MainControl.h"
+#include "kit/CreateFunc.h"
+#include "kit/MainControl.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/ScreenUtil.h"

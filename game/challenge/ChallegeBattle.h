@@ -4,7 +4,7 @@
 // else (opening, curtains, hit test, misses, props, pause) is the single-player battle's.
 #pragma once
 
-#include "challenge/EndlessBattle.h"
+#include "battle/EndlessBattle.h"
 
 class ChallegeBattle : public EndlessBattle {
 public:

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "ui/StringUtil.h"
+#include "kit/StringUtil.h"
 
 namespace table_fields {
 

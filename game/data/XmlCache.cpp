@@ -1,7 +1,6 @@
 #include "data/XmlCache.h"
 
 #include "engine/base/Log.h"
-#include "state/DataManager.h"
 
 std::vector<std::string> XmlCache::m_strData;
 
@@ -12,13 +11,11 @@ XmlCache::~XmlCache() {
     for (Chapter* chapter : allChapters) delete chapter;  // the chapter table holds a subset
 }
 
-void XmlCache::loadAllData() {
+void XmlCache::loadAllData(AfterTables afterTables) {
     // One load per process: a second thread would add every record again.
     if (m_loadStarted) return;
     m_loadStarted = true;
-    // The save data's first getInstance happens on the load thread; make it here first so
-    // the two threads never race to create it.
-    DataManager::getInstance();
+    m_afterTables = afterTables;
     if (pthread_create(&thread, nullptr, &XmlCache::loadXmlPthread1, this) != 0) {
         eng::log("content load thread did not start; loading on the main thread");
         loadXmlPthread1(this);
@@ -30,9 +27,7 @@ void XmlCache::loadAllData() {
 void* XmlCache::loadXmlPthread1(void* arg) {
     XmlCache* cache = arg ? static_cast<XmlCache*>(arg) : Singleton<XmlCache>::instance();
     cache->loadTables();
-    // Last: the check of each progress record needs the chapter-set table.
-    DataManager::getInstance()->laodSaveFile(cache->sunModelMap, cache->sunModelLoaded);
-    DataManager::getInstance()->loadRecordFile();
+    if (cache->m_afterTables) cache->m_afterTables(*cache);
     return nullptr;
 }
 

@@ -14,9 +14,9 @@
 #include "data/Chapter.h"
 #include "data/Model.h"
 #include "data/SunModel.h"
-#include "shell/Singleton.h"
+#include "kit/Singleton.h"
 #include "xml/loadxml/CLoadXml.h"
-#include "xml/loadxml/LoadAll.h"
+#include "data/LoadAll.h"
 
 class XmlCache : public Singleton<XmlCache> {
 public:
@@ -25,8 +25,11 @@ public:
     XmlCache(const XmlCache&) = delete;
     XmlCache& operator=(const XmlCache&) = delete;
 
-    // Starts the load thread; called once, by the splash screen.
-    void loadAllData();
+    // What the load thread does once the tables are in (the player's state checks its
+    // records against them: see DataManager::startLoading).
+    using AfterTables = void (*)(XmlCache& cache);
+    // Starts the load thread; the first call only.
+    void loadAllData(AfterTables afterTables = nullptr);
     // The thread's body; its argument is the cache to fill (null: the game's instance).
     static void* loadXmlPthread1(void* cache);
     // Waits for the load thread when one was started and not yet joined; else returns at once.
@@ -65,6 +68,7 @@ private:
 
     pthread_t thread{};
     bool m_hasThread = false;  // pthread_t has no portable null value
+    AfterTables m_afterTables = nullptr;
     bool m_loadStarted = false;
 };
 

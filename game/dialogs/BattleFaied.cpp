@@ -1,7 +1,7 @@
 #include "dialogs/BattleFaied.h"
 
 #include "platform/AAdManager.h"
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MButton.h"

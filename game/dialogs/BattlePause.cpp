@@ -1,7 +1,7 @@
 #include "dialogs/BattlePause.h"
 
 #include "platform/AAdManager.h"
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 #include "state/MusicManager.h"
 #include "ui/MButton.h"
 #include "ui/MaskLayer.h"

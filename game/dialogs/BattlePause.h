@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "dialogs/DialogCode.h"
+#include "ui/DialogCode.h"
 #include "engine/Engine.h"
 #include "ui/GameDialog.h"
 

@@ -4,7 +4,7 @@
 #include <new>
 
 #include "platform/AAdManager.h"
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 #include "state/MusicManager.h"
 #include "ui/MaskLayer.h"
 

@@ -9,8 +9,9 @@
 #include "platform/ShareManager.h"
 #include "rewards/OnLineManager.h"
 #include "rewards/World.h"
-#include "shell/CreateFunc.h"
-#include "shell/MainControl.h"
+#include "kit/CreateFunc.h"
+#include "kit/MainControl.h"
+#include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
@@ -35,7 +36,7 @@ bool AndroidScreen::init() {
 }
 
 void AndroidScreen::addData() {
-    Singleton<XmlCache>::instance()->loadAllData();
+    DataManager::startLoading(*Singleton<XmlCache>::instance());
     ShareManager::getInstance()->initPlatformConfig();
     srand48(static_cast<long>(eng::sys::now()));
     OnLineManager::getInstance()->startThread(180);

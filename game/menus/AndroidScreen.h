@@ -2,8 +2,8 @@
 // background services started after 0.05 s, then the main menu with its music.
 #pragma once
 
-#include "shell/GameLayer.h"
-#include "shell/GameScene.h"
+#include "kit/GameLayer.h"
+#include "kit/GameScene.h"
 
 class AndroidScreen : public GameLayer {
 public:

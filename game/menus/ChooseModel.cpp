@@ -14,8 +14,8 @@
 #include "menus/ChooseModelFly.h"
 #include "menus/SkyPaths.h"
 #include "platform/AAdManager.h"
-#include "shell/CreateFunc.h"
-#include "shell/MainControl.h"
+#include "kit/CreateFunc.h"
+#include "kit/MainControl.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/ScreenUtil.h"
@@ -56,6 +56,7 @@ ChooseModel::~ChooseModel() { eng::Director::getInstance()->getTextureCache()->r
 
 bool ChooseModel::init() {
     if (!GameLayer::init()) return false;
+    listen(DataManager::propsChanged, [this] { updatePropsLable(); });
     const float cover = ScreenUtil::coverScale();
     const eng::Vec2 centre(ScreenUtil::halfWidth, ScreenUtil::halfHeight);
     if (eng::Sprite* bg = UiHelp::addImage("res/choosemodel/choose_model_back_ground.jpg", this, centre, false, -1)) {

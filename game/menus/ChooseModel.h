@@ -10,8 +10,8 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/PageView.h"
 #include "menus/PropCounters.h"
-#include "shell/GameLayer.h"
-#include "shell/GameScene.h"
+#include "kit/GameLayer.h"
+#include "kit/GameScene.h"
 
 class SunModel;
 

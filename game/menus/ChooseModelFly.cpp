@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "menus/SkyPaths.h"
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 #include "ui/ScreenUtil.h"
 
 namespace {

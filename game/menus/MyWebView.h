@@ -8,7 +8,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Layer.h"
 #include "engine/ui/WebView.h"
-#include "shell/GameLayer.h"
+#include "kit/GameLayer.h"
 
 class MyWebView : public GameLayer {
 public:

@@ -4,7 +4,7 @@
 
 #include "engine/actions/Actions.h"
 #include "menus/SkyPaths.h"
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 

@@ -11,11 +11,12 @@
 #include "menus/WelcomFly.h"
 #include "platform/AAdManager.h"
 #include "platform/ShareManager.h"
-#include "rewards/Gift.h"
+#include "menus/Gift.h"
 #include "rewards/OnLineManager.h"
 #include "rewards/World.h"
-#include "shell/CreateFunc.h"
-#include "shell/MainControl.h"
+#include "state/DataManager.h"
+#include "kit/CreateFunc.h"
+#include "kit/MainControl.h"
 #include "state/MusicManager.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
@@ -59,6 +60,8 @@ WelcomLayer::~WelcomLayer() { eng::Director::getInstance()->getTextureCache()->r
 
 bool WelcomLayer::init() {
     if (!GameLayer::init()) return false;
+    listen(DataManager::propsChanged, [this] { updatePropsLable(); });
+    listen(World::redDotChanged, [this](bool visible) { setRedVisiable(visible); });
     if (eng::Sprite* bg = UiHelp::addImage("res/welcom/welcom_back.jpg", this,
                                            eng::Vec2(ScreenUtil::halfWidth, ScreenUtil::halfHeight), false, 0)) {
         const eng::Size size = bg->getContentSize();

@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "menus/PropCounters.h"
-#include "shell/GameLayer.h"
-#include "shell/GameScene.h"
+#include "kit/GameLayer.h"
+#include "kit/GameScene.h"
 
 class WelcomLayer : public GameLayer {
 public:

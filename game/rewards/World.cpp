@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "rewards/Gift.h"
 #include "rewards/RewardDay.h"
-#include "shell/ScreenHooks.h"
 #include "state/DataManager.h"
 #include "state/SaveFile.h"
 
@@ -12,10 +10,11 @@ namespace {
 
 constexpr const char* kMoneyFile = "testGetMoney.dat";
 
-// The screen with the red dot (the main menu) when it is running, else null.
-eng::Node* runningMenu() { return ScreenHookTable::instance().redDotScreen(); }
+// Reaches the main menu when it is up; nothing else shows the dot.
+void showRedDot(bool visible) { World::redDotChanged.emit(visible); }
 
-void showRedDot(bool visible) { ScreenHookTable::instance().setRedVisiable(visible); }
+// The reward dialog listens only while it is open over the menu.
+bool rewardDialogOpen() { return World::rewardsChanged.hasListeners(); }
 
 }  // namespace
 
@@ -72,6 +71,12 @@ int World::adVideo(int& amount) {
     return kind;
 }
 
+int World::onLineSucce(int& amount) {
+    const int kind = DataManager::getInstance()->onLineFinish(amount);
+    setOnLineNum(getOnLineNum() + 1);
+    return kind;
+}
+
 // [SECTION] Claimable marks and the red dot
 
 void World::showVideoBack() {
@@ -94,11 +99,11 @@ int World::getDataNum(const ShareControlData& data, int limit) {
     return reward_day::claimsLeft(data, limit, reward_day::today());
 }
 
+// Without the menu up, the flag alone stays raised: the menu shows the dot from it when it
+// is next built.
 void World::setRedShow() {
     isRedShow = true;
-    eng::Node* menu = runningMenu();
-    if (!menu) return;
-    if (menu->getChildByTag(Gift::kTag)) {
+    if (rewardDialogOpen()) {
         isRedShow = false;  // the open dialog shows the rewards itself
         showRedDot(false);
     } else {
@@ -113,18 +118,13 @@ void World::setRedHid() {
 
 void World::updateUiByType(int type) {
     isRedShow = true;
-    eng::Node* menu = runningMenu();
-    if (!menu) return;  // the menu shows the dot from the flag when it is next built
-    auto* gift = dynamic_cast<Gift*>(menu->getChildByTag(Gift::kTag));
-    if (!gift) {
+    if (!rewardDialogOpen()) {
         showRedDot(true);
         return;
     }
     isRedShow = false;
     showRedDot(false);
-    if (type == 0) gift->updateVideoButton();
-    else if (type == 1) gift->updateShareButton();
-    else if (type == 2) gift->updateLoginButton();
+    rewardsChanged.emit(type);
 }
 
 // [SECTION] File

@@ -4,8 +4,9 @@
 // Main thread only: the host's calls are delivered on the engine's thread.
 #pragma once
 
+#include "kit/Signal.h"
+#include "kit/Singleton.h"
 #include "rewards/ShareControlData.h"
-#include "shell/Singleton.h"
 
 class World : public Singleton<World> {
 public:
@@ -22,6 +23,8 @@ public:
     int loginSucce(int& amount);
     void adSucce();
     int adVideo(int& amount);
+    // The online reward: no daily limit, counted for this run.
+    int onLineSucce(int& amount);
 
     void showVideoBack();   // the host reports a watched video
     void shareSucceBack();  // the share SDK reports a share
@@ -48,6 +51,12 @@ public:
     // Raises the dot; with the reward dialog open it refreshes row type instead
     // (0 video, 1 share, 2 login).
     void updateUiByType(int type);
+
+    // Shared by every instance, as the screens that show them are. The main menu listens to
+    // the red dot; the reward dialog, while it is open, to the rows it shows (the type
+    // above), so an open dialog is one that listens.
+    static inline Signal<bool> redDotChanged;
+    static inline Signal<int> rewardsChanged;
 
     void loadGetMoneyFile();
     void writeShareData();

@@ -5,8 +5,9 @@
 #include "engine/platform/GLView.h"
 #include "shell/BackKey.h"
 #include "shell/DesignSize.h"
-#include "shell/MainControl.h"
-#include "state/LanguageFile.h"
+#include "shell/LayerFactory.h"
+#include "kit/MainControl.h"
+#include "ui/LanguageFile.h"
 
 void AppDelegate::initGLContextAttrs() {
     eng::GLContextAttrs attrs;
@@ -33,6 +34,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
     eng::FileUtils::getInstance()->addSearchPath("res");
     language_file::applyAtStart();
+    LayerFactory::install();
     MainControl::getInstance()->startGame();
     BackKey::install();
     return true;

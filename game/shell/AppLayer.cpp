@@ -1,7 +1,7 @@
 #include "shell/AppLayer.h"
 
 #include "engine/nodes/Sprite.h"
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiText.h"
 

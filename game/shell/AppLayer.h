@@ -1,7 +1,7 @@
 // A layer with the shared background picture. No screen is built on it.
 #pragma once
 
-#include "shell/GameLayer.h"
+#include "kit/GameLayer.h"
 
 class AppLayer : public GameLayer {
 public:

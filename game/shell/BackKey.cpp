@@ -3,7 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
-#include "shell/GameLayer.h"
+#include "kit/GameLayer.h"
 
 namespace {
 

@@ -5,10 +5,12 @@
 #include "menus/AndroidScreen.h"
 #include "menus/ChooseModel.h"
 #include "menus/WelcomLayer.h"
-#include "shell/ScreenHooks.h"
+#include "kit/MainControl.h"
 #include "twoplayer/TwoPlayerBattle.h"
 
-GameScene* LayerFactory::createScene(SceneId id) {
+namespace LayerFactory {
+
+GameScene* createScene(SceneId id) {
     switch (id) {
         case SCENE_WELCOM: return WelcomLayer::createScene(id);
         case SCENE_CHOOSE: return ChooseModel::createScene(id);
@@ -20,11 +22,6 @@ GameScene* LayerFactory::createScene(SceneId id) {
     }
 }
 
-void LayerFactory::fillScreenHooks(ScreenHookTable& table) {
-    table.add(SCENE_WELCOM, ScreenHooks().props(&WelcomLayer::updatePropsLable).redDot(&WelcomLayer::setRedVisiable));
-    table.add(SCENE_CHOOSE, ScreenHooks().props(&ChooseModel::updatePropsLable));
-    // The challenge and the two-player battle are battle layers: the battle's calls serve them.
-    for (SceneId battle : {SCENE_BATTLE, SCENE_CHALLEGE, SCENE_TWO_PLAYER}) {
-        table.add(battle, ScreenHooks().props(&BattleLayer::updatePropsLable).pause(&BattleLayer::updatePause));
-    }
-}
+void install() { MainControl::getInstance()->setSceneMaker(&createScene); }
+
+}  // namespace LayerFactory

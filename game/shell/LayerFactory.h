@@ -1,16 +1,13 @@
-// Builds the scene of a screen id, and knows which calls each screen answers.
+// Builds the scene of a screen id: the one place that knows every screen.
 #pragma once
 
-#include "shell/GameScene.h"
-#include "shell/Singleton.h"
+#include "kit/GameScene.h"
 
-class ScreenHookTable;
+namespace LayerFactory {
 
-class LayerFactory : public Singleton<LayerFactory> {
-public:
-    virtual ~LayerFactory() = default;
-    // Null for an id outside 1..6.
-    static GameScene* createScene(SceneId id);
-    // One row per screen that answers the managers' calls (see shell/ScreenHooks.h).
-    static void fillScreenHooks(ScreenHookTable& table);
-};
+// Null for an id outside 1..6.
+GameScene* createScene(SceneId id);
+// Hands createScene to MainControl, which switches the screens; before anything switches.
+void install();
+
+}  // namespace LayerFactory

@@ -8,8 +8,6 @@
 #include "data/XmlCache.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
-#include "rewards/World.h"
-#include "shell/ScreenHooks.h"
 #include "state/SaveFile.h"
 
 namespace {
@@ -44,6 +42,17 @@ DataManager* DataManager::getInstance() {
     // A function-local static is created once even when two threads ask at once.
     static DataManager* const created = (m_instance = new DataManager());
     return created;
+}
+
+void DataManager::startLoading(XmlCache& cache) {
+    // The save data's first getInstance would happen on the load thread; make it here first
+    // so the two threads never race to create it.
+    getInstance();
+    cache.loadAllData([](XmlCache& tables) {
+        // Last: the check of each progress record needs the chapter-set table.
+        getInstance()->laodSaveFile(tables.sunModelMap, tables.sunModelLoaded);
+        getInstance()->loadRecordFile();
+    });
 }
 
 DataManager::DataManager() { loadFile(); }
@@ -193,12 +202,7 @@ int DataManager::grant(int threshold, int magnifiers, int& amount) {
     return 2;
 }
 
-int DataManager::onLineFinish(int& amount) {
-    int kind = grant(89, 1, amount);
-    World* world = Singleton<World>::instance();
-    world->setOnLineNum(world->getOnLineNum() + 1);
-    return kind;
-}
+int DataManager::onLineFinish(int& amount) { return grant(89, 1, amount); }
 
 int DataManager::shareFinish(int& amount) {
     int kind = grant(89, 5, amount);
@@ -227,7 +231,7 @@ int DataManager::adVideoFinish(int& amount) {
 // [SECTION] Display
 
 // Which screens show the counts, and which pause placeholder the host may hide, is the
-// screens' business: see shell/ScreenHooks.h.
-void DataManager::updatePropsUi() { ScreenHookTable::instance().updatePropsLable(); }
+// screens' business: they listen.
+void DataManager::updatePropsUi() { propsChanged.emit(); }
 
-void DataManager::hideLogo(bool /*visible*/) { ScreenHookTable::instance().updatePause(false); }
+void DataManager::hideLogo(bool /*visible*/) { pauseLogoChanged.emit(false); }

@@ -10,15 +10,20 @@
 #include <map>
 #include <vector>
 
+#include "kit/Signal.h"
 #include "state/GameProps.h"
 #include "state/SaveSunData.h"
 
 class SunModel;
+class XmlCache;
 
 class DataManager {
 public:
     // Safe against a first call from two threads at once.
     static DataManager* getInstance();
+    // Starts the content load on its thread (XmlCache::loadAllData); once the tables are
+    // in, the thread reads the saves and checks each progress record against them.
+    static void startLoading(XmlCache& cache);
     DataManager();  // reads "props.dat"; tests build their own
     virtual ~DataManager() = default;
 
@@ -50,6 +55,7 @@ public:
     // Each grant returns the kind granted (1 clock prop, 2 magnifiers) and sets amount to
     // the number of props of that kind really added (0 when a count at its cap refused
     // them); the odds come from srand48(now) then lrand48() % 100.
+    // The online grant; World::onLineSucce counts it.
     int onLineFinish(int& amount);
     int shareFinish(int& amount);
     int loginFinish(int& amount);
@@ -58,9 +64,16 @@ public:
     // The draw a grant at this second makes: 0..99.
     static int drawGrant();
 
+    // Tells the screens that show the prop counts (propsChanged).
     void updatePropsUi();
-    // Hides the pause dialog's placeholder while a battle runs; the argument is not used.
+    // Hides the pause dialog's placeholder while a battle runs (pauseLogoChanged(false));
+    // the argument is not used.
     void hideLogo(bool visible);
+
+    // Shared by every instance: the screens listen to the game's state, whichever object
+    // holds it.
+    static inline Signal<> propsChanged;
+    static inline Signal<bool> pauseLogoChanged;  // the placeholder's visibility
 
 private:
     // A clock prop when the draw is above threshold, else magnifiers more.

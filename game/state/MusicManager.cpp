@@ -3,8 +3,7 @@
 #include <cstdlib>  // Required for: lrand48()
 
 #include "engine/audio/AudioEngine.h"
-#include "shell/GameScene.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 #include "state/SaveFile.h"
 
 namespace {
@@ -68,8 +67,7 @@ const char* MusicManager::trackForScene(int sceneId) {
 void MusicManager::setMusicState(bool on) {
     isPlay = on ? 1 : 0;
     if (on) {
-        GameScene* scene = MainControl::getInstance()->getCurScene();
-        playBackGround(trackForScene(scene ? scene->getSceneID() : SCENE_NONE));
+        playBackGround(trackForScene(MainControl::getInstance()->getCurSceneId()));
     } else {
         // Effects too: switching off cuts whatever is playing.
         eng::AudioEngine::stopAll();

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/AAdManager.h"
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 #include "state/MusicManager.h"
 #include "twoplayer/TwoPlayerRules.h"
 #include "ui/MaskLayer.h"

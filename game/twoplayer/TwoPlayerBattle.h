@@ -5,7 +5,7 @@
 // when both clocks are empty. Every finger is a touch of its own, so both play at once.
 #pragma once
 
-#include "challenge/EndlessBattle.h"
+#include "battle/EndlessBattle.h"
 
 class TwoPlayerBattle : public EndlessBattle {
 public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>  // Required for: std::min()
 
-#include "dialogs/DialogCode.h"
+#include "ui/DialogCode.h"
 #include "engine/base/Log.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/nodes/Layer.h"

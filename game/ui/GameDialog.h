@@ -14,7 +14,7 @@
 #include <initializer_list>
 
 #include "engine/ui/Widget.h"
-#include "shell/GameLayer.h"
+#include "kit/GameLayer.h"
 
 class GameDialog : public GameLayer {
 public:

@@ -5,7 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/ui/ImageView.h"
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 
 MaskLayer* MaskLayer::createLayer(int opacity) {
     return setUpGameNodeBy(new (std::nothrow) MaskLayer(), &MaskLayer::initWithOpacity, opacity);

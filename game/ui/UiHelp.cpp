@@ -5,7 +5,7 @@
 #include "engine/nodes/TextureCache.h"
 #include "ui/MButton.h"
 #include "ui/ScreenUtil.h"
-#include "ui/StringUtil.h"
+#include "kit/StringUtil.h"
 
 namespace {
 

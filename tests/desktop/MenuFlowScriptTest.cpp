@@ -19,7 +19,7 @@
 #include "engine/Engine.h"
 #include "menus/ChooseModel.h"
 #include "shell/AppDelegate.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 #include "support/TestEnv.h"
 
 namespace {

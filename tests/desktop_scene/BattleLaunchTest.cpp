@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/BattleTestSupport.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 #include "state/DataManager.h"
 
 namespace {

@@ -12,8 +12,9 @@ set(CLEAN_FILES
     "engine/platform/GLView.h|"
     "game/data/XmlCache.h|"
     "game/menus/WelcomLayer.h|"
+    "game/menus/WelcomLayer.cpp|#include \"battle/BattleLayer.h\"\n#include \"../state/DataManager.h\""
     "game/battle/BattleLayer.h|"
-    "game/battle/BattleLayer.cpp|#include \"state/DataManager.h\"\n#include \"menus/WelcomLayer.h\""
+    "game/battle/BattleLayer.cpp|#include \"state/DataManager.h\"\n#include \"data/XmlCache.h\""
     "game/state/DataManager.h|"
     "game/state/DataManager.cpp|#include \"state/DataManager.h\"\n#include \"data/XmlCache.h\"\n#include \"engine/base/Clock.h\"\n// #include <SDL.h> is the engine's business\n#include <cstdlib>")
 
@@ -27,9 +28,14 @@ set(BREACHES
     "engine/ui/Menu.cpp|#include \"menus/WelcomLayer.h\"|the engine knows nothing of the game"
     "engine/nodes/Sprite.cpp|#include \"engine/platform/GLView.h\"|only the frame loop's core and the host program reach the platform layer"
     "engine/audio/Mixer.cpp|#include \"../platform/GLView.h\"|only the frame loop's core and the host program reach the platform layer"
-    "game/state/Save.cpp|#include \"battle/BattleLayer.h\"|state and rewards are below the screens"
-    "game/rewards/World.h|#include \"../menus/WelcomLayer.h\"|state and rewards are below the screens"
-    "game/rewards/Gift.cpp|#include \"battle/BattleLayer.h\"|state and rewards are below the screens")
+    "game/state/Save.cpp|#include \"battle/BattleLayer.h\"|game/state includes only the folders below it"
+    "game/rewards/World.h|#include \"../menus/WelcomLayer.h\"|game/rewards includes only the folders below it"
+    "game/battle/Gesture.cpp|#include \"menus/WelcomLayer.h\"|game/battle includes only the folders below it"
+    "game/data/XmlCache.cpp|#include \"state/DataManager.h\"|game/data includes only the folders below it"
+    "game/kit/Signal.h|#include \"data/XmlCache.h\"|game/kit includes only the folders below it")
+
+# A folder on no floor: its code is in no library.
+set(STRAY_FOLDER "game/extras")
 
 function(write_tree dir)
   file(REMOVE_RECURSE "${dir}")
@@ -75,6 +81,14 @@ foreach(breach IN LISTS BREACHES)
     string(APPEND failures "${path} with '${line}' (exit ${rc}):\n${text}\n")
   endif()
 endforeach()
+
+write_tree("${WORK_DIR}/stray")
+file(WRITE "${WORK_DIR}/stray/${STRAY_FOLDER}/Thing.cpp" "")
+run_checker("${WORK_DIR}/stray" rc text)
+string(FIND "${text}" "${STRAY_FOLDER}: holds code but stands on no floor" named)
+if(rc EQUAL 0 OR named EQUAL -1)
+  string(APPEND failures "${STRAY_FOLDER} (exit ${rc}):\n${text}\n")
+endif()
 
 if(failures)
   message(FATAL_ERROR "${failures}")

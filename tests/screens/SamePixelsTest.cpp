@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "BattleLaunch.h"
-#include "battle/AutoPlayer.h"
+#include "shell/AutoPlayer.h"
 #include "battle/BattleLayer.h"
 #include "battle/TimerBar.h"
 #include "engine/Engine.h"
 #include "engine/TestPictures.h"
 #include "shell/AppDelegate.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 #include "support/TestEnv.h"
 
 namespace {

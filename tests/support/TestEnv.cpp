@@ -15,6 +15,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
 #include "engine/platform/GLView.h"
+#include "shell/LayerFactory.h"
 
 namespace qbtest {
 
@@ -69,6 +70,7 @@ void resetDirector() {
     fu->setDefaultResourceRootPath(sourceDir());
     fu->setSearchPaths({"res"});
     fu->setWritablePath(scratchDir() + "writable/");
+    LayerFactory::install();  // as the game's start does
 }
 
 void runScene(Scene* scene) {

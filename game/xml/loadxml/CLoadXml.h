@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/Singleton.h"
+#include "kit/Singleton.h"
 
 class CLoadXml : public Singleton<CLoadXml> {
 public:

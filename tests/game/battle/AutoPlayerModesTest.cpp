@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "battle/AutoPlayer.h"
+#include "shell/AutoPlayer.h"
 #include "challenge/ChallegeBattle.h"
 #include "challenge/ChallegeResult.h"
 #include "game/challenge/EndlessModeFixture.h"

@@ -1,10 +1,10 @@
-#include "battle/AutoPlayer.h"
+#include "shell/AutoPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include "dialogs/BattleFaied.h"
 #include "game/battle/BattleTestSupport.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 #include "state/DataManager.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "dialogs/BattleWin.h"
 #include "engine/nodes/TextureCache.h"
 #include "game/battle/BattleTestSupport.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 #include "support/TestEnv.h"
 #include "ui/MButton.h"
 

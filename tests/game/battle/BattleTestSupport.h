@@ -6,8 +6,8 @@
 #include "battle/BattleLayer.h"
 #include "data/XmlCache.h"
 #include "game/battle/BattleFixture.h"
-#include "shell/GameScene.h"
-#include "shell/MainControl.h"
+#include "kit/GameScene.h"
+#include "kit/MainControl.h"
 #include "state/DataManager.h"
 
 // MainControl only observes the scene it switched to; a director reset would leave it

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "challenge/ChapterDraw.h"
+#include "battle/ChapterDraw.h"
 #include "engine/base/Clock.h"
 
 namespace {

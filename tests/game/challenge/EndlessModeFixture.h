@@ -16,7 +16,7 @@
 #include "data/XmlCache.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/BattleTestSupport.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 #include "state/DataManager.h"
 #include "support/TestEnv.h"
 

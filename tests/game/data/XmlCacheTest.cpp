@@ -154,9 +154,9 @@ TEST(XmlCacheThreadTest, TheLoadThreadFillsTheTablesThenChecksTheSaveFilesAgains
     cache.joinThread();  // nothing started yet: returns at once
 
     testing::internal::CaptureStdout();
-    cache.loadAllData();
+    DataManager::startLoading(cache);
     cache.joinThread();
-    cache.loadAllData();  // a second start loads nothing twice
+    DataManager::startLoading(cache);  // a second start loads nothing twice
     cache.joinThread();
     const std::string out = testing::internal::GetCapturedStdout();
 

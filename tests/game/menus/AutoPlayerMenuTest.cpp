@@ -2,7 +2,7 @@
 // the chooser, and no tap while a switch to another screen is on its way.
 #include <gtest/gtest.h>
 
-#include "battle/AutoPlayer.h"
+#include "shell/AutoPlayer.h"
 #include "battle/BattleLayer.h"
 #include "game/menus/MenuFixture.h"
 #include "menus/ChooseModel.h"

@@ -11,7 +11,7 @@
 #include "game/menus/MenuFixture.h"
 #include "menus/MyWebView.h"
 #include "menus/WelcomLayer.h"
-#include "rewards/Gift.h"
+#include "menus/Gift.h"
 #include "rewards/OnLineManager.h"
 #include "support/CaptionFit.h"
 #include "ui/UiLanguage.h"

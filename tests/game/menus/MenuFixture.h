@@ -12,8 +12,8 @@
 #include "data/XmlCache.h"
 #include "engine/Engine.h"
 #include "game/battle/BattleFixture.h"
-#include "shell/GameScene.h"
-#include "shell/MainControl.h"
+#include "kit/GameScene.h"
+#include "kit/MainControl.h"
 #include "support/TestEnv.h"
 
 namespace menu_fixture {

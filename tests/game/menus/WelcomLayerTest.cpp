@@ -7,7 +7,7 @@
 #include "game/menus/MenuFixture.h"
 #include "menus/ChooseModel.h"
 #include "menus/MyWebView.h"
-#include "rewards/Gift.h"
+#include "menus/Gift.h"
 #include "rewards/OnLineManager.h"
 #include "rewards/World.h"
 #include "shell/BackKey.h"

@@ -6,7 +6,7 @@
 #include "dialogs/BattlePause.h"
 #include "menus/WelcomLayer.h"
 #include "platform/JniCall.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 #include "support/TestEnv.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The reward dialog over the real main menu: each row's look before and after a claim,
 // the day's limits, the online countdown and its claim, and the floating notice.
-#include "rewards/Gift.h"
+#include "menus/Gift.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "game/state/SaveDirFixture.h"
 #include "menus/WelcomLayer.h"
-#include "rewards/Gift.h"
+#include "menus/Gift.h"
 #include "rewards/RewardDay.h"
 #include "state/DataManager.h"
 
@@ -225,6 +225,21 @@ TEST_F(WorldTest, ACompletedVideoRaisesTheDotOnTheMenuAndRefreshesAnOpenDialogIn
     EXPECT_TRUE(world.getIsRedShow());
     world.setRedHid();
     EXPECT_FALSE(world.getIsRedShow());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WorldTest, TheOnlineRewardGrantsAndCountsWithoutADailyLimit) {
+    World world;
+    const std::vector<uint8_t> file = dir.readBytes("testGetMoney.dat");
+    for (int n = 1; n <= 7; ++n) {
+        int amount = 0;
+        EXPECT_GT(world.onLineSucce(amount), 0);
+        EXPECT_EQ(world.getOnLineNum(), n);
+    }
+    EXPECT_EQ(dir.readBytes("testGetMoney.dat"), file);  // counted for this run only
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/nodes/Scene.h"
 #include "engine/platform/GLView.h"
 #include "game/shell/LaunchFixture.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 
 namespace {
 

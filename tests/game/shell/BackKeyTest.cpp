@@ -8,7 +8,7 @@
 #include "dialogs/BattlePause.h"
 #include "engine/input/EventDispatcher.h"
 #include "game/battle/BattleTestSupport.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 #include "state/DataManager.h"
 
 namespace {

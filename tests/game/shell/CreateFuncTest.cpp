@@ -1,4 +1,4 @@
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "shell/GameLayer.h"
+#include "kit/GameLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/nodes/Scene.h"
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 #include "support/TestEnv.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "menus/AndroidScreen.h"
 #include "menus/ChooseModel.h"
 #include "menus/WelcomLayer.h"
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 #include "shell/LayerFactory.h"
 #include "support/TestEnv.h"
 #include "twoplayer/TwoPlayerBattle.h"

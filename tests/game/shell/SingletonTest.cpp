@@ -1,4 +1,4 @@
-#include "shell/Singleton.h"
+#include "kit/Singleton.h"
 
 #include <gtest/gtest.h>
 

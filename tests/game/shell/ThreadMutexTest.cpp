@@ -1,5 +1,5 @@
-#include "shell/AutoLock.h"
-#include "shell/ThreadMutex.h"
+#include "kit/AutoLock.h"
+#include "kit/ThreadMutex.h"
 
 #include <gtest/gtest.h>
 

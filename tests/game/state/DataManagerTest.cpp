@@ -9,7 +9,6 @@
 #include "engine/core/FileUtils.h"
 #include "engine/nodes/Label.h"
 #include "game/state/SaveDirFixture.h"
-#include "rewards/World.h"
 
 namespace {
 
@@ -345,15 +344,6 @@ TEST_F(DataManagerGrantTest, TwoGrantsInOneSecondDrawAlikeAndTheRefusalRuleHolds
     EXPECT_EQ(dm.adVideoFinish(amount), 1);
     EXPECT_EQ(dm.getTimeProps(), 99);  // refused at 99
     EXPECT_EQ(amount, 0);
-}
-
-TEST_F(DataManagerGrantTest, TheOnlineGrantCountsInWorld) {
-    World* world = Singleton<World>::instance();
-    const int before = world->getOnLineNum();
-    DataManager dm;
-    int amount = 0;
-    dm.onLineFinish(amount);
-    EXPECT_EQ(world->getOnLineNum(), before + 1);
 }
 
 // The texts of every label under node.

@@ -7,7 +7,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "game/state/SaveDirFixture.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 
 namespace {
 

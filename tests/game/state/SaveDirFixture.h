@@ -12,7 +12,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/core/FileUtils.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 #include "support/TestEnv.h"
 
 class SaveDir {

@@ -18,7 +18,7 @@
 #include "game/state/SaveDirFixture.h"
 #include "rewards/World.h"
 #include "state/DataManager.h"
-#include "state/LanguageFile.h"
+#include "ui/LanguageFile.h"
 #include "state/MusicManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/StringUtil.h"
+#include "kit/StringUtil.h"
 
 #include <gtest/gtest.h>
 

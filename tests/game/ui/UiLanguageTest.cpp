@@ -7,7 +7,7 @@
 
 #include "engine/nodes/Label.h"
 #include "game/state/SaveDirFixture.h"
-#include "state/LanguageFile.h"
+#include "ui/LanguageFile.h"
 #include "ui/UiText.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "data/XmlCache.h"
 #include "game/state/SaveDirFixture.h"
-#include "xml/loadxml/LoadAll.h"
+#include "data/LoadAll.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "xml/loadxml/LoadAll.h"
+#include "data/LoadAll.h"
 
 #include "data/XmlCache.h"
 

@@ -1,7 +1,7 @@
 // Holds a ThreadMutex locked for the lifetime of the object.
 #pragma once
 
-#include "shell/ThreadMutex.h"
+#include "kit/ThreadMutex.h"
 
 class AutoLock {
 public:

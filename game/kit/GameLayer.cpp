@@ -1,4 +1,4 @@
-#include "shell/GameLayer.h"
+#include "kit/GameLayer.h"
 
 #include <deque>
 

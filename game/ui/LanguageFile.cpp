@@ -1,4 +1,4 @@
-#include "state/LanguageFile.h"
+#include "ui/LanguageFile.h"
 
 #include <string>
 #include <vector>

@@ -13,7 +13,7 @@
 
 class Gift : public GameDialog {
 public:
-    // Its tag as a child of the main menu: how the menu and World tell that it is open.
+    // Its tag as a child of the main menu: how the menu tells that it is open.
     static constexpr int kTag = 100231;
     // Button tags, the same numbers as World::updateUiByType's row types.
     static constexpr int kVideoTag = 0;
@@ -35,6 +35,7 @@ public:
     ~Gift() override;
     bool init() override;
     void onEnter() override;
+    void onExit() override;
     // Back closes the dialog, as its close button does.
     void onBackKey() override;
 
@@ -42,6 +43,8 @@ public:
     void updateVideoButton();
     void updateShareButton();
     void updateLoginButton();
+    // One of the three above, by World::updateUiByType's row type.
+    void refreshRow(int type);
     void setMenuItemRecive(eng::MenuItemSprite* button, eng::Label* caption);
     void setMenuItemOther(eng::MenuItemSprite* button, eng::Label* caption, const std::string& text);
     // The callback of the four reward buttons, by the sender's tag.
@@ -82,5 +85,6 @@ private:
     void showOnlineReady();
 
     Row rows[4];
+    Connection rowsChanged;  // live while the dialog is open
     int secondsLeft = 0;  // the dialog's copy of the online countdown
 };

@@ -1,4 +1,4 @@
-#include "battle/AutoPlayer.h"
+#include "shell/AutoPlayer.h"
 
 #include "battle/BattleLayer.h"
 #include "battle/HitTest.h"
@@ -7,8 +7,8 @@
 #include "dialogs/BattleFaied.h"
 #include "dialogs/BattleWin.h"
 #include "engine/Engine.h"
-#include "shell/GameScene.h"
-#include "shell/MainControl.h"
+#include "kit/GameScene.h"
+#include "kit/MainControl.h"
 #include "twoplayer/BattleTwoPlayer.h"
 #include "twoplayer/TwoPlayerBattle.h"
 

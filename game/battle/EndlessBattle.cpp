@@ -1,9 +1,9 @@
-#include "challenge/EndlessBattle.h"
+#include "battle/EndlessBattle.h"
 
 #include <cstdlib>  // Required for: srand48(), lrand48()
 
 #include "engine/base/Clock.h"
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 
 bool EndlessBattle::init() {
     if (!BattleLayer::init()) return false;

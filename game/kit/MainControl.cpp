@@ -1,8 +1,8 @@
-#include "shell/MainControl.h"
+#include "kit/MainControl.h"
 
 #include "engine/core/Director.h"
 #include "engine/nodes/TextureCache.h"
-#include "shell/LayerFactory.h"
+#include "engine/base/Log.h"
 
 MainControl* MainControl::m_instance = nullptr;
 
@@ -15,7 +15,11 @@ void MainControl::startGame() { changeScene(SCENE_SPLASH); }
 
 void MainControl::changeScene(SceneId id) {
     eng::TextureCache::getInstance()->removeUnusedTextures();
-    GameScene* scene = LayerFactory::createScene(id);
+    if (!m_makeScene) {
+        eng::log("no scene maker: scene %d not shown", int(id));
+        return;
+    }
+    GameScene* scene = m_makeScene(id);
     if (!scene) return;
     auto* director = eng::Director::getInstance();
     if (director->getRunningScene()) {

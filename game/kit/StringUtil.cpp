@@ -1,4 +1,4 @@
-#include "ui/StringUtil.h"
+#include "kit/StringUtil.h"
 
 #include <cstdio>
 #include <cstring>

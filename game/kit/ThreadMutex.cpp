@@ -1,4 +1,4 @@
-#include "shell/ThreadMutex.h"
+#include "kit/ThreadMutex.h"
 
 ThreadMutex::ThreadMutex() : m_mutex(new pthread_mutex_t) {
     pthread_mutex_init(m_mutex, nullptr);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/nodes/Scene.h"
-#include "shell/SceneId.h"
+#include "kit/SceneId.h"
 
 class GameScene : public eng::Scene {
 public:

@@ -6,7 +6,7 @@
 #include <new>
 #include <utility>
 
-#include "shell/GameScene.h"
+#include "kit/GameScene.h"
 
 // Runs setUp(node, args...) (a member function or a callable) on a node fresh from
 // `new (std::nothrow)`, then autoreleases it; null when the allocation or the set-up failed.

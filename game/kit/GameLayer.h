@@ -2,8 +2,13 @@
 // touch-began handler; subclasses override the handlers.
 #pragma once
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/nodes/Layer.h"
-#include "shell/LayerListener.h"
+#include "kit/LayerListener.h"
+#include "kit/Signal.h"
 
 class GameLayer : public eng::Layer {
 public:
@@ -30,6 +35,12 @@ public:
     virtual bool onMusicKey() { return false; }
     static constexpr int kKeyTouchId = -2;  // apart from the mouse's and the fingers' ids
 
+    // Calls slot on each emit of signal for as long as this layer lives.
+    template <class... Args>
+    void listen(Signal<Args...>& signal, typename Signal<Args...>::Slot slot) {
+        m_connections.push_back(signal.connect(std::move(slot)));
+    }
+
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
     void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
@@ -38,4 +49,7 @@ protected:
     GameLayer() = default;
 
     LayerListener* listener = nullptr;  // not owned; whoever sets it must outlive the layer or clear it
+
+private:
+    std::vector<Connection> m_connections;
 };

@@ -1,17 +1,22 @@
-// The scene switch: every screen change of the game goes through changeScene.
+// The scene switch: every screen change of the game goes through changeScene. Which scene
+// an id stands for is the shell's business: it hands over the maker at start.
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "shell/GameScene.h"
+#include "kit/GameScene.h"
 
 class MainControl : public eng::Ref {
 public:
     static MainControl* getInstance();
     ~MainControl() override = default;
 
+    using SceneMaker = GameScene* (*)(SceneId);
+    void setSceneMaker(SceneMaker maker) { m_makeScene = maker; }
+
     void startGame();
     // Builds the scene at once (its layer's set-up runs even when the switch is then
     // skipped); the same id keeps the running screen except for 4 and 5, which rebuild.
+    // Without a maker nothing switches (logged).
     void changeScene(SceneId id);
     // The scene last handed to the engine, already before the engine shows it.
     GameScene* getCurScene() const { return m_curScene.get(); }
@@ -22,6 +27,7 @@ private:
     void install(SceneId id, GameScene* scene);
 
     static MainControl* m_instance;
+    SceneMaker m_makeScene = nullptr;
     SceneId m_curSceneId = SCENE_NONE;
     // The director keeps it too; this reference only spares callers a dangling pointer when
     // the director drops its scene without a switch (tests reset it).

@@ -1,4 +1,4 @@
-#include "challenge/ChapterDraw.h"
+#include "battle/ChapterDraw.h"
 
 #include <cstdlib>  // Required for: srand48(), lrand48()
 

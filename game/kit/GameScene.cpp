@@ -1,8 +1,8 @@
-#include "shell/GameScene.h"
+#include "kit/GameScene.h"
 
 #include <new>
 
-#include "shell/CreateFunc.h"
+#include "kit/CreateFunc.h"
 
 GameScene* GameScene::createScene(SceneId id) {
     return setUpGameNodeBy(new (std::nothrow) GameScene(), &GameScene::initWithSceneId, id);

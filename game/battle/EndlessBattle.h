@@ -4,9 +4,9 @@
 #pragma once
 
 #include "battle/BattleLayer.h"
-#include "challenge/ChapterDraw.h"
-#include "shell/CreateFunc.h"
-#include "shell/GameScene.h"
+#include "battle/ChapterDraw.h"
+#include "kit/CreateFunc.h"
+#include "kit/GameScene.h"
 
 class EndlessBattle : public BattleLayer {
 public:

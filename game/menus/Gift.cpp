@@ -1,4 +1,4 @@
-#include "rewards/Gift.h"
+#include "menus/Gift.h"
 
 #include <cstdio>  // Required for: snprintf()
 #include <cstdlib>
@@ -13,8 +13,8 @@
 #include "platform/ShareManager.h"
 #include "rewards/OnLineManager.h"
 #include "rewards/World.h"
-#include "shell/CreateFunc.h"
-#include "shell/MainControl.h"
+#include "kit/CreateFunc.h"
+#include "kit/MainControl.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MaskLayer.h"
@@ -121,6 +121,8 @@ void Gift::updateNumText(eng::Node* box, int magnifiers, int clocks) {
 
 void Gift::onEnter() {
     GameLayer::onEnter();
+    // Open while on the menu: World refreshes these rows instead of raising the dot.
+    rowsChanged = World::rewardsChanged.connect([this](int type) { refreshRow(type); });
     secondsLeft = OnLineManager::getInstance()->getCurNum();
     if (secondsLeft < 1) {
         showOnlineReady();
@@ -140,6 +142,17 @@ int Gift::updateRow(int tag, const ShareControlData& data, int limit, bool ready
     else
         setMenuItemOther(rows[tag].button, rows[tag].caption, notReadyCaption);
     return left;
+}
+
+void Gift::onExit() {
+    rowsChanged.disconnect();
+    GameDialog::onExit();
+}
+
+void Gift::refreshRow(int type) {
+    if (type == kVideoTag) updateVideoButton();
+    else if (type == kShareTag) updateShareButton();
+    else if (type == kLoginTag) updateLoginButton();
 }
 
 void Gift::updateVideoButton() {
@@ -233,7 +246,7 @@ void Gift::getOnLineGift() {
         return;
     }
     int amount = 0;
-    const int kind = DataManager::getInstance()->onLineFinish(amount);
+    const int kind = Singleton<World>::instance()->onLineSucce(amount);
     // The counters of the menu under the dialog.
     DataManager::getInstance()->updatePropsUi();
     online->startThread(kOnlineRestart);

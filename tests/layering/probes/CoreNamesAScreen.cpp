@@ -1,0 +1,2 @@
+// Must not compile: the core is below the screens.
+#include "battle/BattleLayer.h"

@@ -1,0 +1,2 @@
+// Must not compile: the screens are below the shell.
+#include "shell/AppDelegate.h"
