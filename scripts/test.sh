@@ -9,7 +9,9 @@ set -e
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 jobs="$(nproc)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_WARNINGS_AS_ERRORS=ON >/dev/null
+# A test whose outside program is missing would skip; here the configure fails instead.
+require_tools=-DQB_REQUIRE_TEST_TOOLS=ON
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_WARNINGS_AS_ERRORS=ON $require_tools >/dev/null
 cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
 
@@ -26,7 +28,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsa
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp"
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQB_SANITIZE=address -DQB_WARNINGS_AS_ERRORS=ON \
-    -DQB_BENCHMARKS=OFF >/dev/null
+    -DQB_BENCHMARKS=OFF $require_tools >/dev/null
 cmake --build build-asan -j"$jobs"
 (cd build-asan && ctest --output-on-failure -j"$jobs" --timeout 900)
 
