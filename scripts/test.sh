@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds everything with warnings as errors and runs every test (unit, scene, content
-# checker, layering, Java host, end-to-end, crash test, fuzz replay); builds everything again
-# with Clang; then the whole suite again under AddressSanitizer with
+# checker, layering, format, Java host, end-to-end, crash test, fuzz replay); builds
+# everything again with Clang; then the whole suite again under AddressSanitizer with
 # UndefinedBehaviorSanitizer, the thread tests under ThreadSanitizer, and each fuzz target
 # for a short time (scripts/fuzz.sh, when clang is there).
 # QB_SKIP_SANITIZERS=1 skips the sanitizer and fuzz passes; QB_SKIP_FUZZ=1 the fuzzing only.
