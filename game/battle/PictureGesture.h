@@ -25,13 +25,13 @@ public:
     // The screen the gesture serves. Locations are in design space.
     class Screen {
     public:
-        virtual bool acceptsTaps() const = 0;
-        virtual bool acceptsZoom() const = 0;
+        virtual bool acceptsTaps() const = 0;  // asked at each lift and when a wait ends
+        virtual bool acceptsZoom() const = 0;  // asked at each move and wheel turn
         // The location in the space of the picture frame under it, where the zoom works.
         virtual eng::Vec2 toFrameSpace(const eng::Vec2& location) const = 0;
         virtual void judgeTap(const eng::Vec2& location) = 0;
         virtual void applyZoom() = 0;  // the zoom moved: show it
-        // Calls secondTapMissed() after `seconds`, unless stopped first.
+        // Has the gesture's secondTapMissed() called after `seconds`, unless stopped first.
         virtual void waitForSecondTap(float seconds) = 0;
         virtual void stopWaitingForSecondTap() = 0;
 
