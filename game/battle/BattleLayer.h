@@ -15,6 +15,7 @@
 
 #include "battle/DifPointData.h"
 #include "battle/HitTest.h"
+#include "battle/PictureGesture.h"
 #include "battle/PictureZoom.h"
 #include "battle/TimerBar.h"
 #include "engine/Engine.h"
@@ -24,7 +25,7 @@
 class Chapter;
 class SunModel;
 
-class BattleLayer : public GameLayer {
+class BattleLayer : public GameLayer, private PictureGesture::Screen {
 public:
     // Tags of nodes and dialogs.
     static constexpr int kTagBack = 0;
@@ -174,18 +175,17 @@ protected:
     // Rings grow 6 % a tick under "battle_succ" unless they already do.
     void runFindRings();
     // A tap, in design space, judged against the picture under it (find, miss or nothing).
-    void judgeTap(const eng::Vec2& location);
+    void judgeTap(const eng::Vec2& location) override;
     // Puts m_leftImg and m_rightImg into the frames' clipping holders, at 1x.
     void attachPictures();
-    void applyZoom();
+    void applyZoom() override;
     void addZoomInput();
-    eng::Vec2 toFrameSpace(const eng::Vec2& location) const;
-    void zoomTouchBegan(eng::Touch* touch);
-    void zoomTouchMoved(eng::Touch* touch);
-    // True when the touch was part of a drag or a pinch, so its end is no tap.
-    bool zoomTouchEnded(eng::Touch* touch);
-    // While zoomed a tap waits a moment for a second one: two make a double tap (back to 1x).
-    void deferTap(const eng::Vec2& location);
+    eng::Vec2 toFrameSpace(const eng::Vec2& location) const override;
+    // What the gesture asks: taps count while the battle runs, zoom moves only where allowed.
+    bool acceptsTaps() const override { return m_isRunning; }
+    bool acceptsZoom() const override;
+    void waitForSecondTap(float seconds) override;
+    void stopWaitingForSecondTap() override;
     void addMissedRings();
     void holdMissed();  // the rings stay kRevealSeconds, then the curtains close
     void closeMissed();
@@ -223,14 +223,7 @@ protected:
     eng::ClipNode* m_leftClip = nullptr;
     eng::ClipNode* m_rightClip = nullptr;
     PictureZoom m_zoom;
-    struct ZoomFinger {
-        int id;
-        eng::Vec2 start, last;  // design space
-    };
-    enum class Gesture { NONE, PAN, PINCH };
-    std::vector<ZoomFinger> m_fingers;  // touches down on the battle
-    Gesture m_gesture = Gesture::NONE;  // what the fingers down do; ends when the last is up
-    bool m_tapPending = false;
-    eng::Vec2 m_pendingTap;
+    // The touches and the wheel, read as taps, pans and zooms of m_zoom.
+    PictureGesture m_gesture{m_zoom, *this};
     bool m_revealing = false;  // the curtains open and close for the reveal, not for play
 };

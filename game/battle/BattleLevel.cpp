@@ -53,8 +53,7 @@ void BattleLayer::removePictures() {
     m_leftImg = nullptr;
     m_rightImg = nullptr;
     // A tap waiting for its double belongs to the pictures that go.
-    m_tapPending = false;
-    unschedule(battle_timer::kZoomTap);
+    m_gesture.forgetWaitingTap();
     m_zoom.reset();
 }
 

@@ -27,23 +27,19 @@ void BattleLayer::addTouch() {
 }
 
 bool BattleLayer::onTouchBegan(eng::Touch* touch, eng::Event*) {
-    zoomTouchBegan(touch);
+    m_gesture.began(touch->getID(), touch->getLocation());
     return true;
 }
 
-void BattleLayer::onTouchMoved(eng::Touch* touch, eng::Event*) { zoomTouchMoved(touch); }
-
-void BattleLayer::onTouchCancelled(eng::Touch* touch, eng::Event*) { zoomTouchEnded(touch); }
+void BattleLayer::onTouchMoved(eng::Touch* touch, eng::Event*) {
+    m_gesture.moved(touch->getID(), touch->getLocation());
+}
 
 void BattleLayer::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    if (zoomTouchEnded(touch)) return;  // the end of a drag or a pinch
-    if (!m_isRunning) return;
-    if (m_zoom.isZoomed()) {
-        deferTap(touch->getLocation());
-        return;
-    }
-    judgeTap(touch->getLocation());
+    m_gesture.ended(touch->getID(), touch->getLocation());
 }
+
+void BattleLayer::onTouchCancelled(eng::Touch* touch, eng::Event*) { m_gesture.cancelled(touch->getID()); }
 
 void BattleLayer::judgeTap(const eng::Vec2& location) {
     bool isRight = false;

@@ -137,11 +137,10 @@ void TwoPlayerBattle::downTime(float /*dt*/) {
 // ---------------------------------------------------------------------------------------
 // taps
 
-void TwoPlayerBattle::onTouchEnded(eng::Touch* touch, eng::Event*) {
-    if (!m_isRunning) return;
+void TwoPlayerBattle::judgeTap(const eng::Vec2& location) {
     bool isRight = false;
     eng::Vec2 p;
-    const DifferenceHit hit = pictureHit(touch->getLocation(), isRight, p);
+    const DifferenceHit hit = pictureHit(location, isRight, p);
     if (hit.kind == DifferenceHit::OUTSIDE) return;
 
     TimerBar* bar = barOf(isRight);

@@ -18,8 +18,6 @@ public:
     // Two players' fingers on one screen are never a pinch.
     bool zoomAllowed() const override { return false; }
 
-    void onTouchEnded(eng::Touch* touch, eng::Event* event) override;
-
     void chooseSucc(DifPointData point, bool isRight) override;
     void addMaster() override;
     void addProps() override;
@@ -54,6 +52,9 @@ protected:
     friend T* createGameNode(Args&&...);
 
     void scheduleCountdown() override;
+    // The battle's gesture hands over every finger's tap: with zoom off each lift is a tap of
+    // its own, whatever the other fingers do. The screen's half it lands on names the player.
+    void judgeTap(const eng::Vec2& location) override;
 
     eng::Label* m_player1Label = nullptr;  // observed; owned by player 1's panel
     eng::Label* m_player2Label = nullptr;  // observed; owned by player 2's panel

@@ -108,6 +108,33 @@ TEST_F(TwoPlayerBattleTest, TwoFingersAtOnceBothScoreAndAHeldFingerBlocksNeither
     EXPECT_EQ(match()->getPlayer2Label()->getString(), "3");
 }
 
+TEST_F(TwoPlayerBattleTest, FingersSlidingBeforeTheyLiftAreStillTapsForTheSideTheyLiftOn) {
+    ASSERT_NE(startMatch(), nullptr);
+    const std::vector<DifPointData>& points = battle->getPoints();
+    const eng::Vec2 left = centreOf(points[0], false), right = centreOf(points[1], true);
+    auto* d = eng::Director::getInstance()->getEventDispatcher();
+    // Both fingers slide towards each other at once, as a pinch would.
+    battle_fixture::press(left - eng::Vec2(80, 0), kFinger1);
+    battle_fixture::press(right + eng::Vec2(80, 0), kFinger2);
+    for (int i = 1; i <= 4; ++i) {
+        d->dispatchTouchMoved(kFinger1, left - eng::Vec2(80 - 20 * i, 0));
+        d->dispatchTouchMoved(kFinger2, right + eng::Vec2(80 - 20 * i, 0));
+    }
+    battle_fixture::release(left, kFinger1);
+    battle_fixture::release(right, kFinger2);
+    EXPECT_EQ(match()->getPlayer1Score(), 1);
+    EXPECT_EQ(match()->getPlayer2Score(), 1);
+    EXPECT_FLOAT_EQ(battle->getLeftImg()->getScale(), 1);
+
+    // A finger put down on player 1's picture and lifted on player 2's is player 2's tap.
+    const eng::Vec2 next = centreOf(points[0], true);
+    battle_fixture::press(emptySpot(false), kFinger1);
+    d->dispatchTouchMoved(kFinger1, next);
+    battle_fixture::release(next, kFinger1);
+    EXPECT_EQ(match()->getPlayer1Score(), 1);
+    EXPECT_EQ(match()->getPlayer2Score(), 2);
+}
+
 TEST_F(TwoPlayerBattleTest, EachFindIsMarkedOnBothPicturesInTheFindersLookAndIsGoneForTheOther) {
     ASSERT_NE(startMatch(), nullptr);
     const DifPointData first = battle->getPoints().front();
