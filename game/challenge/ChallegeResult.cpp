@@ -34,7 +34,7 @@ ChallegeResult* ChallegeResult::create(const std::function<void(int)>& callback,
 }
 
 const char* ChallegeResult::titleFor(int score, int startRecord) {
-    return score > startRecord ? UI_TEXT[5] : UI_TEXT[4];
+    return score > startRecord ? UI_TEXT[kTextNewRecord] : UI_TEXT[kTextRecord];
 }
 
 bool ChallegeResult::init(int score, int startRecord) {

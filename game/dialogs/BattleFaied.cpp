@@ -35,8 +35,8 @@ void BattleFaied::addContinueButton() {
     m_continue->setTag(DIALOG_USE_CLOCK);
     m_root->addChild(m_continue);
     const float half = m_continue->getContentSize().height / 2;
-    UiHelp::createLabel(UI_TEXT[2], eng::Vec2(110, half), m_continue, eng::Color4B(0, 0, 0, 0), FontConfig{"", 32},
-                        false, -1);
+    UiHelp::createLabel(UI_TEXT[kTextContinue], eng::Vec2(110, half), m_continue, eng::Color4B(0, 0, 0, 0),
+                        FontConfig{"", 32}, false, -1);
     // The clock count is read once: it cannot change while the dialog shows.
     if (DataManager::getInstance()->getTimeProps() >= 1) {
         if (eng::Sprite* clock = UiHelp::addImage("res/general/general_clock.png", m_continue, eng::Vec2(220, half),

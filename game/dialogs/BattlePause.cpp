@@ -40,8 +40,8 @@ bool BattlePause::init() {
         menu->addChild(m_musicItem);
         showMusicState(MusicManager::getInstance()->getIsPlay());
     }
-    addCaptionButton(panel, eng::Vec2(w / 2, 404), UI_TEXT[2], DIALOG_CONTINUE);
-    addCaptionButton(panel, eng::Vec2(w / 2, 260), UI_TEXT[3], DIALOG_REPLAY);
+    addCaptionButton(panel, eng::Vec2(w / 2, 404), UI_TEXT[kTextContinue], DIALOG_CONTINUE);
+    addCaptionButton(panel, eng::Vec2(w / 2, 260), UI_TEXT[kTextRetry], DIALOG_REPLAY);
     updateLogo();
     return true;
 }

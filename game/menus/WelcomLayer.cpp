@@ -109,13 +109,13 @@ void WelcomLayer::createItem() {
             UiHelp::createMButton("more_game.png", click, eng::Vec2(530, 80), true, UiHelp::TexType::PLIST)) {
         more->setTag(kMoreGamesTag);
         addChild(more);
-        addCaption(more, UI_TEXT[0], 230, 190, kMoreCaptionTag);  // between the icon (x 106) and the end
+        addCaption(more, UI_TEXT[kTextMoreGames], 230, 190, kMoreCaptionTag);  // between the icon (x 106) and the end
     }
     if (MButton* share =
             UiHelp::createMButton("share_game.png", click, eng::Vec2(906, 80), true, UiHelp::TexType::PLIST)) {
         share->setTag(kShareTag);
         addChild(share);
-        addCaption(share, UI_TEXT[1], 200, 86);  // between the icon (x 98) and the gift box (x 250)
+        addCaption(share, UI_TEXT[kTextShare], 200, 86);  // between the icon (x 98) and the gift box (x 250)
         if (AnimalNode* gift = AnimalNode::create("libao", true)) {
             gift->setPosition(280, share->getContentSize().height / 2);
             share->addChild(gift);
@@ -197,7 +197,7 @@ void WelcomLayer::setRedVisiable(bool visible) {
 }
 
 void WelcomLayer::showWebView() {
-    if (MyWebView* panel = MyWebView::create(build_settings::kStoreUrl, UI_TEXT[10])) addChild(panel);
+    if (MyWebView* panel = MyWebView::create(build_settings::kStoreUrl, UI_TEXT[kTextMoreGamesTitle])) addChild(panel);
 }
 
 void WelcomLayer::openGift() {

@@ -35,10 +35,10 @@ struct RowLayout {
     int clocks, magnifiers;
 };
 const RowLayout kRows[4] = {
-    {"Node_2", "Node_1", "Text_8", World::kVideoLimit, UI_TEXT[11], 1, 2},
-    {"Node_2_0", "Node_1_0", "Text_8", World::kShareLimit, UI_TEXT[12], 1, 5},
-    {"Node_2_0_0", "Node_1_0", "Text_8", World::kLoginLimit, UI_TEXT[13], 1, 1},
-    {"Node_2_0_0_0", "Node_1_0", "Text_8_1", 0, UI_TEXT[13], 1, 1},
+    {"Node_2", "Node_1", "Text_8", World::kVideoLimit, UI_TEXT[kTextGiftWatch], 1, 2},
+    {"Node_2_0", "Node_1_0", "Text_8", World::kShareLimit, UI_TEXT[kTextGiftShare], 1, 5},
+    {"Node_2_0_0", "Node_1_0", "Text_8", World::kLoginLimit, UI_TEXT[kTextGiftClaim], 1, 1},
+    {"Node_2_0_0_0", "Node_1_0", "Text_8_1", 0, UI_TEXT[kTextGiftClaim], 1, 1},
 };
 
 eng::ui::Text* textNamed(eng::Node* parent, const char* name) {
@@ -144,12 +144,12 @@ int Gift::updateRow(int tag, const ShareControlData& data, int limit, bool ready
 
 void Gift::updateVideoButton() {
     World* world = Singleton<World>::instance();
-    updateRow(kVideoTag, world->getVideoData(), World::kVideoLimit, world->getIsCanVideo(), UI_TEXT[11]);
+    updateRow(kVideoTag, world->getVideoData(), World::kVideoLimit, world->getIsCanVideo(), UI_TEXT[kTextGiftWatch]);
 }
 
 void Gift::updateShareButton() {
     World* world = Singleton<World>::instance();
-    updateRow(kShareTag, world->getShareData(), World::kShareLimit, world->getIsCanShare(), UI_TEXT[12]);
+    updateRow(kShareTag, world->getShareData(), World::kShareLimit, world->getIsCanShare(), UI_TEXT[kTextGiftShare]);
 }
 
 void Gift::updateLoginButton() {
@@ -157,7 +157,7 @@ void Gift::updateLoginButton() {
     const ShareControlData& data = world->getLoginData();
     const bool open = world->getDataNum(data, World::kLoginLimit) > 0;
     // Done for the day: the button stays disabled until the dialog is opened on another day.
-    if (!updateRow(kLoginTag, data, World::kLoginLimit, open, UI_TEXT[14]) && rows[kLoginTag].button) {
+    if (!updateRow(kLoginTag, data, World::kLoginLimit, open, UI_TEXT[kTextGiftDone]) && rows[kLoginTag].button) {
         rows[kLoginTag].button->setEnabled(false);
     }
 }
@@ -165,7 +165,7 @@ void Gift::updateLoginButton() {
 // Neither look changes whether the button is enabled.
 void Gift::setMenuItemRecive(eng::MenuItemSprite* button, eng::Label* caption) {
     if (!button) return;
-    if (caption) caption->setString(UI_TEXT[13]);
+    if (caption) caption->setString(UI_TEXT[kTextGiftClaim]);
     if (eng::Sprite* image = eng::Sprite::createWithSpriteFrameName(kButtonReady)) button->setNormalImage(image);
     if (caption) caption->setLocalZOrder(100);  // above the new picture
 }

@@ -41,8 +41,8 @@ bool BattleTwoPlayer::init(int result, int player1Score, int player2Score) {
         m_replay->setTag(DIALOG_TWO_PLAYER);
         m_root->addChild(m_replay);
         const eng::Size size = m_replay->getContentSize();
-        eng::Label* caption = UiHelp::createLabel(UI_TEXT[7], eng::Vec2(size.width / 2, size.height / 2), m_replay,
-                                                  eng::Color4B(0, 0, 0, 0), FontConfig{"", 38}, false, -1);
+        eng::Label* caption = UiHelp::createLabel(UI_TEXT[kTextPlayAgain], eng::Vec2(size.width / 2, size.height / 2),
+                                                  m_replay, eng::Color4B(0, 0, 0, 0), FontConfig{"", 38}, false, -1);
         if (caption) caption->enableBold();
     }
 

@@ -146,7 +146,7 @@ void TwoPlayerBattle::onTouchEnded(eng::Touch* touch, eng::Event*) {
 
     TimerBar* bar = barOf(isRight);
     if (!bar || bar->getCurTime() <= 0) {
-        NodeAction::createAutoMissString(UI_TEXT[isRight ? 9 : 8], kFinishedTip);
+        NodeAction::createAutoMissString(UI_TEXT[isRight ? kTextPlayer2Finished : kTextPlayer1Finished], kFinishedTip);
         return;
     }
     if (hit.kind == DifferenceHit::FOUND) {

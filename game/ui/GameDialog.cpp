@@ -21,14 +21,14 @@ const eng::Size kButtonSize(200, 72);
 
 const char* captionOf(int code) {
     switch (code) {
-        case DIALOG_SHARE: return UI_TEXT[1];
+        case DIALOG_SHARE: return UI_TEXT[kTextShare];
         case DIALOG_HOME: return UI_TEXT[kTextMainMenu];
         case DIALOG_NEXT: return UI_TEXT[kTextNextLevel];
         case DIALOG_USE_CLOCK:
-        case DIALOG_CONTINUE: return UI_TEXT[2];
-        case DIALOG_REPLAY: return UI_TEXT[3];
+        case DIALOG_CONTINUE: return UI_TEXT[kTextContinue];
+        case DIALOG_REPLAY: return UI_TEXT[kTextRetry];
         case DIALOG_CHALLENGE:
-        case DIALOG_TWO_PLAYER: return UI_TEXT[7];
+        case DIALOG_TWO_PLAYER: return UI_TEXT[kTextPlayAgain];
         case DIALOG_SHOW_MISSED: return UI_TEXT[kTextShowMissed];
         default: return UI_TEXT[kTextOk];
     }
