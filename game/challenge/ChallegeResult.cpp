@@ -51,7 +51,7 @@ bool ChallegeResult::init(int score, int startRecord) {
                  {"Button_3", DIALOG_CHALLENGE},
                  {"Button_4", DIALOG_SHOW_MISSED}},
                 [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
-    m_showMissed = captionButton("Button_4", UI_TEXT[kTextShowMissed]);
+    m_showMissed = captionButton("Button_4", kTextShowMissed);
 
     char text[128];
     eng::Node* panel = m_root->getChildByTag(kTagRecordPanel);

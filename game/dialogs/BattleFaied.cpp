@@ -22,7 +22,7 @@ bool BattleFaied::init() {
     bindButtons({{"Button_1", DIALOG_HOME}, {"Button_2", DIALOG_REPLAY}, {"Button_3", DIALOG_SHOW_MISSED}},
                 [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
     addContinueButton();
-    m_showMissed = captionButton("Button_3", UI_TEXT[kTextShowMissed]);
+    m_showMissed = captionButton("Button_3", kTextShowMissed);
     return true;
 }
 

@@ -40,18 +40,18 @@ bool BattlePause::init() {
         menu->addChild(m_musicItem);
         showMusicState(MusicManager::getInstance()->getIsPlay());
     }
-    addCaptionButton(panel, eng::Vec2(w / 2, 404), UI_TEXT[kTextContinue], DIALOG_CONTINUE);
-    addCaptionButton(panel, eng::Vec2(w / 2, 260), UI_TEXT[kTextRetry], DIALOG_REPLAY);
+    addCaptionButton(panel, eng::Vec2(w / 2, 404), kTextContinue, DIALOG_CONTINUE);
+    addCaptionButton(panel, eng::Vec2(w / 2, 260), kTextRetry, DIALOG_REPLAY);
     updateLogo();
     return true;
 }
 
-eng::ui::Button* BattlePause::addCaptionButton(eng::Node* panel, const eng::Vec2& pos, const char* caption, int tag) {
+eng::ui::Button* BattlePause::addCaptionButton(eng::Node* panel, const eng::Vec2& pos, Caption caption, int tag) {
     auto clic = [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { buttonClic(sender, type); };
     MButton* button = UiHelp::createMButton("res/general/blue_button.png", clic, pos, false);
     if (!button) return nullptr;
     const eng::Size size = button->getContentSize();
-    UiHelp::createLabel(caption, eng::Vec2(size.width / 2, size.height / 2), button, eng::Color4B(0, 0, 0, 0),
+    UiHelp::createLabel(UI_TEXT[caption], eng::Vec2(size.width / 2, size.height / 2), button, eng::Color4B(0, 0, 0, 0),
                         FontConfig{"", 32}, false, -1);
     panel->addChild(button);
     button->setTag(tag);

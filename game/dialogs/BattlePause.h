@@ -8,6 +8,7 @@
 #include "dialogs/DialogCode.h"
 #include "engine/Engine.h"
 #include "ui/GameDialog.h"
+#include "ui/UiText.h"
 
 class BattlePause : public GameDialog {
 public:
@@ -31,7 +32,7 @@ protected:
     template <class T, class... Args>
     friend T* createGameNode(Args&&...);
     explicit BattlePause(const std::function<void(int)>& callback);
-    eng::ui::Button* addCaptionButton(eng::Node* panel, const eng::Vec2& pos, const char* caption, int tag);
+    eng::ui::Button* addCaptionButton(eng::Node* panel, const eng::Vec2& pos, Caption caption, int tag);
     void showMusicState(bool on);
 
     eng::MenuItemSprite* m_musicItem = nullptr;  // observed; owned by the dialog's menu

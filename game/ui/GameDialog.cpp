@@ -19,18 +19,18 @@ namespace {
 const eng::Size kPanelSize(800, 520);
 const eng::Size kButtonSize(200, 72);
 
-const char* captionOf(int code) {
+Caption captionOf(int code) {
     switch (code) {
-        case DIALOG_SHARE: return UI_TEXT[kTextShare];
-        case DIALOG_HOME: return UI_TEXT[kTextMainMenu];
-        case DIALOG_NEXT: return UI_TEXT[kTextNextLevel];
+        case DIALOG_SHARE: return kTextShare;
+        case DIALOG_HOME: return kTextMainMenu;
+        case DIALOG_NEXT: return kTextNextLevel;
         case DIALOG_USE_CLOCK:
-        case DIALOG_CONTINUE: return UI_TEXT[kTextContinue];
-        case DIALOG_REPLAY: return UI_TEXT[kTextRetry];
+        case DIALOG_CONTINUE: return kTextContinue;
+        case DIALOG_REPLAY: return kTextRetry;
         case DIALOG_CHALLENGE:
-        case DIALOG_TWO_PLAYER: return UI_TEXT[kTextPlayAgain];
-        case DIALOG_SHOW_MISSED: return UI_TEXT[kTextShowMissed];
-        default: return UI_TEXT[kTextOk];
+        case DIALOG_TWO_PLAYER: return kTextPlayAgain;
+        case DIALOG_SHOW_MISSED: return kTextShowMissed;
+        default: return kTextOk;
     }
 }
 
@@ -73,7 +73,7 @@ void GameDialog::addFallbackButtons(std::initializer_list<NamedButton> buttons) 
         button->setContentSize(size);
         if (eng::LayerColor* face = eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), size.width, size.height))
             button->addChild(face, -1);
-        button->setTitleText(captionOf(b.code));
+        button->setTitleText(UI_TEXT[captionOf(b.code)]);
         button->setTitleFontSize(28);
         button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         button->setPosition(x, kPanelSize.height / 2);
@@ -96,11 +96,11 @@ void GameDialog::bindButtons(std::initializer_list<NamedButton> buttons, const T
     }
 }
 
-eng::ui::Widget* GameDialog::captionButton(const char* name, const char* caption) {
+eng::ui::Widget* GameDialog::captionButton(const char* name, Caption caption) {
     auto* button = m_root ? dynamic_cast<eng::ui::Widget*>(m_root->getChildByName(name)) : nullptr;
     if (!button || m_fallback) return button;
     const eng::Size size = button->getContentSize();
-    UiHelp::createLabel(caption, eng::Vec2(size.width / 2, size.height / 2), button, eng::Color4B(0, 0, 0, 0),
+    UiHelp::createLabel(UI_TEXT[caption], eng::Vec2(size.width / 2, size.height / 2), button, eng::Color4B(0, 0, 0, 0),
                         FontConfig{"", 32}, false, -1);
     return button;
 }

@@ -15,6 +15,7 @@
 
 #include "engine/ui/Widget.h"
 #include "shell/GameLayer.h"
+#include "ui/UiText.h"
 
 class GameDialog : public GameLayer {
 public:
@@ -48,7 +49,7 @@ protected:
     bool hasFallbackLayout() const { return m_fallback; }
     // The named widget of the layout root with this caption in its middle (the plain panel's
     // buttons carry theirs already); null when the layout lacks it.
-    eng::ui::Widget* captionButton(const char* name, const char* caption);
+    eng::ui::Widget* captionButton(const char* name, Caption caption);
 
     void report(int code) {
         if (m_callback) m_callback(code);
