@@ -20,6 +20,7 @@
 #include "engine/Engine.h"
 #include "shell/GameLayer.h"
 #include "shell/GameScene.h"
+#include "ui/GameDialog.h"
 
 class Chapter;
 class SunModel;
@@ -121,7 +122,7 @@ public:
     void resetMasterWithAction();
     void closeActionSche(float dt, double step);
     void continueBattle();
-    void clickButtonBack(int code);
+    void clickButtonBack(DialogCode code);
     void updatePause(bool visible);
 
     // --- read-only views for the autoplay bot and tests
@@ -150,7 +151,7 @@ protected:
     friend T* createGameNode(Args&&...);
 
     // The dialogs' callback, bound to clickButtonBack.
-    std::function<void(int)> dialogCallback();
+    GameDialog::Callback dialogCallback();
     void setLabelNumber(eng::Label* label, int n);
     void removePictures();
     // The pictures and points of m_chapter with this altered copy (1 or 2), the base picture

@@ -80,13 +80,13 @@ void ChallegeBattle::shcOpenBarAction(float dt, float step) {
 void ChallegeBattle::downBarEnd() {
     m_runOver = true;
     if (ChallegeResult* dialog =
-            ChallegeResult::create([this](int code) { clickButtonBack(code); }, m_score, m_startRecord)) {
+            ChallegeResult::create([this](DialogCode code) { clickButtonBack(code); }, m_score, m_startRecord)) {
         addChild(dialog, 0, kTagResultDialog);
     }
     MusicManager::getInstance()->playEffect("music/challege_battle_win.mp3");
 }
 
-void ChallegeBattle::clickButtonBack(int code) { BattleLayer::clickButtonBack(code); }
+void ChallegeBattle::clickButtonBack(DialogCode code) { BattleLayer::clickButtonBack(code); }
 
 void ChallegeBattle::replayBattle() { MainControl::getInstance()->changeScene(SCENE_CHALLEGE); }
 

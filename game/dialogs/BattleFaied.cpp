@@ -9,11 +9,9 @@
 #include "ui/UiHelp.h"
 #include "ui/UiText.h"
 
-BattleFaied::BattleFaied(const std::function<void(int)>& callback) : GameDialog(callback) {
-    AAdManager::getInstance()->showInss(3);
-}
+BattleFaied::BattleFaied(const Callback& callback) : GameDialog(callback) { AAdManager::getInstance()->showInss(3); }
 
-BattleFaied* BattleFaied::create(const std::function<void(int)>& callback) { return createGameNode<BattleFaied>(callback); }
+BattleFaied* BattleFaied::create(const Callback& callback) { return createGameNode<BattleFaied>(callback); }
 
 bool BattleFaied::init() {
     if (!GameLayer::init()) return false;
@@ -56,15 +54,15 @@ void BattleFaied::addContinueButton() {
 }
 
 void BattleFaied::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    const int code = endedCode(sender, type);
+    const std::optional<DialogCode> code = endedCode(sender, type);
     if (!code) return;
     MusicManager::getInstance()->playEffect("music/button.mp3");
-    if (code == DIALOG_SHOW_MISSED) {
+    if (*code == DIALOG_SHOW_MISSED) {
         setVisible(false);  // shown again once the player has seen what they missed
     } else {
         close();  // after the callback, which may restart the level
     }
-    report(code);
+    report(*code);
 }
 
 // Back presses continue (a grey, dead button takes no tap).

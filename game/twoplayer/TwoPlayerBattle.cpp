@@ -219,13 +219,13 @@ void TwoPlayerBattle::pauseGame() {
 void TwoPlayerBattle::downBarEnd() {
     m_matchOver = true;
     const int result = TwoPlayerRules::matchResult(m_player1Score, m_player2Score);
-    if (BattleTwoPlayer* dialog =
-            BattleTwoPlayer::create([this](int code) { clickButton(code); }, result, m_player1Score, m_player2Score)) {
+    if (BattleTwoPlayer* dialog = BattleTwoPlayer::create([this](DialogCode code) { clickButton(code); }, result,
+                                                          m_player1Score, m_player2Score)) {
         addChild(dialog, 0, kTagResultDialog);
     }
     MusicManager::getInstance()->playEffect("music/challege_battle_win.mp3");
 }
 
-void TwoPlayerBattle::clickButton(int code) { BattleLayer::clickButtonBack(code); }
+void TwoPlayerBattle::clickButton(DialogCode code) { BattleLayer::clickButtonBack(code); }
 
 void TwoPlayerBattle::replayBattle() { MainControl::getInstance()->changeScene(SCENE_TWO_PLAYER); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>  // Required for: std::min()
 
-#include "dialogs/DialogCode.h"
 #include "engine/base/Log.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/nodes/Layer.h"
@@ -19,8 +18,11 @@ namespace {
 const eng::Size kPanelSize(800, 520);
 const eng::Size kButtonSize(200, 72);
 
-Caption captionOf(int code) {
-    switch (code) {
+// A plain panel's button is captioned after the code its tag stands for.
+Caption captionOf(int tag) {
+    const std::optional<DialogCode> code = dialogCodeOf(tag);
+    if (!code) return kTextOk;
+    switch (*code) {
         case DIALOG_SHARE: return kTextShare;
         case DIALOG_HOME: return kTextMainMenu;
         case DIALOG_NEXT: return kTextNextLevel;
@@ -30,16 +32,16 @@ Caption captionOf(int code) {
         case DIALOG_CHALLENGE:
         case DIALOG_TWO_PLAYER: return kTextPlayAgain;
         case DIALOG_SHOW_MISSED: return kTextShowMissed;
-        default: return kTextOk;
     }
+    return kTextOk;
 }
 
 }  // namespace
 
-int GameDialog::endedCode(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    if (type != eng::ui::Widget::TouchEventType::ENDED) return 0;
+std::optional<DialogCode> GameDialog::endedCode(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+    if (type != eng::ui::Widget::TouchEventType::ENDED) return std::nullopt;
     auto* node = dynamic_cast<eng::Node*>(sender);
-    return node ? node->getTag() : 0;
+    return node ? dialogCodeOf(node->getTag()) : std::nullopt;
 }
 
 eng::Node* GameDialog::placeLayout(const char* file, float raise) {
@@ -73,7 +75,7 @@ void GameDialog::addFallbackButtons(std::initializer_list<NamedButton> buttons) 
         button->setContentSize(size);
         if (eng::LayerColor* face = eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), size.width, size.height))
             button->addChild(face, -1);
-        button->setTitleText(UI_TEXT[captionOf(b.code)]);
+        button->setTitleText(UI_TEXT[captionOf(b.tag)]);
         button->setTitleFontSize(28);
         button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         button->setPosition(x, kPanelSize.height / 2);
@@ -91,7 +93,7 @@ void GameDialog::bindButtons(std::initializer_list<NamedButton> buttons, const T
             eng::log("%s has no button %s", m_layoutFile ? m_layoutFile : "the dialog's layout", b.name);
             continue;
         }
-        button->setTag(b.code);
+        button->setTag(b.tag);
         button->addTouchEventListener(handler);
     }
 }
