@@ -46,8 +46,8 @@ BattleLayer::BattleLayer() {
 
 BattleLayer::~BattleLayer() { MusicManager::getInstance()->playBackGround("music/welcom_bg.mp3"); }
 
-std::function<void(int)> BattleLayer::dialogCallback() {
-    return [this](int code) { clickButtonBack(code); };
+GameDialog::Callback BattleLayer::dialogCallback() {
+    return [this](DialogCode code) { clickButtonBack(code); };
 }
 
 void BattleLayer::setLabelNumber(eng::Label* label, int n) {
@@ -419,7 +419,7 @@ void BattleLayer::nextBattle() {
 
 void BattleLayer::replayBattle() { setCurIndexBattle(m_index); }
 
-void BattleLayer::clickButtonBack(int code) {
+void BattleLayer::clickButtonBack(DialogCode code) {
     switch (code) {
         case DIALOG_SHARE: ShareManager::getInstance()->share(); break;
         case DIALOG_HOME: MainControl::getInstance()->changeScene(SCENE_WELCOM); break;

@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "kit/GameLayer.h"
 #include "kit/GameScene.h"
+#include "ui/GameDialog.h"
 
 class Chapter;
 class SunModel;
@@ -28,19 +29,26 @@ class SunModel;
 class BattleLayer : public GameLayer, private PictureGesture::Screen {
 public:
     // Tags of nodes and dialogs.
+    // The layer's buttons: buttonClic tells them apart by these, and the back key taps kTagPause.
     static constexpr int kTagBack = 0;
     static constexpr int kTagTimeProps = 1;
     static constexpr int kTagMagnifier = 2;
     static constexpr int kTagPause = 3;
-    static constexpr int kTagSign = 1001;  // "ready", then "go", on the opening backdrop
+    // "ready", then "go": a child of the opening backdrop, so it may repeat a dialog code's number.
+    static constexpr int kTagSign = 1001;
+    // A child of the layer, clear of its buttons' and dialogs' tags; nothing relies on the number itself.
     static constexpr int kTagTouchBlocker = 1001223;
+    // The dialogs that end a battle are numbered from here, one each across the modes, so no lookup finds another's.
     static constexpr int kTagWinDialog = 10000101;
+    // A child of the layer, clear of the other children's tags; every mode finds it by the name, never the number.
     static constexpr int kTagPauseDialog = 12825;
+    // On the pictures (find rings and crosses go untagged); apart from kTagMissedRing, which the reveal's end clears.
     static constexpr int kTagMagnifierRing = 10021;
-    static constexpr int kTagMissedRing = 10022;     // the reveal's rings, on both pictures
-    static constexpr int kTagFailDialog = 10000104;  // found again after the reveal
-    static constexpr float kRevealSeconds = 3;       // seconds the missed differences stay ringed
-    static constexpr float kBaseTime = 180;  // the bar's total, and the base of "time used"
+    static constexpr int kTagMissedRing = 10022;  // the reveal's rings, on both pictures
+    // Found again after the reveal; the next number after the challenge's and the two-player result dialogs.
+    static constexpr int kTagFailDialog = 10000104;
+    static constexpr float kRevealSeconds = 3;  // seconds the missed differences stay ringed
+    static constexpr float kBaseTime = 180;     // the bar's total, and the base of "time used"
 
     static GameScene* createScene(SceneId id);
     static BattleLayer* create();
@@ -122,7 +130,7 @@ public:
     void resetMasterWithAction();
     void closeActionSche(float dt, double step);
     void continueBattle();
-    void clickButtonBack(int code);
+    void clickButtonBack(DialogCode code);
     void updatePause(bool visible);
 
     // --- read-only views for the autoplay bot and tests
@@ -151,7 +159,7 @@ protected:
     friend T* createGameNode(Args&&...);
 
     // The dialogs' callback, bound to clickButtonBack.
-    std::function<void(int)> dialogCallback();
+    GameDialog::Callback dialogCallback();
     void setLabelNumber(eng::Label* label, int n);
     void removePictures();
     // The pictures and points of m_chapter with this altered copy (1 or 2), the base picture

@@ -29,8 +29,8 @@ void ChallegeBattle::addProps() {
     const eng::Color4B noOutline(0, 0, 0, 0);
     if (eng::Sprite* top = UiHelp::addImage("res/battle/challege_battle_top.png", this, eng::Vec2(910, 699), true)) {
         const float w = top->getContentSize().width;
-        eng::Label* caption =
-            UiHelp::createLabel(UI_TEXT[15], eng::Vec2(w / 2, 58), top, noOutline, FontConfig{"", 18}, false, -1);
+        eng::Label* caption = UiHelp::createLabel(UI_TEXT[kTextBest], eng::Vec2(w / 2, 58), top, noOutline,
+                                                  FontConfig{"", 18}, false, -1);
         if (caption) caption->setTextColor(eng::Color4B(255, 255, 255, 255));
         char text[16];
         std::snprintf(text, sizeof text, "%d", m_startRecord);
@@ -80,13 +80,13 @@ void ChallegeBattle::shcOpenBarAction(float dt, float step) {
 void ChallegeBattle::downBarEnd() {
     m_runOver = true;
     if (ChallegeResult* dialog =
-            ChallegeResult::create([this](int code) { clickButtonBack(code); }, m_score, m_startRecord)) {
+            ChallegeResult::create([this](DialogCode code) { clickButtonBack(code); }, m_score, m_startRecord)) {
         addChild(dialog, 0, kTagResultDialog);
     }
     MusicManager::getInstance()->playEffect("music/challege_battle_win.mp3");
 }
 
-void ChallegeBattle::clickButtonBack(int code) { BattleLayer::clickButtonBack(code); }
+void ChallegeBattle::clickButtonBack(DialogCode code) { BattleLayer::clickButtonBack(code); }
 
 void ChallegeBattle::replayBattle() { MainControl::getInstance()->changeScene(SCENE_CHALLEGE); }
 

@@ -25,8 +25,8 @@ public:
     void createBar() override;
     void downBarEnd() override;
 
-    void setCurNum(int n);           // the four digit labels
-    void clickButtonBack(int code);  // the result dialog's callback
+    void setCurNum(int n);                  // the four digit labels
+    void clickButtonBack(DialogCode code);  // the result dialog's callback
 
     // --- read-only views for the autoplay bot and tests
     int getScore() const { return m_score; }

@@ -25,16 +25,16 @@ void setText(eng::Node* parent, const char* name, const char* text) {
 
 }  // namespace
 
-ChallegeResult::ChallegeResult(const std::function<void(int)>& callback) : GameDialog(callback) {
+ChallegeResult::ChallegeResult(const Callback& callback) : GameDialog(callback) {
     AAdManager::getInstance()->showInss(3);
 }
 
-ChallegeResult* ChallegeResult::create(const std::function<void(int)>& callback, int score, int startRecord) {
+ChallegeResult* ChallegeResult::create(const Callback& callback, int score, int startRecord) {
     return setUpGameNode(new (std::nothrow) ChallegeResult(callback), score, startRecord);
 }
 
 const char* ChallegeResult::titleFor(int score, int startRecord) {
-    return score > startRecord ? UI_TEXT[5] : UI_TEXT[4];
+    return score > startRecord ? UI_TEXT[kTextNewRecord] : UI_TEXT[kTextRecord];
 }
 
 bool ChallegeResult::init(int score, int startRecord) {
@@ -51,7 +51,7 @@ bool ChallegeResult::init(int score, int startRecord) {
                  {"Button_3", DIALOG_CHALLENGE},
                  {"Button_4", DIALOG_SHOW_MISSED}},
                 [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
-    m_showMissed = captionButton("Button_4", UI_TEXT[kTextShowMissed]);
+    m_showMissed = captionButton("Button_4", kTextShowMissed);
 
     char text[128];
     eng::Node* panel = m_root->getChildByTag(kTagRecordPanel);
@@ -65,15 +65,15 @@ bool ChallegeResult::init(int score, int startRecord) {
 }
 
 void ChallegeResult::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    const int code = endedCode(sender, type);
+    const std::optional<DialogCode> code = endedCode(sender, type);
     if (!code) return;
     MusicManager::getInstance()->playEffect("music/button.mp3");
-    if (code == DIALOG_SHOW_MISSED) {
+    if (*code == DIALOG_SHOW_MISSED) {
         setVisible(false);  // shown again once the player has seen what they missed
-    } else if (code != DIALOG_SHARE) {
+    } else if (*code != DIALOG_SHARE) {
         close();  // takes effect after the callback, which may replace the scene
     }
-    report(code);
+    report(*code);
 }
 
 void ChallegeResult::onBackKey() { tapDescendant(DIALOG_CHALLENGE); }

@@ -5,8 +5,6 @@
 // shown. Its panel is the layout "res/challege_result.csb".
 #pragma once
 
-#include <functional>
-
 #include "ui/DialogCode.h"
 #include "engine/Engine.h"
 #include "ui/GameDialog.h"
@@ -17,7 +15,7 @@ public:
     static constexpr const char* kLayout = "res/challege_result.csb";
 
     // startRecord: the record as the run found it, which tells a new record.
-    static ChallegeResult* create(const std::function<void(int)>& callback, int score, int startRecord);
+    static ChallegeResult* create(const Callback& callback, int score, int startRecord);
     ~ChallegeResult() override = default;
     virtual bool init(int score, int startRecord);
     void touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
@@ -30,7 +28,7 @@ public:
     eng::ui::Widget* getShowMissedButton() const { return m_showMissed; }
 
 protected:
-    explicit ChallegeResult(const std::function<void(int)>& callback);
+    explicit ChallegeResult(const Callback& callback);
     using GameDialog::init;
 
     eng::ui::Widget* m_showMissed = nullptr;  // observed; the layout's Button_4

@@ -9,11 +9,9 @@
 #include "ui/UiHelp.h"
 #include "ui/UiText.h"
 
-BattleFaied::BattleFaied(const std::function<void(int)>& callback) : GameDialog(callback) {
-    AAdManager::getInstance()->showInss(3);
-}
+BattleFaied::BattleFaied(const Callback& callback) : GameDialog(callback) { AAdManager::getInstance()->showInss(3); }
 
-BattleFaied* BattleFaied::create(const std::function<void(int)>& callback) { return createGameNode<BattleFaied>(callback); }
+BattleFaied* BattleFaied::create(const Callback& callback) { return createGameNode<BattleFaied>(callback); }
 
 bool BattleFaied::init() {
     if (!GameLayer::init()) return false;
@@ -22,7 +20,7 @@ bool BattleFaied::init() {
     bindButtons({{"Button_1", DIALOG_HOME}, {"Button_2", DIALOG_REPLAY}, {"Button_3", DIALOG_SHOW_MISSED}},
                 [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { touchEvent(sender, type); });
     addContinueButton();
-    m_showMissed = captionButton("Button_3", UI_TEXT[kTextShowMissed]);
+    m_showMissed = captionButton("Button_3", kTextShowMissed);
     return true;
 }
 
@@ -35,8 +33,8 @@ void BattleFaied::addContinueButton() {
     m_continue->setTag(DIALOG_USE_CLOCK);
     m_root->addChild(m_continue);
     const float half = m_continue->getContentSize().height / 2;
-    UiHelp::createLabel(UI_TEXT[2], eng::Vec2(110, half), m_continue, eng::Color4B(0, 0, 0, 0), FontConfig{"", 32},
-                        false, -1);
+    UiHelp::createLabel(UI_TEXT[kTextContinue], eng::Vec2(110, half), m_continue, eng::Color4B(0, 0, 0, 0),
+                        FontConfig{"", 32}, false, -1);
     // The clock count is read once: it cannot change while the dialog shows.
     if (DataManager::getInstance()->getTimeProps() >= 1) {
         if (eng::Sprite* clock = UiHelp::addImage("res/general/general_clock.png", m_continue, eng::Vec2(220, half),
@@ -56,15 +54,15 @@ void BattleFaied::addContinueButton() {
 }
 
 void BattleFaied::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    const int code = endedCode(sender, type);
+    const std::optional<DialogCode> code = endedCode(sender, type);
     if (!code) return;
     MusicManager::getInstance()->playEffect("music/button.mp3");
-    if (code == DIALOG_SHOW_MISSED) {
+    if (*code == DIALOG_SHOW_MISSED) {
         setVisible(false);  // shown again once the player has seen what they missed
     } else {
         close();  // after the callback, which may restart the level
     }
-    report(code);
+    report(*code);
 }
 
 // Back presses continue (a grey, dead button takes no tap).

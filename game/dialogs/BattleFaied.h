@@ -4,8 +4,6 @@
 // the missed differences have been shown. Its frame is the layout "res/battle_faied.csb".
 #pragma once
 
-#include <functional>
-
 #include "ui/DialogCode.h"
 #include "engine/Engine.h"
 #include "ui/GameDialog.h"
@@ -16,7 +14,7 @@ class BattleFaied : public GameDialog {
 public:
     static constexpr const char* kLayout = "res/battle_faied.csb";
 
-    static BattleFaied* create(const std::function<void(int)>& callback);
+    static BattleFaied* create(const Callback& callback);
     ~BattleFaied() override = default;
     bool init() override;
     void onBackKey() override;
@@ -28,7 +26,7 @@ public:
 protected:
     template <class T, class... Args>
     friend T* createGameNode(Args&&...);
-    explicit BattleFaied(const std::function<void(int)>& callback);
+    explicit BattleFaied(const Callback& callback);
     void addContinueButton();
 
     MButton* m_continue = nullptr;    // observed; a child of the layout root

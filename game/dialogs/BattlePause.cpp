@@ -8,11 +8,9 @@
 #include "ui/UiHelp.h"
 #include "ui/UiText.h"
 
-BattlePause::BattlePause(const std::function<void(int)>& callback) : GameDialog(callback) {
-    AAdManager::getInstance()->showInss(3);
-}
+BattlePause::BattlePause(const Callback& callback) : GameDialog(callback) { AAdManager::getInstance()->showInss(3); }
 
-BattlePause* BattlePause::create(const std::function<void(int)>& callback) { return createGameNode<BattlePause>(callback); }
+BattlePause* BattlePause::create(const Callback& callback) { return createGameNode<BattlePause>(callback); }
 
 BattlePause::~BattlePause() { AAdManager::getInstance()->hideHalfAds(); }
 
@@ -40,21 +38,22 @@ bool BattlePause::init() {
         menu->addChild(m_musicItem);
         showMusicState(MusicManager::getInstance()->getIsPlay());
     }
-    addCaptionButton(panel, eng::Vec2(w / 2, 404), UI_TEXT[2], DIALOG_CONTINUE);
-    addCaptionButton(panel, eng::Vec2(w / 2, 260), UI_TEXT[3], DIALOG_REPLAY);
+    addCaptionButton(panel, eng::Vec2(w / 2, 404), kTextContinue, DIALOG_CONTINUE);
+    addCaptionButton(panel, eng::Vec2(w / 2, 260), kTextRetry, DIALOG_REPLAY);
     updateLogo();
     return true;
 }
 
-eng::ui::Button* BattlePause::addCaptionButton(eng::Node* panel, const eng::Vec2& pos, const char* caption, int tag) {
+eng::ui::Button* BattlePause::addCaptionButton(eng::Node* panel, const eng::Vec2& pos, Caption caption,
+                                               DialogCode code) {
     auto clic = [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { buttonClic(sender, type); };
     MButton* button = UiHelp::createMButton("res/general/blue_button.png", clic, pos, false);
     if (!button) return nullptr;
     const eng::Size size = button->getContentSize();
-    UiHelp::createLabel(caption, eng::Vec2(size.width / 2, size.height / 2), button, eng::Color4B(0, 0, 0, 0),
+    UiHelp::createLabel(UI_TEXT[caption], eng::Vec2(size.width / 2, size.height / 2), button, eng::Color4B(0, 0, 0, 0),
                         FontConfig{"", 32}, false, -1);
     panel->addChild(button);
-    button->setTag(tag);
+    button->setTag(code);
     return button;
 }
 
@@ -76,10 +75,10 @@ void BattlePause::setLogoHide(bool visible) {
 }
 
 void BattlePause::buttonClic(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    const int code = endedCode(sender, type);
+    const std::optional<DialogCode> code = endedCode(sender, type);
     if (!code) return;
     close();  // after the callback and the sound; the callback may restart the level
-    report(code);
+    report(*code);
     MusicManager::getInstance()->playEffect("music/button.mp3");
 }
 

@@ -3,17 +3,16 @@
 // a placeholder picture (tag 1233) hangs at the left edge.
 #pragma once
 
-#include <functional>
-
 #include "ui/DialogCode.h"
 #include "engine/Engine.h"
 #include "ui/GameDialog.h"
+#include "ui/UiText.h"
 
 class BattlePause : public GameDialog {
 public:
     static constexpr int kTagLogo = 1233;
 
-    static BattlePause* create(const std::function<void(int)>& callback);
+    static BattlePause* create(const Callback& callback);
     ~BattlePause() override;
     bool init() override;
     void onBackKey() override;
@@ -30,8 +29,8 @@ public:
 protected:
     template <class T, class... Args>
     friend T* createGameNode(Args&&...);
-    explicit BattlePause(const std::function<void(int)>& callback);
-    eng::ui::Button* addCaptionButton(eng::Node* panel, const eng::Vec2& pos, const char* caption, int tag);
+    explicit BattlePause(const Callback& callback);
+    eng::ui::Button* addCaptionButton(eng::Node* panel, const eng::Vec2& pos, Caption caption, DialogCode code);
     void showMusicState(bool on);
 
     eng::MenuItemSprite* m_musicItem = nullptr;  // observed; owned by the dialog's menu

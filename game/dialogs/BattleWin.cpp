@@ -8,11 +8,9 @@
 #include "state/MusicManager.h"
 #include "ui/MaskLayer.h"
 
-BattleWin::BattleWin(const std::function<void(int)>& callback) : GameDialog(callback) {
-    AAdManager::getInstance()->showInss(5);
-}
+BattleWin::BattleWin(const Callback& callback) : GameDialog(callback) { AAdManager::getInstance()->showInss(5); }
 
-BattleWin* BattleWin::create(const std::function<void(int)>& callback, int stars, float usedTime, int clockProps) {
+BattleWin* BattleWin::create(const Callback& callback, int stars, float usedTime, int clockProps) {
     return setUpGameNode(new (std::nothrow) BattleWin(callback), stars, usedTime, clockProps);
 }
 
@@ -50,11 +48,11 @@ bool BattleWin::init(int stars, float usedTime, int clockProps) {
 }
 
 void BattleWin::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    const int code = endedCode(sender, type);
+    const std::optional<DialogCode> code = endedCode(sender, type);
     if (!code) return;
     MusicManager::getInstance()->playEffect("music/button.mp3");
-    if (code != DIALOG_SHARE) close();  // after the callback, which may replace the level
-    report(code);
+    if (*code != DIALOG_SHARE) close();  // after the callback, which may replace the level
+    report(*code);
 }
 
 // Back presses next level.

@@ -3,8 +3,6 @@
 // "res/battle_win.csb".
 #pragma once
 
-#include <functional>
-
 #include "ui/DialogCode.h"
 #include "engine/Engine.h"
 #include "ui/GameDialog.h"
@@ -14,7 +12,7 @@ public:
     static constexpr const char* kLayout = "res/battle_win.csb";
     static constexpr const char* kFilledStar = "res/battlewin/batttle_win_star_02.png";
 
-    static BattleWin* create(const std::function<void(int)>& callback, int stars, float usedTime, int clockProps);
+    static BattleWin* create(const Callback& callback, int stars, float usedTime, int clockProps);
     ~BattleWin() override = default;
     virtual bool init(int stars, float usedTime, int clockProps);
     void onBackKey() override;
@@ -26,7 +24,7 @@ public:
     eng::Sprite* getStar(int i) const { return m_stars[i]; }
 
 protected:
-    explicit BattleWin(const std::function<void(int)>& callback);
+    explicit BattleWin(const Callback& callback);
     using GameDialog::init;
 
     eng::Sprite* m_stars[5] = {};  // observed; owned by the layout tree

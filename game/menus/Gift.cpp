@@ -31,14 +31,14 @@ struct RowLayout {
     const char* box;
     const char* countText;
     int limit;
-    const char* caption;
+    Caption caption;
     int clocks, magnifiers;
 };
 const RowLayout kRows[4] = {
-    {"Node_2", "Node_1", "Text_8", World::kVideoLimit, UI_TEXT[11], 1, 2},
-    {"Node_2_0", "Node_1_0", "Text_8", World::kShareLimit, UI_TEXT[12], 1, 5},
-    {"Node_2_0_0", "Node_1_0", "Text_8", World::kLoginLimit, UI_TEXT[13], 1, 1},
-    {"Node_2_0_0_0", "Node_1_0", "Text_8_1", 0, UI_TEXT[13], 1, 1},
+    {"Node_2", "Node_1", "Text_8", World::kVideoLimit, kTextGiftWatch, 1, 2},
+    {"Node_2_0", "Node_1_0", "Text_8", World::kShareLimit, kTextGiftShare, 1, 5},
+    {"Node_2_0_0", "Node_1_0", "Text_8", World::kLoginLimit, kTextGiftClaim, 1, 1},
+    {"Node_2_0_0_0", "Node_1_0", "Text_8_1", 0, kTextGiftClaim, 1, 1},
 };
 
 eng::ui::Text* textNamed(eng::Node* parent, const char* name) {
@@ -100,7 +100,7 @@ void Gift::buildRow(eng::Node* root, int tag) {
         FontConfig font;
         font.fontSize = 32;
         const eng::Size size = row.button->getContentSize();
-        row.caption = UiHelp::createLabel(look.caption, eng::Vec2(size.width / 2, size.height / 2), row.button,
+        row.caption = UiHelp::createLabel(UI_TEXT[look.caption], eng::Vec2(size.width / 2, size.height / 2), row.button,
                                           eng::Color4B(0, 0, 0, 0), font, false);
     }
     updateNumText(node->getChildByName(look.box), look.magnifiers, look.clocks);
@@ -134,13 +134,13 @@ void Gift::onEnter() {
 }
 
 // The row's count for today and its look; returns the claims left today.
-int Gift::updateRow(int tag, const ShareControlData& data, int limit, bool ready, const char* notReadyCaption) {
+int Gift::updateRow(int tag, const ShareControlData& data, int limit, bool ready, Caption notReadyCaption) {
     const int left = Singleton<World>::instance()->getDataNum(data, limit);
     setText(rows[tag].count, limit - left);
     if (ready)
         setMenuItemRecive(rows[tag].button, rows[tag].caption);
     else
-        setMenuItemOther(rows[tag].button, rows[tag].caption, notReadyCaption);
+        setMenuItemOther(rows[tag].button, rows[tag].caption, UI_TEXT[notReadyCaption]);
     return left;
 }
 
@@ -157,12 +157,12 @@ void Gift::refreshRow(int type) {
 
 void Gift::updateVideoButton() {
     World* world = Singleton<World>::instance();
-    updateRow(kVideoTag, world->getVideoData(), World::kVideoLimit, world->getIsCanVideo(), UI_TEXT[11]);
+    updateRow(kVideoTag, world->getVideoData(), World::kVideoLimit, world->getIsCanVideo(), kTextGiftWatch);
 }
 
 void Gift::updateShareButton() {
     World* world = Singleton<World>::instance();
-    updateRow(kShareTag, world->getShareData(), World::kShareLimit, world->getIsCanShare(), UI_TEXT[12]);
+    updateRow(kShareTag, world->getShareData(), World::kShareLimit, world->getIsCanShare(), kTextGiftShare);
 }
 
 void Gift::updateLoginButton() {
@@ -170,7 +170,7 @@ void Gift::updateLoginButton() {
     const ShareControlData& data = world->getLoginData();
     const bool open = world->getDataNum(data, World::kLoginLimit) > 0;
     // Done for the day: the button stays disabled until the dialog is opened on another day.
-    if (!updateRow(kLoginTag, data, World::kLoginLimit, open, UI_TEXT[14]) && rows[kLoginTag].button) {
+    if (!updateRow(kLoginTag, data, World::kLoginLimit, open, kTextGiftDone) && rows[kLoginTag].button) {
         rows[kLoginTag].button->setEnabled(false);
     }
 }
@@ -178,7 +178,7 @@ void Gift::updateLoginButton() {
 // Neither look changes whether the button is enabled.
 void Gift::setMenuItemRecive(eng::MenuItemSprite* button, eng::Label* caption) {
     if (!button) return;
-    if (caption) caption->setString(UI_TEXT[13]);
+    if (caption) caption->setString(UI_TEXT[kTextGiftClaim]);
     if (eng::Sprite* image = eng::Sprite::createWithSpriteFrameName(kButtonReady)) button->setNormalImage(image);
     if (caption) caption->setLocalZOrder(100);  // above the new picture
 }

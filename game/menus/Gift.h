@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "rewards/ShareControlData.h"
 #include "ui/GameDialog.h"
+#include "ui/UiText.h"
 
 class Gift : public GameDialog {
 public:
@@ -79,7 +80,7 @@ private:
         eng::Label* caption = nullptr;
     };
     void buildRow(eng::Node* root, int tag);
-    int updateRow(int tag, const ShareControlData& data, int limit, bool ready, const char* notReadyCaption);
+    int updateRow(int tag, const ShareControlData& data, int limit, bool ready, Caption notReadyCaption);
     // Starts (or restarts) the dialog's own one-second countdown from secondsLeft.
     void startTick();
     void showOnlineReady();

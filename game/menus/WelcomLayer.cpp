@@ -34,10 +34,10 @@ constexpr ModeButton kModes[3] = {{"one_play.png", WelcomLayer::kSingleTag},
 
 // A caption of size 40 centred at x on a menu button, centred on its height; one wider than
 // maxWidth (the room between the button's pictures, longer in English) is set smaller.
-void addCaption(eng::Node* button, const char* text, float x, float maxWidth, int tag = -1) {
+void addCaption(eng::Node* button, Caption caption, float x, float maxWidth, int tag = -1) {
     FontConfig font;
     font.fontSize = 40;
-    eng::Label* label = UiHelp::createLabel(text, eng::Vec2(x, button->getContentSize().height / 2), button,
+    eng::Label* label = UiHelp::createLabel(UI_TEXT[caption], eng::Vec2(x, button->getContentSize().height / 2), button,
                                             eng::Color4B(0, 0, 0, 0), font, false);
     if (!label) return;
     label->setMaxWidth(maxWidth);
@@ -112,13 +112,13 @@ void WelcomLayer::createItem() {
             UiHelp::createMButton("more_game.png", click, eng::Vec2(530, 80), true, UiHelp::TexType::PLIST)) {
         more->setTag(kMoreGamesTag);
         addChild(more);
-        addCaption(more, UI_TEXT[0], 230, 190, kMoreCaptionTag);  // between the icon (x 106) and the end
+        addCaption(more, kTextMoreGames, 230, 190, kMoreCaptionTag);  // between the icon (x 106) and the end
     }
     if (MButton* share =
             UiHelp::createMButton("share_game.png", click, eng::Vec2(906, 80), true, UiHelp::TexType::PLIST)) {
         share->setTag(kShareTag);
         addChild(share);
-        addCaption(share, UI_TEXT[1], 200, 86);  // between the icon (x 98) and the gift box (x 250)
+        addCaption(share, kTextShare, 200, 86);  // between the icon (x 98) and the gift box (x 250)
         if (AnimalNode* gift = AnimalNode::create("libao", true)) {
             gift->setPosition(280, share->getContentSize().height / 2);
             share->addChild(gift);
@@ -200,7 +200,7 @@ void WelcomLayer::setRedVisiable(bool visible) {
 }
 
 void WelcomLayer::showWebView() {
-    if (MyWebView* panel = MyWebView::create(build_settings::kStoreUrl, UI_TEXT[10])) addChild(panel);
+    if (MyWebView* panel = MyWebView::create(build_settings::kStoreUrl, UI_TEXT[kTextMoreGamesTitle])) addChild(panel);
 }
 
 void WelcomLayer::openGift() {

@@ -12,12 +12,11 @@
 #include "ui/UiHelp.h"
 #include "ui/UiText.h"
 
-BattleTwoPlayer::BattleTwoPlayer(const std::function<void(int)>& callback) : GameDialog(callback) {
+BattleTwoPlayer::BattleTwoPlayer(const Callback& callback) : GameDialog(callback) {
     AAdManager::getInstance()->showInss(3);
 }
 
-BattleTwoPlayer* BattleTwoPlayer::create(const std::function<void(int)>& callback, int result, int player1Score,
-                                         int player2Score) {
+BattleTwoPlayer* BattleTwoPlayer::create(const Callback& callback, int result, int player1Score, int player2Score) {
     return setUpGameNode(new (std::nothrow) BattleTwoPlayer(callback), result, player1Score, player2Score);
 }
 
@@ -41,8 +40,8 @@ bool BattleTwoPlayer::init(int result, int player1Score, int player2Score) {
         m_replay->setTag(DIALOG_TWO_PLAYER);
         m_root->addChild(m_replay);
         const eng::Size size = m_replay->getContentSize();
-        eng::Label* caption = UiHelp::createLabel(UI_TEXT[7], eng::Vec2(size.width / 2, size.height / 2), m_replay,
-                                                  eng::Color4B(0, 0, 0, 0), FontConfig{"", 38}, false, -1);
+        eng::Label* caption = UiHelp::createLabel(UI_TEXT[kTextPlayAgain], eng::Vec2(size.width / 2, size.height / 2),
+                                                  m_replay, eng::Color4B(0, 0, 0, 0), FontConfig{"", 38}, false, -1);
         if (caption) caption->enableBold();
     }
 
@@ -59,11 +58,11 @@ bool BattleTwoPlayer::init(int result, int player1Score, int player2Score) {
 }
 
 void BattleTwoPlayer::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    const int code = endedCode(sender, type);
+    const std::optional<DialogCode> code = endedCode(sender, type);
     if (!code) return;
     MusicManager::getInstance()->playEffect("music/button.mp3");
-    if (code != DIALOG_SHARE) close();  // takes effect after the callback, which may replace the scene
-    report(code);
+    if (*code != DIALOG_SHARE) close();  // takes effect after the callback, which may replace the scene
+    report(*code);
 }
 
 void BattleTwoPlayer::onBackKey() { tapDescendant(DIALOG_TWO_PLAYER); }

@@ -3,8 +3,6 @@
 // the layout "res/battle_two_player.csb"; the play-again button is added by code.
 #pragma once
 
-#include <functional>
-
 #include "ui/DialogCode.h"
 #include "engine/Engine.h"
 #include "ui/GameDialog.h"
@@ -15,8 +13,7 @@ public:
     static constexpr const char* kLayout = "res/battle_two_player.csb";
 
     // result: 1 player 1 won, 2 player 2 won, 3 a draw.
-    static BattleTwoPlayer* create(const std::function<void(int)>& callback, int result, int player1Score,
-                                   int player2Score);
+    static BattleTwoPlayer* create(const Callback& callback, int result, int player1Score, int player2Score);
     ~BattleTwoPlayer() override = default;
     virtual bool init(int result, int player1Score, int player2Score);
     void touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
@@ -29,7 +26,7 @@ public:
     MButton* getReplayButton() const { return m_replay; }
 
 protected:
-    explicit BattleTwoPlayer(const std::function<void(int)>& callback);
+    explicit BattleTwoPlayer(const Callback& callback);
     using GameDialog::init;
 
     MButton* m_replay = nullptr;  // observed; owned by the layout root

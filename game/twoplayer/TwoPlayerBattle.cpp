@@ -145,7 +145,7 @@ void TwoPlayerBattle::judgeTap(const eng::Vec2& location) {
 
     TimerBar* bar = barOf(isRight);
     if (!bar || bar->getCurTime() <= 0) {
-        NodeAction::createAutoMissString(UI_TEXT[isRight ? 9 : 8], kFinishedTip);
+        NodeAction::createAutoMissString(UI_TEXT[isRight ? kTextPlayer2Finished : kTextPlayer1Finished], kFinishedTip);
         return;
     }
     if (hit.kind == DifferenceHit::FOUND) {
@@ -218,13 +218,13 @@ void TwoPlayerBattle::pauseGame() {
 void TwoPlayerBattle::downBarEnd() {
     m_matchOver = true;
     const int result = TwoPlayerRules::matchResult(m_player1Score, m_player2Score);
-    if (BattleTwoPlayer* dialog =
-            BattleTwoPlayer::create([this](int code) { clickButton(code); }, result, m_player1Score, m_player2Score)) {
+    if (BattleTwoPlayer* dialog = BattleTwoPlayer::create([this](DialogCode code) { clickButton(code); }, result,
+                                                          m_player1Score, m_player2Score)) {
         addChild(dialog, 0, kTagResultDialog);
     }
     MusicManager::getInstance()->playEffect("music/challege_battle_win.mp3");
 }
 
-void TwoPlayerBattle::clickButton(int code) { BattleLayer::clickButtonBack(code); }
+void TwoPlayerBattle::clickButton(DialogCode code) { BattleLayer::clickButtonBack(code); }
 
 void TwoPlayerBattle::replayBattle() { MainControl::getInstance()->changeScene(SCENE_TWO_PLAYER); }

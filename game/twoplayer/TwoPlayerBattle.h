@@ -31,8 +31,8 @@ public:
 
     using BattleLayer::shcOpenBarAction;
     void shcOpenBarAction(float dt, float step1, float step2);
-    void downTime(float dt);     // both clocks, every 0.25 s
-    void clickButton(int code);  // the result dialog's callback
+    void downTime(float dt);            // both clocks, every 0.25 s
+    void clickButton(DialogCode code);  // the result dialog's callback
     void updateText();
     void runChooseSuc(eng::Node* mark);
 

@@ -2,6 +2,8 @@
 // dialog sends its own subset; the battle acts on every code and ignores any other value.
 #pragma once
 
+#include <optional>
+
 enum DialogCode : int {
     DIALOG_SHARE = 1001,        // share the result; the dialog stays
     DIALOG_HOME = 1002,         // back to the main menu
@@ -13,3 +15,10 @@ enum DialogCode : int {
     DIALOG_TWO_PLAYER = 1008,   // a new two-player match
     DIALOG_SHOW_MISSED = 1009,  // show the differences still to find; the dialog only hides
 };
+
+// The code a button's tag stands for (a dialog tags its buttons with their codes); none for
+// any other tag. The codes run without a gap from DIALOG_SHARE to DIALOG_SHOW_MISSED.
+inline std::optional<DialogCode> dialogCodeOf(int tag) {
+    if (tag < DIALOG_SHARE || tag > DIALOG_SHOW_MISSED) return std::nullopt;
+    return static_cast<DialogCode>(tag);
+}

@@ -2,7 +2,6 @@
 
 #include <algorithm>  // Required for: std::min()
 
-#include "ui/DialogCode.h"
 #include "engine/base/Log.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/nodes/Layer.h"
@@ -19,27 +18,30 @@ namespace {
 const eng::Size kPanelSize(800, 520);
 const eng::Size kButtonSize(200, 72);
 
-const char* captionOf(int code) {
-    switch (code) {
-        case DIALOG_SHARE: return UI_TEXT[1];
-        case DIALOG_HOME: return UI_TEXT[kTextMainMenu];
-        case DIALOG_NEXT: return UI_TEXT[kTextNextLevel];
+// A plain panel's button is captioned after the code its tag stands for.
+Caption captionOf(int tag) {
+    const std::optional<DialogCode> code = dialogCodeOf(tag);
+    if (!code) return kTextOk;
+    switch (*code) {
+        case DIALOG_SHARE: return kTextShare;
+        case DIALOG_HOME: return kTextMainMenu;
+        case DIALOG_NEXT: return kTextNextLevel;
         case DIALOG_USE_CLOCK:
-        case DIALOG_CONTINUE: return UI_TEXT[2];
-        case DIALOG_REPLAY: return UI_TEXT[3];
+        case DIALOG_CONTINUE: return kTextContinue;
+        case DIALOG_REPLAY: return kTextRetry;
         case DIALOG_CHALLENGE:
-        case DIALOG_TWO_PLAYER: return UI_TEXT[7];
-        case DIALOG_SHOW_MISSED: return UI_TEXT[kTextShowMissed];
-        default: return UI_TEXT[kTextOk];
+        case DIALOG_TWO_PLAYER: return kTextPlayAgain;
+        case DIALOG_SHOW_MISSED: return kTextShowMissed;
     }
+    return kTextOk;
 }
 
 }  // namespace
 
-int GameDialog::endedCode(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
-    if (type != eng::ui::Widget::TouchEventType::ENDED) return 0;
+std::optional<DialogCode> GameDialog::endedCode(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+    if (type != eng::ui::Widget::TouchEventType::ENDED) return std::nullopt;
     auto* node = dynamic_cast<eng::Node*>(sender);
-    return node ? node->getTag() : 0;
+    return node ? dialogCodeOf(node->getTag()) : std::nullopt;
 }
 
 eng::Node* GameDialog::placeLayout(const char* file, float raise) {
@@ -73,7 +75,7 @@ void GameDialog::addFallbackButtons(std::initializer_list<NamedButton> buttons) 
         button->setContentSize(size);
         if (eng::LayerColor* face = eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), size.width, size.height))
             button->addChild(face, -1);
-        button->setTitleText(captionOf(b.code));
+        button->setTitleText(UI_TEXT[captionOf(b.tag)]);
         button->setTitleFontSize(28);
         button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
         button->setPosition(x, kPanelSize.height / 2);
@@ -91,16 +93,16 @@ void GameDialog::bindButtons(std::initializer_list<NamedButton> buttons, const T
             eng::log("%s has no button %s", m_layoutFile ? m_layoutFile : "the dialog's layout", b.name);
             continue;
         }
-        button->setTag(b.code);
+        button->setTag(b.tag);
         button->addTouchEventListener(handler);
     }
 }
 
-eng::ui::Widget* GameDialog::captionButton(const char* name, const char* caption) {
+eng::ui::Widget* GameDialog::captionButton(const char* name, Caption caption) {
     auto* button = m_root ? dynamic_cast<eng::ui::Widget*>(m_root->getChildByName(name)) : nullptr;
     if (!button || m_fallback) return button;
     const eng::Size size = button->getContentSize();
-    UiHelp::createLabel(caption, eng::Vec2(size.width / 2, size.height / 2), button, eng::Color4B(0, 0, 0, 0),
+    UiHelp::createLabel(UI_TEXT[caption], eng::Vec2(size.width / 2, size.height / 2), button, eng::Color4B(0, 0, 0, 0),
                         FontConfig{"", 32}, false, -1);
     return button;
 }

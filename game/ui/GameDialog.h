@@ -1,36 +1,39 @@
 // Base of the dialogs a screen opens over itself. A dialog reports the control pressed as
-// an int code through the callback given at creation, and closes itself through the
+// its DialogCode through the callback given at creation, and closes itself through the
 // engine's deferred removal, so the callback may drop the screen that holds the dialog.
 //
 // A new dialog: derive, pass the callback to the constructor, and in init()
 //   if (placeLayout(kLayout)) bindButtons({{"Button_1", DIALOG_HOME}, ...}, handler);
 // then in the handler, in the dialog's own order of callback, sound and removal:
-//   const int code = endedCode(sender, type); if (!code) return;
-//   close(); report(code); MusicManager::getInstance()->playEffect(...);
+//   const std::optional<DialogCode> code = endedCode(sender, type); if (!code) return;
+//   close(); report(*code); MusicManager::getInstance()->playEffect(...);
 // close() may come first: the removal waits until the touch has been handled.
 #pragma once
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 
+#include "ui/DialogCode.h"
 #include "engine/ui/Widget.h"
 #include "kit/GameLayer.h"
+#include "ui/UiText.h"
 
 class GameDialog : public GameLayer {
 public:
-    using Callback = std::function<void(int)>;
+    using Callback = std::function<void(DialogCode)>;
     using TouchHandler = eng::ui::Widget::ccWidgetTouchCallback;
 
     struct NamedButton {
         const char* name;  // a direct child of the layout root
-        int code;          // becomes its tag
+        int tag;           // the DialogCode it reports; any other number for a button that reports none
     };
 
     // The root of the placed layout, or null (no layout, or its file could not be read).
     eng::Node* getLayoutRoot() const { return m_root; }
 
-    // The tag of the control a finished touch ended on; 0 for any other touch event.
-    static int endedCode(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    // The code of the control a finished touch ended on; none for any other touch event.
+    static std::optional<DialogCode> endedCode(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
 
 protected:
     explicit GameDialog(const Callback& callback) : m_callback(callback) {}
@@ -48,9 +51,9 @@ protected:
     bool hasFallbackLayout() const { return m_fallback; }
     // The named widget of the layout root with this caption in its middle (the plain panel's
     // buttons carry theirs already); null when the layout lacks it.
-    eng::ui::Widget* captionButton(const char* name, const char* caption);
+    eng::ui::Widget* captionButton(const char* name, Caption caption);
 
-    void report(int code) {
+    void report(DialogCode code) {
         if (m_callback) m_callback(code);
     }
     // Leaves the parent once the engine has finished the touch or frame step in progress.

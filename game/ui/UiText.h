@@ -9,17 +9,38 @@ constexpr int UI_TEXT_COUNT = 25;
 extern const char* const UI_TEXT[UI_TEXT_COUNT];
 extern const char* const UI_TEXT_EN[UI_TEXT_COUNT];  // index for index
 
-constexpr int kTextShowMissed = 16;  // the fail dialog's "show me what I missed"
-// Captions of a dialog's plain panel (its layout could not be read).
-constexpr int kTextMainMenu = 17;
-constexpr int kTextNextLevel = 18;
-constexpr int kTextOk = 19;
-// What the web panel says once the page has been handed on, or could not be.
-constexpr int kTextPageOpened = 20;
-constexpr int kTextPageFailed = 21;
-constexpr int kTextPageUnavailable = 22;
-// The desktop share's tips.
-constexpr int kTextShareCopied = 23;
-constexpr int kTextShareNotCopied = 24;
+// A caption by name: its index into both tables, which a plain enum indexes without a cast.
+enum Caption : int {
+    kTextMoreGames = 0,        // the main menu's "more games"
+    kTextShare = 1,            // the main menu's and the dialogs' "share"
+    kTextContinue = 2,         // pause and fail dialogs
+    kTextRetry = 3,            // pause dialog
+    kTextRecord = 4,           // the challenge result's title
+    kTextNewRecord = 5,        // its title when the score beat the record
+    kTextVideoNotReady = 6,    // "video not ready, try again later"
+    kTextPlayAgain = 7,        // the two-player result, a dialog's plain panel
+    kTextPlayer1Finished = 8,  // a tap of a player whose clock has run out
+    kTextPlayer2Finished = 9,
+    kTextMoreGamesTitle = 10,  // the web panel's title
+    // The gift rows' buttons.
+    kTextGiftWatch = 11,
+    kTextGiftShare = 12,
+    kTextGiftClaim = 13,
+    kTextGiftDone = 14,
+    kTextBest = 15,        // the challenge's best score
+    kTextShowMissed = 16,  // the fail dialog's "show me what I missed"
+    // Captions of a dialog's plain panel (its layout could not be read).
+    kTextMainMenu = 17,
+    kTextNextLevel = 18,
+    kTextOk = 19,
+    // What the web panel says once the page has been handed on, or could not be.
+    kTextPageOpened = 20,
+    kTextPageFailed = 21,
+    kTextPageUnavailable = 22,
+    // The desktop share's tips.
+    kTextShareCopied = 23,
+    kTextShareNotCopied = 24,
+};
+static_assert(kTextShareNotCopied + 1 == UI_TEXT_COUNT, "a caption without a name, or a name without a caption");
 
 constexpr const char* UI_BG_FILE = "general/bg.jpg";

@@ -46,7 +46,7 @@ TEST_F(DesktopKeysTest, MSwitchesTheMusicAndSavesTheSwitch) {
 TEST_F(DesktopKeysTest, LSwitchesTheCaptionsOnScreenAndRemembersTheLanguage) {
     DesktopApp::installKeys();
     auto* scene = eng::Scene::create();
-    eng::Label* caption = eng::Label::createWithSystemFont(UI_TEXT[2], "", 32);
+    eng::Label* caption = eng::Label::createWithSystemFont(UI_TEXT[kTextContinue], "", 32);
     scene->addChild(caption);
     qbtest::runScene(scene);
     const float chineseWidth = caption->getContentSize().width;

@@ -407,7 +407,7 @@ TEST_F(BattleTest, NextLevelDrawsTheCopyAgain) {
     startBattle(0);
     runToCountdown();
     battle_fixture::tap(kPauseButton);  // the answers come while the clock stands
-    battle->clickButtonBack(1003);
+    battle->clickButtonBack(DIALOG_NEXT);
     EXPECT_EQ(battle->getIndex(), 1);
     EXPECT_EQ(battle->getVariant(), 0);
     runToCountdown();
@@ -421,7 +421,7 @@ TEST_F(BattleTest, LevelsLeftKeepNoneOfTheirPicturesInTheTextureCache) {
     size_t cached = 0;
     for (int round = 1; round <= 2 * battle_fixture::kLevels; ++round) {
         battle_fixture::tap(kPauseButton);
-        battle->clickButtonBack(1003);
+        battle->clickButtonBack(DIALOG_NEXT);
         runToCountdown();
         for (int level = 0; level < battle_fixture::kLevels; ++level) {
             for (int copy = 0; copy <= 2; ++copy) {
@@ -633,9 +633,9 @@ TEST_F(BattleTest, SetSunDataWithNoSetDoesNothingAndAnOutOfRangeRestartStartsLev
 
 TEST_F(BattleTest, HomeFromADialogGoesToTheMainMenu) {
     startBattle();
-    battle->clickButtonBack(1002);
+    battle->clickButtonBack(DIALOG_HOME);
     EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_WELCOM);
-    battle->clickButtonBack(999);  // unknown codes do nothing
+    battle->clickButtonBack(static_cast<DialogCode>(999));  // unknown codes do nothing
 }
 
 // The challenge battle ends its run in its own downBarEnd, also while a last ring closes:

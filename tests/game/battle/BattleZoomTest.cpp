@@ -166,7 +166,7 @@ TEST_F(BattleZoomTest, ANewLevelStartsAtOneX) {
     startRunning();
     battle->zoomAround(onPicture(battle->getLeftImg(), 300, 270), 2);
     battle->stopBattle();  // as the win dialog's "next" finds it
-    battle->clickButtonBack(1003);
+    battle->clickButtonBack(DIALOG_NEXT);
     runToCountdown();
     ASSERT_NE(battle->getLeftImg(), nullptr);
     EXPECT_FLOAT_EQ(battle->getZoom().scale(), 1);

@@ -22,7 +22,7 @@ protected:
     }
     ChallegeResult* show(int score, int startRecord) {
         ChallegeResult* dialog =
-            ChallegeResult::create([this](int code) { codes.push_back(code); }, score, startRecord);
+            ChallegeResult::create([this](DialogCode code) { codes.push_back(code); }, score, startRecord);
         if (dialog) scene->addChild(dialog);
         return dialog;
     }
@@ -32,7 +32,7 @@ protected:
     }
 
     eng::Scene* scene = nullptr;
-    std::vector<int> codes;
+    std::vector<DialogCode> codes;
 };
 
 TEST_F(ChallegeResultTest, ShowsTheScoreTheStoredRecordAndTheTitle) {
@@ -59,7 +59,8 @@ TEST_F(ChallegeResultTest, ShowsTheScoreTheStoredRecordAndTheTitle) {
 }
 
 TEST_F(ChallegeResultTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {
-    for (const auto& [button, code] : {std::pair<const char*, int>{"Button_3", 1007}, {"Button_2", 1002}}) {
+    for (const auto& [button, code] :
+         {std::pair<const char*, DialogCode>{"Button_3", DIALOG_CHALLENGE}, {"Button_2", DIALOG_HOME}}) {
         SCOPED_TRACE(button);
         codes.clear();
         eng::RefPtr<ChallegeResult> dialog(show(3, 5));  // kept to see it leave
@@ -69,7 +70,7 @@ TEST_F(ChallegeResultTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {
         EXPECT_EQ(dialog->getParent(), scene);
         battle_fixture::tap(centre(root->getChildByName(button)));
         battle_fixture::step(1);
-        EXPECT_EQ(codes, (std::vector<int>{1001, code}));
+        EXPECT_EQ(codes, (std::vector<DialogCode>{DIALOG_SHARE, code}));
         EXPECT_EQ(dialog->getParent(), nullptr);
     }
 }
@@ -79,7 +80,7 @@ TEST_F(ChallegeResultTest, BackPlaysAgain) {
     eng::RefPtr<ChallegeResult> dialog(show(3, 5));
     eng::Director::getInstance()->getEventDispatcher()->dispatchKeyPressed(eng::KeyCode::BACK);
     battle_fixture::step(1);
-    EXPECT_EQ(codes, (std::vector<int>{1007}));
+    EXPECT_EQ(codes, (std::vector<DialogCode>{DIALOG_CHALLENGE}));
     EXPECT_EQ(dialog->getParent(), nullptr);
 }
 
@@ -88,7 +89,7 @@ TEST_F(ChallegeResultTest, ShowMeHidesTheDialogAndLeavesItInPlace) {
     ASSERT_NE(dialog->getShowMissedButton(), nullptr);
     battle_fixture::tap(centre(dialog->getShowMissedButton()));
     battle_fixture::step(1);
-    EXPECT_EQ(codes, (std::vector<int>{1009}));
+    EXPECT_EQ(codes, (std::vector<DialogCode>{DIALOG_SHOW_MISSED}));
     EXPECT_EQ(dialog->getParent(), scene);
     EXPECT_FALSE(dialog->isVisible());
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "dialogs/BattleFaied.h"
@@ -33,8 +34,8 @@ protected:
         eng::Director::getInstance()->reset();
     }
 
-    std::function<void(int)> recorder() {
-        return [this](int code) { codes.push_back(code); };
+    GameDialog::Callback recorder() {
+        return [this](DialogCode code) { codes.push_back(code); };
     }
     static eng::Vec2 centre(eng::Node* n) {
         const eng::Size s = n->getContentSize();
@@ -49,14 +50,14 @@ protected:
     }
 
     eng::Scene* scene = nullptr;
-    std::vector<int> codes;
+    std::vector<DialogCode> codes;
 };
 
 // ---------------------------------------------------------------------------------------
 // pause
 
 TEST_F(BattleDialogTest, PauseButtonsReportTheirCodeAndCloseTheDialog) {
-    for (int code : {DIALOG_CONTINUE, DIALOG_REPLAY, DIALOG_HOME}) {
+    for (DialogCode code : {DIALOG_CONTINUE, DIALOG_REPLAY, DIALOG_HOME}) {
         SCOPED_TRACE(code);
         codes.clear();
         BattlePause* pause = BattlePause::create(recorder());
@@ -67,7 +68,7 @@ TEST_F(BattleDialogTest, PauseButtonsReportTheirCodeAndCloseTheDialog) {
         battle_fixture::press(centre(button));
         EXPECT_TRUE(codes.empty());  // the press alone does nothing
         battle_fixture::release(centre(button));
-        EXPECT_EQ(codes, std::vector<int>{code});
+        EXPECT_EQ(codes, std::vector<DialogCode>{code});
         EXPECT_EQ(pause->getParent(), nullptr);
         battle_fixture::step(1);
     }
@@ -164,7 +165,7 @@ TEST_F(BattleDialogTest, WinShareKeepsTheDialogAndNextClosesIt) {
     const eng::Vec2 share = centre(root->getChildByName("Button_1"));
     battle_fixture::tap(share);
     battle_fixture::tap(share);
-    EXPECT_EQ(codes, (std::vector<int>{1001, 1001}));
+    EXPECT_EQ(codes, (std::vector<DialogCode>{DIALOG_SHARE, DIALOG_SHARE}));
     EXPECT_EQ(win->getParent(), scene);
 
     // A touch that begins on a button and ends elsewhere calls nothing; nor does one outside.
@@ -176,7 +177,7 @@ TEST_F(BattleDialogTest, WinShareKeepsTheDialogAndNextClosesIt) {
     EXPECT_EQ(codes.size(), 2u);
 
     battle_fixture::tap(next);
-    EXPECT_EQ(codes, (std::vector<int>{1001, 1001, 1003}));
+    EXPECT_EQ(codes, (std::vector<DialogCode>{DIALOG_SHARE, DIALOG_SHARE, DIALOG_NEXT}));
     EXPECT_EQ(win->getParent(), nullptr);
 }
 
@@ -184,7 +185,7 @@ TEST_F(BattleDialogTest, WinMainMenuSendsTheHomeCodeAndCloses) {
     BattleWin* win = BattleWin::create(recorder(), 1, 150, 0);
     scene->addChild(win);
     battle_fixture::tap(centre(win->getLayoutRoot()->getChildByName("Button_2")));
-    EXPECT_EQ(codes, std::vector<int>{1002});
+    EXPECT_EQ(codes, std::vector<DialogCode>{DIALOG_HOME});
     EXPECT_EQ(win->getParent(), nullptr);
 }
 
@@ -202,7 +203,7 @@ TEST_F(BattleDialogTest, FailWithClockPropsContinuesAndZoomsWhileHeld) {
     battle_fixture::press(at);
     EXPECT_FLOAT_EQ(cont->getScale(), 1.1f);
     battle_fixture::release(at);
-    EXPECT_EQ(codes, std::vector<int>{1004});
+    EXPECT_EQ(codes, std::vector<DialogCode>{DIALOG_USE_CLOCK});
     EXPECT_EQ(fail->getParent(), nullptr);
 }
 
@@ -226,7 +227,7 @@ TEST_F(BattleDialogTest, FailWithoutClockPropsHasAGrayDeadContinue) {
     EXPECT_EQ(fail->getParent(), scene);
 
     battle_fixture::tap(centre(fail->getLayoutRoot()->getChildByName("Button_2")));
-    EXPECT_EQ(codes, std::vector<int>{1005});
+    EXPECT_EQ(codes, std::vector<DialogCode>{DIALOG_REPLAY});
     EXPECT_EQ(fail->getParent(), nullptr);
     DataManager::getInstance()->setTimeProps(5);
 }
@@ -235,16 +236,16 @@ TEST_F(BattleDialogTest, FailMainMenuSendsTheHomeCode) {
     BattleFaied* fail = BattleFaied::create(recorder());
     scene->addChild(fail);
     battle_fixture::tap(centre(fail->getLayoutRoot()->getChildByName("Button_1")));
-    EXPECT_EQ(codes, std::vector<int>{1002});
+    EXPECT_EQ(codes, std::vector<DialogCode>{DIALOG_HOME});
     EXPECT_EQ(fail->getParent(), nullptr);
 }
 
 TEST_F(BattleDialogTest, ADialogWhoseLayoutCannotBeReadStillOffersItsButtons) {
     const struct {
         const char* layout;
-        std::function<GameDialog*(const std::function<void(int)>&)> make;
+        std::function<GameDialog*(const GameDialog::Callback&)> make;
         const char* button;
-        int code;
+        DialogCode code;
     } cases[] = {
         {"res/battle_win.csb", [](const auto& cb) { return BattleWin::create(cb, 3, 20, 1); }, "Button_3", DIALOG_NEXT},
         {"res/battle_win.csb", [](const auto& cb) { return BattleWin::create(cb, 3, 20, 1); }, "Button_2", DIALOG_HOME},
@@ -270,7 +271,7 @@ TEST_F(BattleDialogTest, ADialogWhoseLayoutCannotBeReadStillOffersItsButtons) {
         ASSERT_NE(button, nullptr);
         battle_fixture::tap(centre(button));
         battle_fixture::step(1);
-        EXPECT_EQ(codes, std::vector<int>{c.code});
+        EXPECT_EQ(codes, std::vector<DialogCode>{c.code});
         EXPECT_EQ(dialog->getParent(), nullptr);
     }
 }
@@ -293,12 +294,12 @@ TEST_F(BattleDialogTest, ACallbackThatDropsTheHolderLeavesNoDialogBehind) {
     DataManager::getInstance()->setTimeProps(2);
     const struct {
         const char* dialog;
-        std::function<GameDialog*(const std::function<void(int)>&)> create;
-        int code;
+        std::function<GameDialog*(const GameDialog::Callback&)> create;
+        DialogCode code;
     } cases[] = {
-        {"pause", [](const std::function<void(int)>& cb) { return BattlePause::create(cb); }, DIALOG_REPLAY},
-        {"win", [](const std::function<void(int)>& cb) { return BattleWin::create(cb, 3, 10, 1); }, DIALOG_NEXT},
-        {"fail", [](const std::function<void(int)>& cb) { return BattleFaied::create(cb); }, DIALOG_USE_CLOCK},
+        {"pause", [](const GameDialog::Callback& cb) { return BattlePause::create(cb); }, DIALOG_REPLAY},
+        {"win", [](const GameDialog::Callback& cb) { return BattleWin::create(cb, 3, 10, 1); }, DIALOG_NEXT},
+        {"fail", [](const GameDialog::Callback& cb) { return BattleFaied::create(cb); }, DIALOG_USE_CLOCK},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -307,7 +308,7 @@ TEST_F(BattleDialogTest, ACallbackThatDropsTheHolderLeavesNoDialogBehind) {
         bool answered = false;
         int deaths = 0;
         eng::Layer* raw = holder.get();
-        GameDialog* dialog = c.create([&answered, raw](int) {
+        GameDialog* dialog = c.create([&answered, raw](DialogCode) {
             answered = true;
             raw->removeFromParent();
             raw->removeAllChildren();  // nothing but the engine holds the dialog now
@@ -324,6 +325,30 @@ TEST_F(BattleDialogTest, ACallbackThatDropsTheHolderLeavesNoDialogBehind) {
         EXPECT_TRUE(answered);
         EXPECT_EQ(deaths, 1);  // freed once the touch was handled, not kept for ever
     }
+}
+
+// A control's tag is its code only when it is one, and only a finished touch gives it.
+TEST(DialogCodeTest, OnlyAFinishedTouchOnACodeTaggedControlGivesACode) {
+    using Type = eng::ui::Widget::TouchEventType;
+    const struct {
+        Type type;
+        int tag;
+        std::optional<DialogCode> code;
+    } cases[] = {
+        {Type::ENDED, 1001, DIALOG_SHARE},       {Type::ENDED, 1006, DIALOG_CONTINUE},
+        {Type::ENDED, 1009, DIALOG_SHOW_MISSED}, {Type::ENDED, 1000, std::nullopt},
+        {Type::ENDED, 1010, std::nullopt},       {Type::ENDED, 0, std::nullopt},
+        {Type::ENDED, -1, std::nullopt},  // an untagged node
+        {Type::BEGAN, 1005, std::nullopt},       {Type::MOVED, 1005, std::nullopt},
+        {Type::CANCELED, 1005, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "tag " << c.tag << ", event " << static_cast<int>(c.type));
+        eng::RefPtr<eng::Node> node(eng::Node::create());
+        node->setTag(c.tag);
+        EXPECT_EQ(GameDialog::endedCode(node.get(), c.type), c.code);
+    }
+    EXPECT_EQ(GameDialog::endedCode(nullptr, Type::ENDED), std::nullopt);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST_F(AAdManagerTest, TheLogoCallHidesThePausePlaceholderWhateverItsValue) {
     auto* battle = dynamic_cast<BattleLayer*>(scene->getLayer());
     ASSERT_NE(battle, nullptr);
     for (int value : {1, 0, 5}) {
-        BattlePause* pause = BattlePause::create([](int) {});
+        BattlePause* pause = BattlePause::create([](DialogCode) {});
         ASSERT_NE(pause, nullptr);
         battle->addChild(pause, 0, BattleLayer::kTagPauseDialog);
         eng::Node* logo = pause->getChildByTag(BattlePause::kTagLogo);

@@ -23,7 +23,7 @@ protected:
         battle_fixture::step(1);
     }
     BattleTwoPlayer* show(int result, int p1, int p2) {
-        auto* dialog = BattleTwoPlayer::create([this](int code) { codes.push_back(code); }, result, p1, p2);
+        auto* dialog = BattleTwoPlayer::create([this](DialogCode code) { codes.push_back(code); }, result, p1, p2);
         if (dialog) scene->addChild(dialog);
         return dialog;
     }
@@ -33,7 +33,7 @@ protected:
     }
 
     eng::Scene* scene = nullptr;
-    std::vector<int> codes;
+    std::vector<DialogCode> codes;
 };
 
 TEST_F(BattleTwoPlayerTest, ShowsBothScoresAndTheBannerOfTheResult) {
@@ -71,21 +71,21 @@ TEST_F(BattleTwoPlayerTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {
     // The replay button grows while held, and answers on release.
     MButton* replay = dialog->getReplayButton();
     ASSERT_NE(replay, nullptr);
-    EXPECT_EQ(replay->getTag(), 1008);
+    EXPECT_EQ(replay->getTag(), DIALOG_TWO_PLAYER);
     const float scale = replay->getScale();
     battle_fixture::press(centre(replay));
     battle_fixture::step(8);
     EXPECT_FLOAT_EQ(replay->getScale(), scale * 1.1f);
     battle_fixture::release(centre(replay));
     battle_fixture::step(1);
-    EXPECT_EQ(codes, (std::vector<int>{1001, 1008}));
+    EXPECT_EQ(codes, (std::vector<DialogCode>{DIALOG_SHARE, DIALOG_TWO_PLAYER}));
     EXPECT_EQ(dialog->getParent(), nullptr);
 
     codes.clear();
     dialog = eng::RefPtr<BattleTwoPlayer>(show(3, 0, 0));
     battle_fixture::tap(centre(dialog->getLayoutRoot()->getChildByName("Button_main")));
     battle_fixture::step(1);
-    EXPECT_EQ(codes, (std::vector<int>{1002}));
+    EXPECT_EQ(codes, (std::vector<DialogCode>{DIALOG_HOME}));
     EXPECT_EQ(dialog->getParent(), nullptr);
 }
 
@@ -94,7 +94,7 @@ TEST_F(BattleTwoPlayerTest, BackPlaysAgain) {
     eng::RefPtr<BattleTwoPlayer> dialog(show(3, 0, 0));
     eng::Director::getInstance()->getEventDispatcher()->dispatchKeyPressed(eng::KeyCode::BACK);
     battle_fixture::step(1);
-    EXPECT_EQ(codes, (std::vector<int>{1008}));
+    EXPECT_EQ(codes, (std::vector<DialogCode>{DIALOG_TWO_PLAYER}));
     EXPECT_EQ(dialog->getParent(), nullptr);
 }
 

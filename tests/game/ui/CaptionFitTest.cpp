@@ -95,7 +95,7 @@ protected:
 };
 
 TEST_P(CaptionFitTest, PauseDialog) {
-    BattlePause* pause = BattlePause::create([](int) {});
+    BattlePause* pause = BattlePause::create([](DialogCode) {});
     ASSERT_NE(pause, nullptr);
     scene->addChild(pause);
     EXPECT_EQ(captionsOf(pause), sorted(english() ? Captions{"Continue", "Retry"} : Captions{"继续", "重试"}));
@@ -105,7 +105,7 @@ TEST_P(CaptionFitTest, FailDialogWithAndWithoutClockProps) {
     for (int clocks : {0, 3}) {
         SCOPED_TRACE(clocks);
         DataManager::getInstance()->setTimeProps(clocks);
-        BattleFaied* fail = BattleFaied::create([](int) {});
+        BattleFaied* fail = BattleFaied::create([](DialogCode) {});
         ASSERT_NE(fail, nullptr);
         scene->addChild(fail);
         const Captions expected = english() ? Captions{"Continue", "Show me"} : Captions{"继续", "看答案"};
@@ -115,7 +115,7 @@ TEST_P(CaptionFitTest, FailDialogWithAndWithoutClockProps) {
 }
 
 TEST_P(CaptionFitTest, WinDialog) {
-    BattleWin* win = BattleWin::create([](int) {}, 3, 42.5f, 1);
+    BattleWin* win = BattleWin::create([](DialogCode) {}, 3, 42.5f, 1);
     ASSERT_NE(win, nullptr);
     scene->addChild(win);
     EXPECT_EQ(captionsOf(win), Captions{});  // picture buttons; its texts are numbers
@@ -126,7 +126,7 @@ TEST_P(CaptionFitTest, ChallengeScreenAndResult) {
     ASSERT_NE(dynamic_cast<ChallegeBattle*>(run), nullptr);
     EXPECT_EQ(captionsOf(scene), Captions{});
     for (int startRecord : {9, 2}) {  // "Record" and "New record"
-        ChallegeResult* result = ChallegeResult::create([](int) {}, 5, startRecord);
+        ChallegeResult* result = ChallegeResult::create([](DialogCode) {}, 5, startRecord);
         ASSERT_NE(result, nullptr);
         run->addChild(result);
         EXPECT_EQ(captionsOf(result), english() ? Captions{"Show me"} : Captions{"看答案"});
@@ -145,7 +145,7 @@ TEST_P(CaptionFitTest, TwoPlayerScreenTipAndResult) {
     EXPECT_TRUE(showsText(scene, english() ? "Player 1 is finished" : "1玩家结束"));
     EXPECT_EQ(captionsOf(scene), Captions{});
     for (int result : {1, 2, 3}) {
-        BattleTwoPlayer* dialog = BattleTwoPlayer::create([](int) {}, result, 4, 2);
+        BattleTwoPlayer* dialog = BattleTwoPlayer::create([](DialogCode) {}, result, 4, 2);
         ASSERT_NE(dialog, nullptr);
         match->addChild(dialog);
         EXPECT_EQ(captionsOf(dialog), english() ? Captions{"Play again"} : Captions{"重玩"});
@@ -162,13 +162,13 @@ TEST_P(CaptionFitTest, PlainPanelsOfUnreadableLayouts) {
         std::ofstream(broken + layout) << "<layout><node name=\"root\"";  // cut off
     }
     files->addSearchPath(broken, true);  // before the packaged layouts
-    ChallegeResult* result = ChallegeResult::create([](int) {}, 5, 2);
+    ChallegeResult* result = ChallegeResult::create([](DialogCode) {}, 5, 2);
     ASSERT_NE(result, nullptr);
     scene->addChild(result);
     EXPECT_EQ(captionsOf(result), sorted(english() ? Captions{"Main menu", "Play again", "Share", "Show me"}
                                                    : Captions{"主菜单", "分享", "看答案", "重玩"}));
     DataManager::getInstance()->setTimeProps(2);
-    BattleFaied* fail = BattleFaied::create([](int) {});
+    BattleFaied* fail = BattleFaied::create([](DialogCode) {});
     ASSERT_NE(fail, nullptr);
     scene->addChild(fail);
     EXPECT_EQ(captionsOf(fail), sorted(english() ? Captions{"Continue", "Main menu", "Retry", "Show me"}

@@ -24,7 +24,7 @@ bool isPlainLatin(const char* text) {
 }
 
 TEST_F(UiLanguageTest, EveryEntryOfTheLabelTableHasBothLanguagesAndIsDrawnInTheChosenOne) {
-    EXPECT_STREQ(UI_TEXT[2], "继续");
+    EXPECT_STREQ(UI_TEXT[kTextContinue], "继续");
     EXPECT_STREQ(UI_TEXT[kTextShowMissed], "看答案");
     eng::Label* label = eng::Label::createWithSystemFont("", "", 32);
     for (int i = 0; i < UI_TEXT_COUNT; ++i) {
