@@ -26,6 +26,7 @@ const char* const UI_TEXT[UI_TEXT_COUNT] = {
     "页面暂不可用",                  // 22 no page in this build (web panel)
     "分享内容已复制，粘贴即可分享",  // 23 copied; paste it to share (desktop share)
     "无法复制分享内容",              // 24 could not copy (desktop share)
+    "秒",                            // 25 seconds, after a number (win dialog)
 };
 
 // Short enough for the same buttons as the Chinese captions.
@@ -55,4 +56,5 @@ const char* const UI_TEXT_EN[UI_TEXT_COUNT] = {
     "The page is not available",
     "Copied: paste it anywhere to share",
     "Could not copy the share text",
+    " s",
 };

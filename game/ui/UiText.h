@@ -1,7 +1,7 @@
 // The shared UI label table and the shared background picture.
 #pragma once
 
-constexpr int UI_TEXT_COUNT = 25;
+constexpr int UI_TEXT_COUNT = 26;
 
 // The captions, in Chinese. Screens show them as they are; when English is chosen the label
 // translator (ui/UiLanguage.h) draws each as its UI_TEXT_EN entry, so a switch of language
@@ -21,5 +21,7 @@ constexpr int kTextPageUnavailable = 22;
 // The desktop share's tips.
 constexpr int kTextShareCopied = 23;
 constexpr int kTextShareNotCopied = 24;
+// The unit after a count of seconds (the win dialog's time): "94秒", "94 s".
+constexpr int kTextSeconds = 25;
 
 constexpr const char* UI_BG_FILE = "general/bg.jpg";
