@@ -17,8 +17,9 @@
 #include "engine/base/Types.h"
 
 namespace eng {
+class Node;
 class Scene;
-}
+}  // namespace eng
 
 namespace qbtest {
 
@@ -49,6 +50,9 @@ void tap(const eng::Vec2& p, int id = 0);  // down and up at the same point
 eng::Color4B pixelAt(const eng::Vec2& designPoint);
 // Pixel of the frame drawn last (no redraw).
 eng::Color4B lastFramePixel(const eng::Vec2& designPoint);
+
+// The node's content box in the scene's space (for nodes neither rotated nor skewed).
+eng::Rect worldBox(const eng::Node* node);
 
 // The source tree's folder, with a trailing '/'.
 std::string sourceDir();

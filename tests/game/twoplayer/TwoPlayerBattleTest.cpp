@@ -158,6 +158,9 @@ TEST_F(TwoPlayerBattleTest, AnEmptyClockGetsATipInsteadOfATurnWhileTheOtherPlays
     eng::Label* tip = tipShown();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getString(), "1\u73a9\u5bb6\u7ed3\u675f");
+    for (eng::Label* score : {match()->getPlayer1Label(), match()->getPlayer2Label()}) {
+        EXPECT_FALSE(qbtest::worldBox(tip).intersectsRect(qbtest::worldBox(score->getParent())));
+    }
     battle_fixture::tap(emptySpot(false), kFinger1);  // nor does a miss cost anything
     EXPECT_EQ(bar1()->getCurTime(), 0);
 
