@@ -145,6 +145,12 @@ bool LogCapture::contains(const std::string& part) const {
     return false;
 }
 
+std::string LogCapture::text() const {
+    std::string out;
+    for (const std::string& l : m_lines) out += l + "\n";
+    return out;
+}
+
 void SceneTest::SetUp() {
     ensureView();
     resetDirector();

@@ -66,6 +66,7 @@ public:
     ~LogCapture();
     const std::vector<std::string>& lines() const { return m_lines; }
     bool contains(const std::string& part) const;
+    std::string text() const;  // the lines, each followed by "\n"
 
 private:
     std::vector<std::string> m_lines;
