@@ -27,6 +27,8 @@ const char* const UI_TEXT[UI_TEXT_COUNT] = {
     "分享内容已复制，粘贴即可分享",  // 23 copied; paste it to share (desktop share)
     "无法复制分享内容",              // 24 could not copy (desktop share)
     "秒",                            // 25 seconds, after a number (win dialog)
+    "或",                            // 26 or, between a row's two prizes (gift)
+    "此处不可用",                    // 27 not available here (gift's watch, no adverts)
 };
 
 // Short enough for the same buttons as the Chinese captions.
@@ -57,4 +59,6 @@ const char* const UI_TEXT_EN[UI_TEXT_COUNT] = {
     "Copied: paste it anywhere to share",
     "Could not copy the share text",
     " s",
+    "or",
+    "Not available here",
 };

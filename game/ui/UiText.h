@@ -1,7 +1,7 @@
 // The shared UI label table and the shared background picture.
 #pragma once
 
-constexpr int UI_TEXT_COUNT = 26;
+constexpr int UI_TEXT_COUNT = 28;
 
 // The captions, in Chinese. Screens show them as they are; when English is chosen the label
 // translator (ui/UiLanguage.h) draws each as its UI_TEXT_EN entry, so a switch of language
@@ -23,5 +23,8 @@ constexpr int kTextShareCopied = 23;
 constexpr int kTextShareNotCopied = 24;
 // The unit after a count of seconds (the win dialog's time): "94秒", "94 s".
 constexpr int kTextSeconds = 25;
+// The gift dialog: a claim grants one of a row's two prizes; a video with no adverts here.
+constexpr int kTextOr = 26;
+constexpr int kTextNotAvailable = 27;
 
 constexpr const char* UI_BG_FILE = "general/bg.jpg";
