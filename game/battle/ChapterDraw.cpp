@@ -33,4 +33,6 @@ Chapter* nextChapter(int& lastPick) {
     return all[static_cast<size_t>(pick)];
 }
 
+int nextCopy() { return static_cast<int>(lrand48() % 2 + 1); }
+
 }  // namespace ChapterDraw

@@ -19,4 +19,9 @@ bool canStart(const char* mode);
 // index. Null, with lastPick kept, when the list is empty.
 Chapter* nextChapter(int& lastPick);
 
+// The altered copy of the chapter just drawn, 1 or 2: the generator's next value, unseeded.
+// Seeding again in the second of the chapter draw would give its first value back, which
+// ties the copy to the chapter's index.
+int nextCopy();
+
 }  // namespace ChapterDraw

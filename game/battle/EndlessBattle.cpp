@@ -1,8 +1,5 @@
 #include "battle/EndlessBattle.h"
 
-#include <cstdlib>  // Required for: srand48(), lrand48()
-
-#include "engine/base/Clock.h"
 #include "kit/MainControl.h"
 
 bool EndlessBattle::init() {
@@ -13,12 +10,12 @@ bool EndlessBattle::init() {
 
 void EndlessBattle::setData() { m_chapter = ChapterDraw::nextChapter(m_lastPick); }
 
-// A copy drawn afresh at every load, and not kept.
+// A copy drawn afresh at every load; kept only to be seen (a replay draws again).
 void EndlessBattle::loadChapterData() {
     if (!m_chapter) return;
     removePictures();
-    srand48(static_cast<long>(eng::sys::now()));
-    loadPictures(static_cast<int>(lrand48() % 2 + 1));
+    m_variant = ChapterDraw::nextCopy();
+    loadPictures(m_variant);
 }
 
 void EndlessBattle::closeMsterActionFinish() {

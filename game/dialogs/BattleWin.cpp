@@ -1,12 +1,13 @@
 #include "dialogs/BattleWin.h"
 
-#include <cstdio>  // Required for: snprintf()
+#include <cmath>  // Required for: lround()
 #include <new>
 
-#include "platform/AAdManager.h"
 #include "kit/CreateFunc.h"
+#include "platform/AAdManager.h"
 #include "state/MusicManager.h"
 #include "ui/MaskLayer.h"
+#include "ui/UiText.h"
 
 BattleWin::BattleWin(const Callback& callback) : GameDialog(callback) { AAdManager::getInstance()->showInss(5); }
 
@@ -15,9 +16,7 @@ BattleWin* BattleWin::create(const Callback& callback, int stars, float usedTime
 }
 
 std::string BattleWin::formatUsedTime(float seconds) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f\u2018", seconds);
-    return text;
+    return std::to_string(std::lround(seconds)) + UI_TEXT[kTextSeconds];
 }
 
 bool BattleWin::init(int stars, float usedTime, int clockProps) {
@@ -32,7 +31,8 @@ bool BattleWin::init(int stars, float usedTime, int clockProps) {
     eng::Node* panel = m_root->getChildByName("battle_win_back_1");
     if (panel) {
         for (int i = 0; i < 5; ++i) {
-            m_stars[i] = dynamic_cast<eng::Sprite*>(panel->getChildByName("batttle_win_star_01_" + std::to_string(i + 1)));
+            m_stars[i] =
+                dynamic_cast<eng::Sprite*>(panel->getChildByName("batttle_win_star_01_" + std::to_string(i + 1)));
             if (m_stars[i] && i < stars) m_stars[i]->setTexture(kFilledStar);
         }
         if (auto* used = dynamic_cast<eng::ui::Text*>(panel->getChildByName("Text_use_time"))) {

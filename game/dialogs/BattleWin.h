@@ -3,8 +3,8 @@
 // "res/battle_win.csb".
 #pragma once
 
-#include "ui/DialogCode.h"
 #include "engine/Engine.h"
+#include "ui/DialogCode.h"
 #include "ui/GameDialog.h"
 
 class BattleWin : public GameDialog {
@@ -18,7 +18,8 @@ public:
     void onBackKey() override;
     void touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
 
-    // "12.50‘": two decimals and the game's seconds mark (U+2018).
+    // "13秒": the nearest whole second and the unit, which the label translator turns into
+    // "13 s" in English.
     static std::string formatUsedTime(float seconds);
 
     eng::Sprite* getStar(int i) const { return m_stars[i]; }

@@ -9,15 +9,16 @@
 #include "engine/layout/CSLoader.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/TextureCache.h"
+#include "kit/CreateFunc.h"
+#include "kit/MainControl.h"
 #include "platform/AAdManager.h"
 #include "platform/ShareManager.h"
 #include "rewards/OnLineManager.h"
 #include "rewards/World.h"
-#include "kit/CreateFunc.h"
-#include "kit/MainControl.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MaskLayer.h"
+#include "ui/NodeAction.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 #include "ui/UiText.h"
@@ -40,6 +41,8 @@ const RowLayout kRows[4] = {
     {"Node_2_0_0", "Node_1_0", "Text_8", World::kLoginLimit, kTextGiftClaim, 1, 1},
     {"Node_2_0_0_0", "Node_1_0", "Text_8_1", 0, kTextGiftClaim, 1, 1},
 };
+
+const eng::Color3B kTipColour(255, 255, 255);
 
 eng::ui::Text* textNamed(eng::Node* parent, const char* name) {
     return parent ? dynamic_cast<eng::ui::Text*>(parent->getChildByName(name)) : nullptr;
@@ -103,7 +106,22 @@ void Gift::buildRow(eng::Node* root, int tag) {
         row.caption = UiHelp::createLabel(UI_TEXT[look.caption], eng::Vec2(size.width / 2, size.height / 2), row.button,
                                           eng::Color4B(0, 0, 0, 0), font, false);
     }
-    updateNumText(node->getChildByName(look.box), look.magnifiers, look.clocks);
+    eng::Node* box = node->getChildByName(look.box);
+    updateNumText(box, look.magnifiers, look.clocks);
+    addOr(box);
+}
+
+// A claim grants the clocks or the magnifiers, not both: "or" between the two prizes.
+void Gift::addOr(eng::Node* box) {
+    eng::ui::Text* clocks = textNamed(box, "text_num_0");
+    eng::Node* magnifier = box ? box->getChildByName("icon_magnifier") : nullptr;
+    if (!clocks || !magnifier) return;
+    const float x = (clocks->getBoundingBox().getMaxX() + magnifier->getBoundingBox().getMinX()) / 2;
+    FontConfig font;
+    font.fontSize = kOrFontSize;
+    eng::Label* label = UiHelp::createLabel(UI_TEXT[kTextOr], eng::Vec2(x, clocks->getPositionY()), box,
+                                            eng::Color4B(0, 0, 0, 0), font, false);
+    if (label && clocks->getVirtualRenderer()) label->setTextColor(clocks->getVirtualRenderer()->getTextColor());
 }
 
 void Gift::updateNumText(eng::Node* box, int magnifiers, int clocks) {
@@ -150,9 +168,12 @@ void Gift::onExit() {
 }
 
 void Gift::refreshRow(int type) {
-    if (type == kVideoTag) updateVideoButton();
-    else if (type == kShareTag) updateShareButton();
-    else if (type == kLoginTag) updateLoginButton();
+    if (type == kVideoTag)
+        updateVideoButton();
+    else if (type == kShareTag)
+        updateShareButton();
+    else if (type == kLoginTag)
+        updateLoginButton();
 }
 
 void Gift::updateVideoButton() {
@@ -201,8 +222,8 @@ void Gift::clickMusic(eng::Ref* sender) {
             if (world->getIsCanVideo()) {
                 const int kind = world->adVideo(amount);
                 showGiftAction(kind, amount);
-            } else {
-                AAdManager::getInstance()->showVieos();
+            } else if (!AAdManager::getInstance()->showVieos()) {
+                NodeAction::createAutoMissString(UI_TEXT[kTextNotAvailable], kTipColour);
             }
             break;
         case kShareTag:

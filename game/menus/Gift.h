@@ -24,6 +24,7 @@ public:
     static constexpr int kOnlineRestart = 180;  // seconds until the next online reward
     static constexpr int kNoticeZ = 1001;
     static constexpr float kTickInterval = 1.0f;
+    static constexpr float kOrFontSize = 24;
     static constexpr const char* kTickKey = "gift_online_tick";
     static constexpr const char* kLayout = "res/reward.csb";
     static constexpr const char* kSheet = "res/reward/rewad.plist";
@@ -80,6 +81,7 @@ private:
         eng::Label* caption = nullptr;
     };
     void buildRow(eng::Node* root, int tag);
+    void addOr(eng::Node* box);
     int updateRow(int tag, const ShareControlData& data, int limit, bool ready, Caption notReadyCaption);
     // Starts (or restarts) the dialog's own one-second countdown from secondsLeft.
     void startTick();
@@ -87,5 +89,5 @@ private:
 
     Row rows[4];
     Connection rowsChanged;  // live while the dialog is open
-    int secondsLeft = 0;  // the dialog's copy of the online countdown
+    int secondsLeft = 0;     // the dialog's copy of the online countdown
 };

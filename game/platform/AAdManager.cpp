@@ -17,7 +17,7 @@ void AAdManager::showAds() { showAd(); }
 void AAdManager::hideAds() { hideAd(); }
 void AAdManager::showHalfAds() { showHalfAd(); }
 void AAdManager::hideHalfAds() { hideHalfAd(); }
-void AAdManager::showVieos() { showVieo(); }
+bool AAdManager::showVieos() { return showVieo(); }
 
 void AAdManager::showInss(int n) {
     if (n <= 1) {

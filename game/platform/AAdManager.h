@@ -14,7 +14,7 @@ public:
     void showInss(int n);
     void showHalfAds();
     void hideHalfAds();
-    void showVieos();
+    bool showVieos();  // false when the host has no adverts (or there is no host)
     bool getIsHaveHalfBanner();
     void hideLogo(bool visible);  // the argument is not passed on
 

@@ -10,7 +10,7 @@ void hideAd() { eng::JniHelper::callStaticVoidMethod(kJniCallClass, "hideAd"); }
 void showIns() { eng::JniHelper::callStaticVoidMethod(kJniCallClass, "showIns"); }
 void showHalfAd() { eng::JniHelper::callStaticVoidMethod(kJniCallClass, "showHalfAd"); }
 void hideHalfAd() { eng::JniHelper::callStaticVoidMethod(kJniCallClass, "hideHalfAd"); }
-void showVieo() { eng::JniHelper::callStaticVoidMethod(kJniCallClass, "showVieo"); }
+bool showVieo() { return eng::JniHelper::callStaticVoidMethod(kJniCallClass, "showVieo"); }
 
 int getIsHaveHalf() {
     int result = 0;

@@ -7,13 +7,13 @@
 #pragma once
 
 // [SECTION] Calls into the host
-void showAd();         // "showAd" ()V: the banner
-void hideAd();         // "hideAd" ()V
-void showIns();        // "showIns" ()V: an interstitial
-void showHalfAd();     // "showHalfAd" ()V: the pause dialog's half-screen banner
-void hideHalfAd();     // "hideHalfAd" ()V
-void showVieo();       // "showVieo" ()V: a rewarded video
-int getIsHaveHalf();   // "getIsHaveHalf" ()I: non-zero when a half-screen banner is there
+void showAd();        // "showAd" ()V: the banner
+void hideAd();        // "hideAd" ()V
+void showIns();       // "showIns" ()V: an interstitial
+void showHalfAd();    // "showHalfAd" ()V: the pause dialog's half-screen banner
+void hideHalfAd();    // "hideHalfAd" ()V
+bool showVieo();      // "showVieo" ()V: a rewarded video; false when no host took the call
+int getIsHaveHalf();  // "getIsHaveHalf" ()I: non-zero when a half-screen banner is there
 
 // [SECTION] Calls from the host
 void giveVideoReward(int unused);  // a video was watched: the video reward may become claimable

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr float kCountdownStep = 0.25f;
+constexpr float kBarOffset = 10;  // each bar's distance from the middle of the screen
 const eng::Color3B kFinishedTip(22, 123, 215);
 
 struct PlayerLook {
@@ -39,9 +40,10 @@ TwoPlayerBattle::~TwoPlayerBattle() = default;
 // set-up: two clocks, two curtains, two score panels
 
 void TwoPlayerBattle::createBar() {
-    // 657 and 677 stay design values on any screen; only the height follows it.
-    m_timerBar = addTimerBar(TwoPlayerRules::kMatchTime, TIME_BAR_TWO_LEFT, 657);
-    m_player2Bar = addTimerBar(TwoPlayerRules::kMatchTime, TIME_BAR_TWO_RIGHT, 677);
+    // In the gap between the pictures, which stands at the middle of any screen (657 and 677
+    // of the 1334 design width).
+    m_timerBar = addTimerBar(TwoPlayerRules::kMatchTime, TIME_BAR_TWO_LEFT, ScreenUtil::halfWidth - kBarOffset);
+    m_player2Bar = addTimerBar(TwoPlayerRules::kMatchTime, TIME_BAR_TWO_RIGHT, ScreenUtil::halfWidth + kBarOffset);
     m_player2Target = TwoPlayerRules::kMatchTime;
 }
 

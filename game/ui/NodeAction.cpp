@@ -4,6 +4,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
+#include "ui/GameDialog.h"
 #include "ui/ScreenUtil.h"
 
 NodeAction* NodeAction::keeper() {
@@ -15,6 +16,32 @@ NodeAction* NodeAction::keeper() {
     return kept;
 }
 
+namespace {
+
+// The lowest edge, in the scene's space, of the layouts of the visible dialogs under node;
+// negative when there is none.
+float lowestDialogBottom(eng::Node* node) {
+    if (!node->isVisible()) return -1;
+    if (auto* dialog = dynamic_cast<GameDialog*>(node)) {
+        if (eng::Node* root = dialog->getLayoutRoot()) return root->convertToWorldSpace(eng::Vec2(0, 0)).y;
+    }
+    float lowest = -1;
+    for (eng::Node* child : node->getChildren()) {
+        const float bottom = lowestDialogBottom(child);
+        if (bottom >= 0 && (lowest < 0 || bottom < lowest)) lowest = bottom;
+    }
+    return lowest;
+}
+
+}  // namespace
+
+float NodeAction::tipY(float tipHeight, float dialogBottom) {
+    const float half = tipHeight / 2;
+    if (dialogBottom < 0) return (kHeaderBandBottom - kTipGap) * ScreenUtil::scaleY - half;
+    const float floor = half + kTipGap * ScreenUtil::scaleY;
+    return dialogBottom / 2 > floor ? dialogBottom / 2 : floor;
+}
+
 void NodeAction::createAutoMissString(const std::string& text, const eng::Color3B& color) {
     NodeAction* receiver = keeper();
     auto* director = eng::Director::getInstance();
@@ -24,16 +51,15 @@ void NodeAction::createAutoMissString(const std::string& text, const eng::Color3
     auto* label = eng::Label::createWithSystemFont(text, "", kTipFontSize);
     if (!label) return;
     label->setTextColor(eng::Color4B(color));
-    label->setPosition(win.width / 2, win.height * 0.9f);
     label->setScale(ScreenUtil::standardScale);
+    label->enableBold();
+    const float height = label->getContentSize().height * label->getScale();
+    label->setPosition(win.width / 2, tipY(height, lowestDialogBottom(scene)));
     // On the scene itself, not a layer, so the tip stays above every layer.
     scene->addChild(label);
-    label->enableBold();
-    label->runAction(eng::Sequence::create(eng::DelayTime::create(kTipShowSeconds),
-                                           eng::FadeOut::create(kTipFadeSeconds),
-                                           eng::CallFunc::create([receiver, label] {
-                                               receiver->removeTipsFromParent(label);
-                                           })));
+    label->runAction(
+        eng::Sequence::create(eng::DelayTime::create(kTipShowSeconds), eng::FadeOut::create(kTipFadeSeconds),
+                              eng::CallFunc::create([receiver, label] { receiver->removeTipsFromParent(label); })));
 }
 
 void NodeAction::removeTipsFromParent(eng::Ref* object) {

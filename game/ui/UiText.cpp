@@ -26,6 +26,9 @@ const char* const UI_TEXT[UI_TEXT_COUNT] = {
     "页面暂不可用",                  // 22 no page in this build (web panel)
     "分享内容已复制，粘贴即可分享",  // 23 copied; paste it to share (desktop share)
     "无法复制分享内容",              // 24 could not copy (desktop share)
+    "秒",                            // 25 seconds, after a number (win dialog)
+    "或",                            // 26 or, between a row's two prizes (gift)
+    "此处不可用",                    // 27 not available here (gift's watch, no adverts)
 };
 
 // Short enough for the same buttons as the Chinese captions.
@@ -55,4 +58,7 @@ const char* const UI_TEXT_EN[UI_TEXT_COUNT] = {
     "The page is not available",
     "Copied: paste it anywhere to share",
     "Could not copy the share text",
+    " s",
+    "or",
+    "Not available here",
 };

@@ -1,7 +1,7 @@
 // The shared UI label table and the shared background picture.
 #pragma once
 
-constexpr int UI_TEXT_COUNT = 25;
+constexpr int UI_TEXT_COUNT = 28;
 
 // The captions, in Chinese. Screens show them as they are; when English is chosen the label
 // translator (ui/UiLanguage.h) draws each as its UI_TEXT_EN entry, so a switch of language
@@ -40,7 +40,11 @@ enum Caption : int {
     // The desktop share's tips.
     kTextShareCopied = 23,
     kTextShareNotCopied = 24,
+    kTextSeconds = 25,  // the unit after a count of seconds (the win dialog's time): "94秒", "94 s"
+    // The gift dialog: a claim grants one of a row's two prizes; a video with no adverts here.
+    kTextOr = 26,
+    kTextNotAvailable = 27,
 };
-static_assert(kTextShareNotCopied + 1 == UI_TEXT_COUNT, "a caption without a name, or a name without a caption");
+static_assert(kTextNotAvailable + 1 == UI_TEXT_COUNT, "a caption without a name, or a name without a caption");
 
 constexpr const char* UI_BG_FILE = "general/bg.jpg";

@@ -304,15 +304,16 @@ TEST_F(GLViewTest, WithoutADisplayAWindowedViewSaysSoAndRunsHeadless) {
     GLViewOptions windowed = saved;
     windowed.headless = false;
     GLView::setDefaultOptions(windowed);
+    qbtest::LogCapture log;
     ::testing::internal::CaptureStdout();
     RefPtr<GLView> view(GLView::createWithRect("quibbet", Rect(0, 0, 640, 360)));
-    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");  // through the log only
     GLView::setDefaultOptions(saved);
     ASSERT_TRUE(view);
     EXPECT_TRUE(view->isHeadless());
     EXPECT_EQ(view->getFrameSize(), Size(640, 360));
-    EXPECT_NE(out.find("running headless"), std::string::npos) << out;
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line";
+    ASSERT_EQ(log.lines().size(), 1u) << log.text();
+    EXPECT_NE(log.lines()[0].find("running headless"), std::string::npos) << log.text();
 }
 
 // Needs a display (for example: xvfb-run engine_tests --gtest_filter='*RealWindow*').

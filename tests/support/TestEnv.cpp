@@ -74,8 +74,10 @@ void resetDirector() {
 }
 
 void runScene(Scene* scene) {
-    if (director()->getRunningScene()) director()->replaceScene(scene);
-    else director()->runWithScene(scene);
+    if (director()->getRunningScene())
+        director()->replaceScene(scene);
+    else
+        director()->runWithScene(scene);
     director()->stepFrame(0);
 }
 
@@ -124,6 +126,13 @@ Color4B pixelAt(const Vec2& designPoint) {
 
 Color4B lastFramePixel(const Vec2& designPoint) { return pixelOfFrame(designPoint); }
 
+Rect worldBox(const Node* node) {
+    const Size size = node->getContentSize();
+    const Vec2 low = node->convertToWorldSpace(Vec2(0, 0));
+    const Vec2 high = node->convertToWorldSpace(Vec2(size.width, size.height));
+    return Rect(low, Size(high.x - low.x, high.y - low.y));
+}
+
 LogCapture::LogCapture() {
     setLogSink([this](const std::string& line) { m_lines.push_back(line); });
 }
@@ -134,6 +143,12 @@ bool LogCapture::contains(const std::string& part) const {
     for (const std::string& l : m_lines)
         if (l.find(part) != std::string::npos) return true;
     return false;
+}
+
+std::string LogCapture::text() const {
+    std::string out;
+    for (const std::string& l : m_lines) out += l + "\n";
+    return out;
 }
 
 void SceneTest::SetUp() {

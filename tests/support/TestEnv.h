@@ -17,8 +17,9 @@
 #include "engine/base/Types.h"
 
 namespace eng {
+class Node;
 class Scene;
-}
+}  // namespace eng
 
 namespace qbtest {
 
@@ -50,6 +51,9 @@ eng::Color4B pixelAt(const eng::Vec2& designPoint);
 // Pixel of the frame drawn last (no redraw).
 eng::Color4B lastFramePixel(const eng::Vec2& designPoint);
 
+// The node's content box in the scene's space (for nodes neither rotated nor skewed).
+eng::Rect worldBox(const eng::Node* node);
+
 // The source tree's folder, with a trailing '/'.
 std::string sourceDir();
 // A private scratch folder for this test binary (created, emptied on first use).
@@ -62,6 +66,7 @@ public:
     ~LogCapture();
     const std::vector<std::string>& lines() const { return m_lines; }
     bool contains(const std::string& part) const;
+    std::string text() const;  // the lines, each followed by "\n"
 
 private:
     std::vector<std::string> m_lines;

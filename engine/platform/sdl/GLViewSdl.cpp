@@ -133,8 +133,7 @@ GLView* GLView::createWithRect(const std::string& name, const Rect& rect) {
     if (!s_options.headless) {
         ok = openWindow(impl, name, w, h, s_options.fullscreen);
         if (!ok) {
-            std::printf("%s: no display could be opened (%s); running headless\n", name.c_str(), SDL_GetError());
-            std::fflush(stdout);
+            eng::log("%s: no display could be opened (%s); running headless", name.c_str(), SDL_GetError());
             closeWindow(impl);
         }
     }

@@ -1,9 +1,9 @@
 #include "xml/loadxml/CLoadXml.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/XmlParse.h"
 #include "engine/core/FileUtils.h"
 
@@ -33,8 +33,8 @@ bool CLoadXml::loadDocument(const std::string& path) {
 
 TiXmlElement* CLoadXml::load_xml(const std::string& path) {
     bool ok = loadDocument(path);
-    if (!ok) std::cout << "load " << path << " fail !!!!" << std::endl;
-    std::cout << " --- load xml : " << path << std::endl;
+    if (!ok) eng::log("load %s fail !!!!", path.c_str());
+    eng::log(" --- load xml : %s", path.c_str());
     if (!ok) {
         document.Clear();
         return nullptr;

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "challenge/ChallegeResult.h"
 #include "dialogs/BattlePause.h"
+#include "engine/base/Clock.h"
 #include "game/challenge/EndlessModeFixture.h"
 #include "ui/UiText.h"
 
@@ -144,6 +148,26 @@ TEST_F(ChallegeBattleTest, ConsecutivePairsNeverShareAChapter) {
     EXPECT_EQ(run()->getScore(), 40);
 }
 
+// The next pair is drawn in the second its last find closes: the copy must not come from a
+// generator seeded again in that second, or with an even count of chapters each chapter
+// would always show the same one of its two copies.
+TEST_F(ChallegeBattleTest, EveryChapterOfARunShowsBothItsCopies) {
+    const std::vector<Chapter*> levels = XmlCache::instance()->allChapters;
+    chapters.set({levels[0], levels[1], levels[2], levels[0]});
+    eng::sys::pinClock(1700000000);
+    start<ChallegeBattle>(SCENE_CHALLEGE);
+    ASSERT_GE(runToCountdown(), 0);
+    std::map<int, std::set<int>> copies;  // chapter index -> the copies it showed
+    for (int pair = 0; pair < 24; ++pair) {
+        copies[run()->getLastPick()].insert(battle->getVariant());
+        finishPair();
+    }
+    eng::sys::unpinClock();
+    for (int index = 0; index < 4; ++index) {
+        EXPECT_EQ(copies[index], (std::set<int>{1, 2})) << "chapter " << index;
+    }
+}
+
 TEST_F(ChallegeBattleTest, RetryFromThePauseStartsANewRunAtZero) {
     start<ChallegeBattle>(SCENE_CHALLEGE);
     ASSERT_GE(runToCountdown(), 0);
@@ -176,8 +200,7 @@ TEST_F(ChallegeBattleTest, PauseAndContinueKeepTheClockAndTheRun) {
     const float paused = timeLeft();
     battle_fixture::step(64);
     EXPECT_EQ(timeLeft(), paused);
-    battle_fixture::tap(
-        centre(findByTag(battle->getChildByTag(BattleLayer::kTagPauseDialog), DIALOG_CONTINUE)));
+    battle_fixture::tap(centre(findByTag(battle->getChildByTag(BattleLayer::kTagPauseDialog), DIALOG_CONTINUE)));
     EXPECT_TRUE(battle->isBattleRunning());
     battle_fixture::step(8);
     EXPECT_FLOAT_EQ(timeLeft(), paused - 0.25f);

@@ -2,21 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include "state/DataManager.h"
 #include "game/state/SaveDirFixture.h"
+#include "state/DataManager.h"
+#include "support/TestEnv.h"
 
 namespace {
 
 class XmlCacheTest : public ::testing::Test {
 protected:
-    // The loader's lines go to the standard output; a test reads them with output().
+    // The loader's lines go to the log, never to the standard output; a test reads those
+    // logged since the last reading with output().
     void SetUp() override { testing::internal::CaptureStdout(); }
-    void TearDown() override { testing::internal::GetCapturedStdout(); }
+    void TearDown() override { EXPECT_EQ(testing::internal::GetCapturedStdout(), ""); }
     std::string output() {
-        std::string out = testing::internal::GetCapturedStdout();
-        testing::internal::CaptureStdout();
+        const std::string all = log.text();
+        const std::string out = all.substr(read);
+        read = all.size();
         return out;
     }
+
+    qbtest::LogCapture log;
+    size_t read = 0;
 
     SaveDir dir;
     XmlCache cache;
@@ -90,7 +96,8 @@ TEST_F(XmlCacheTest, ListFieldsAreCutAtCommasAndReadWithAtoi) {
     };
     std::string items;
     int id = 1;
-    for (const Case& c : cases) items += "<item><a>" + std::to_string(id++) + "</a><b>" + c.list + "</b><c>i</c><d>1</d></item>";
+    for (const Case& c : cases)
+        items += "<item><a>" + std::to_string(id++) + "</a><b>" + c.list + "</b><c>i</c><d>1</d></item>";
     dir.writeText("xml/sunmodel_c.xml", "<r><sunmodel>" + items + "</sunmodel></r>");
     cache.loadTables();
 
@@ -153,12 +160,12 @@ TEST(XmlCacheThreadTest, TheLoadThreadFillsTheTablesThenChecksTheSaveFilesAgains
     XmlCache cache;
     cache.joinThread();  // nothing started yet: returns at once
 
-    testing::internal::CaptureStdout();
+    qbtest::LogCapture log;
     DataManager::startLoading(cache);
     cache.joinThread();
     DataManager::startLoading(cache);  // a second start loads nothing twice
     cache.joinThread();
-    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string out = log.text();
 
     EXPECT_NE(out.find("load xml/modle_c.xml fail !!!!"), std::string::npos);
     EXPECT_EQ(cache.sunModelMap.size(), 1u);

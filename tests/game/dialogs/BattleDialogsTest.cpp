@@ -1,6 +1,7 @@
 // The pause, win and fail dialogs on their own: codes, closing rule, looks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -16,6 +17,9 @@
 #include "state/MusicManager.h"
 #include "support/TestEnv.h"
 #include "ui/MButton.h"
+#include "ui/NodeAction.h"
+#include "ui/UiLanguage.h"
+#include "ui/UiText.h"
 
 namespace {
 
@@ -108,7 +112,10 @@ TEST_F(BattleDialogTest, PausePlaceholderHangsAtTheLeftEdge) {
 TEST_F(BattleDialogTest, PauseSwallowsTouchesOutsideItsControls) {
     int below = 0;
     auto* listener = eng::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [&below](eng::Touch*, eng::Event*) { ++below; return true; };
+    listener->onTouchBegan = [&below](eng::Touch*, eng::Event*) {
+        ++below;
+        return true;
+    };
     auto* under = eng::Layer::create();
     scene->addChild(under);
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, under);
@@ -137,10 +144,10 @@ TEST_F(BattleDialogTest, WinFillsTheEarnedStarsAndWritesTimeAndProps) {
         int filled;
         const char* usedText;
         const char* clockText;
-    } cases[] = {{3, 12.5f, 0, 3, "12.50\u2018", "+0"},
-                 {7, 0, 2, 5, "0.00\u2018", "+2"},
-                 {0, 170, 0, 0, "170.00\u2018", "+0"},
-                 {-2, 1, 1, 0, "1.00\u2018", "+1"}};
+    } cases[] = {{3, 12.5f, 0, 3, "13秒", "+0"},
+                 {7, 0, 2, 5, "0秒", "+2"},
+                 {0, 170, 0, 0, "170秒", "+0"},
+                 {-2, 94.25f, 1, 0, "94秒", "+1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stars);
         BattleWin* win = BattleWin::create(recorder(), c.stars, c.used, c.clocks);
@@ -179,6 +186,37 @@ TEST_F(BattleDialogTest, WinShareKeepsTheDialogAndNextClosesIt) {
     battle_fixture::tap(next);
     EXPECT_EQ(codes, (std::vector<DialogCode>{DIALOG_SHARE, DIALOG_SHARE, DIALOG_NEXT}));
     EXPECT_EQ(win->getParent(), nullptr);
+}
+
+// The share tip of the win dialog keeps clear of the dialog, its ribbon and buttons
+// included, and of the battle's header, in either language and at either aspect.
+TEST_F(BattleDialogTest, ATipOverTheWinDialogStandsInTheRoomUnderIt) {
+    for (const eng::Size frame : {eng::Size(1334, 750), eng::Size(2160, 1080)}) {
+        for (const UiLanguage language : {UiLanguage::CHINESE, UiLanguage::ENGLISH}) {
+            SCOPED_TRACE(std::to_string(int(frame.width)) + (language == UiLanguage::ENGLISH ? " en" : " zh"));
+            battle_fixture::setUpView(int(frame.width), int(frame.height));
+            battle_fixture::install();
+            MainControl::getInstance()->changeScene(SCENE_BATTLE);
+            scene = MainControl::getInstance()->getCurScene();
+            battle_fixture::step(1);
+            setUiLanguage(language);
+            BattleWin* win = BattleWin::create(recorder(), 4, 20, 1);
+            scene->addChild(win);
+            NodeAction::createAutoMissString(UI_TEXT[kTextShareNotCopied], eng::Color3B::WHITE);
+            const auto* tip = dynamic_cast<eng::Label*>(scene->getChildren().back());
+            ASSERT_NE(tip, nullptr);
+            const eng::Rect box = qbtest::worldBox(tip);
+            eng::Node* root = win->getLayoutRoot();
+            float dialogBottom = qbtest::worldBox(root).getMinY();
+            for (eng::Node* child : root->getChildren()) {
+                dialogBottom = std::min(dialogBottom, qbtest::worldBox(child).getMinY());
+            }
+            EXPECT_LT(box.getMaxY(), dialogBottom);
+            EXPECT_GE(box.getMinY(), 0);
+            resetUiLanguage();
+        }
+    }
+    battle_fixture::setUpView(1334, 750);
 }
 
 TEST_F(BattleDialogTest, WinMainMenuSendsTheHomeCodeAndCloses) {

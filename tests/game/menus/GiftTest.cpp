@@ -10,6 +10,8 @@
 #include "rewards/OnLineManager.h"
 #include "rewards/World.h"
 #include "state/DataManager.h"
+#include "support/TestEnv.h"
+#include "ui/UiText.h"
 
 namespace {
 
@@ -68,6 +70,42 @@ TEST_F(GiftTest, RowsOpenWithTheirLimitsCountsAndLooks) {
     // Every row's button starts enabled except the online one, which counts down.
     EXPECT_TRUE(gift->getButton(Gift::kLoginTag)->isEnabled());
     EXPECT_FALSE(gift->getButton(Gift::kOnlineTag)->isEnabled());
+}
+
+// A claim grants a row's clocks or its magnifiers: each prize box says "or" between them,
+// clear of both.
+TEST_F(GiftTest, EveryRowSaysOrBetweenItsTwoPrizes) {
+    Gift* gift = open();
+    eng::Node* root = gift->getChildren().back();
+    for (const char* rowName : {"Node_2", "Node_2_0", "Node_2_0_0", "Node_2_0_0_0"}) {
+        SCOPED_TRACE(rowName);
+        eng::Node* row = root->getChildByName(rowName);
+        ASSERT_NE(row, nullptr);
+        eng::Node* box = row->getChildByName(row == root->getChildByName("Node_2") ? "Node_1" : "Node_1_0");
+        ASSERT_NE(box, nullptr);
+        eng::Label* orLabel = nullptr;
+        for (eng::Node* child : box->getChildren()) {
+            auto* label = dynamic_cast<eng::Label*>(child);
+            if (label && label->getString() == UI_TEXT[kTextOr]) orLabel = label;
+        }
+        ASSERT_NE(orLabel, nullptr);
+        const eng::Rect said = qbtest::worldBox(orLabel);
+        EXPECT_GT(said.getMinX(), qbtest::worldBox(box->getChildByName("text_num_0")).getMaxX());
+        EXPECT_LT(said.getMaxX(), qbtest::worldBox(box->getChildByName("icon_magnifier")).getMinX());
+    }
+}
+
+// Without adverts on this host the watch button says so instead of doing nothing.
+TEST_F(GiftTest, WatchWithoutAdvertsTipsThatItIsNotAvailableHere) {
+    Gift* gift = open();
+    tapNode(gift->getButton(Gift::kVideoTag));
+    std::vector<std::string> tips;
+    for (eng::Node* child : MainControl::getInstance()->getCurScene()->getChildren()) {
+        if (auto* label = dynamic_cast<eng::Label*>(child)) tips.push_back(label->getString());
+    }
+    EXPECT_EQ(tips, std::vector<std::string>{UI_TEXT[kTextNotAvailable]});
+    EXPECT_EQ(look(gift, Gift::kVideoTag), "观看");
+    EXPECT_EQ(count(gift, Gift::kVideoTag), "0");
 }
 
 TEST_F(GiftTest, TheLoginRewardIsClaimedOnceADay) {

@@ -185,6 +185,9 @@ TEST_F(TwoPlayerBattleTest, AnEmptyClockGetsATipInsteadOfATurnWhileTheOtherPlays
     eng::Label* tip = tipShown();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getString(), "1\u73a9\u5bb6\u7ed3\u675f");
+    for (eng::Label* score : {match()->getPlayer1Label(), match()->getPlayer2Label()}) {
+        EXPECT_FALSE(qbtest::worldBox(tip).intersectsRect(qbtest::worldBox(score->getParent())));
+    }
     battle_fixture::tap(emptySpot(false), kFinger1);  // nor does a miss cost anything
     EXPECT_EQ(bar1()->getCurTime(), 0);
 
@@ -289,13 +292,35 @@ TEST_F(TwoPlayerBattleTest, PlayAgainStartsANewMatch) {
     EXPECT_EQ(fresh->getPlayer1Score(), 0);
 }
 
-TEST_F(TwoPlayerBattleTest, OnA2To1ScreenTheBarsKeepTheirDesignPlacesLeftOfTheCentre) {
+TEST_F(TwoPlayerBattleTest, AtAnyAspectTheBarsStandInTheGapBetweenThePictures) {
+    const struct {
+        int width, height;
+        float bar1, bar2;
+    } screens[] = {
+        {1334, 750, 657, 677}, {2160, 1080, 740, 760}, {1024, 768, 657, 677}, {2400, 1080, 823.33f, 843.33f}};
+    for (const auto& s : screens) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        battle_fixture::setUpView(s.width, s.height);
+        battle_fixture::install();
+        ASSERT_NE(startMatch(), nullptr);
+        EXPECT_NEAR(bar1()->getPositionX(), s.bar1, 0.01f);
+        EXPECT_NEAR(bar2()->getPositionX(), s.bar2, 0.01f);
+        eng::Sprite* left = battle->getLeftImg();
+        const float gapLeft = left->convertToWorldSpace(eng::Vec2(left->getContentSize().width, 0)).x;
+        const float gapRight = battle->getRightImg()->convertToWorldSpace(eng::Vec2(0, 0)).x;
+        for (TimerBar* bar : {bar1(), bar2()}) {
+            const eng::Size size = bar->getContentSize();
+            EXPECT_GE(bar->convertToWorldSpace(eng::Vec2(0, 0)).x, gapLeft);
+            EXPECT_LE(bar->convertToWorldSpace(eng::Vec2(size.width, 0)).x, gapRight);
+        }
+    }
+    battle_fixture::setUpView(1334, 750);
+}
+
+TEST_F(TwoPlayerBattleTest, OnA2To1ScreenAMatchIsDrawnWithBothFinds) {
     battle_fixture::setUpView(2160, 1080);  // design area 1500 x 750
     battle_fixture::install();
     ASSERT_NE(startMatch(), nullptr);
-    EXPECT_FLOAT_EQ(ScreenUtil::halfWidth, 750);
-    EXPECT_FLOAT_EQ(bar1()->getPositionX(), 657);
-    EXPECT_FLOAT_EQ(bar2()->getPositionX(), 677);
     find(1);
     find(2);
     battle_fixture::step(20);

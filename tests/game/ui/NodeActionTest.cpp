@@ -27,7 +27,7 @@ protected:
     }
 };
 
-TEST_F(NodeActionTest, ATipShowsBoldNearTheTopOfTheSceneItself) {
+TEST_F(NodeActionTest, ATipShowsBoldJustBelowTheHeaderBandOnTheSceneItself) {
     eng::Scene* scene = showScene();
     NodeAction::createAutoMissString("1玩家结束", eng::Color3B::RED);
     ASSERT_EQ(labelsOf(scene), 1u);
@@ -36,7 +36,9 @@ TEST_F(NodeActionTest, ATipShowsBoldNearTheTopOfTheSceneItself) {
     EXPECT_EQ(tip->getString(), "1玩家结束");
     EXPECT_TRUE(tip->isBold());
     EXPECT_FLOAT_EQ(tip->getSystemFontSize(), 38);
-    EXPECT_EQ(tip->getPosition(), eng::Vec2(667, 675));
+    const eng::Rect box = qbtest::worldBox(tip);
+    EXPECT_FLOAT_EQ(box.getMidX(), 667);
+    EXPECT_FLOAT_EQ(box.getMaxY(), 612);  // 8 below the header band, which ends at 620
     EXPECT_FLOAT_EQ(tip->getScale(), ScreenUtil::standardScale);
     EXPECT_EQ(tip->getTextColor(), eng::Color4B(255, 0, 0, 255));
 }

@@ -48,6 +48,7 @@ TEST_F(UiLanguageTest, EnglishReplacesKnownTextsInsideLongerOnesAndLeavesTheRest
     };
     const Case cases[] = {
         {"最高 20", "Best 20"},                                 // a caption and a number
+        {"94秒", "94 s"},                                       // a number and its unit
         {"无法复制分享内容", "Could not copy the share text"},  // holds "分享": replaced whole
         {"分享内容已复制，粘贴即可分享", "Copied: paste it anywhere to share"},
         {"纪录新纪录", "RecordNew record"},

@@ -2,13 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "data/LoadAll.h"
 #include "data/XmlCache.h"
 #include "game/state/SaveDirFixture.h"
-#include "data/LoadAll.h"
+#include "support/TestEnv.h"
 
 namespace {
 
 using Fields = std::vector<std::string>;
+
+// The lines the run logs; none of them, nor anything else, may reach the standard output.
+std::string logOf(const std::function<void()>& run) {
+    qbtest::LogCapture log;
+    testing::internal::CaptureStdout();
+    run();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    return log.text();
+}
 
 class CLoadXmlTest : public ::testing::Test {
 protected:
@@ -18,8 +30,10 @@ protected:
         TiXmlElement* root = loader.load_xml("t.xml");
         EXPECT_NE(root, nullptr);
         if (!root) return {};
-        if (name) loadAll(*root, name);
-        else loadAll(*root);
+        if (name)
+            loadAll(*root, name);
+        else
+            loadAll(*root);
         return XmlCache::m_strData;
     }
 
@@ -71,14 +85,11 @@ TEST_F(CLoadXmlTest, AFailedLoadLogsBothLinesAndALaterGoodLoadReturnsItsOwnRoot)
     dir.writeText("empty.xml", "");
 
     for (const char* bad : {"missing.xml", "broken.xml", "empty.xml"}) {
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(loader.load_xml(bad), nullptr) << bad;
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(out, std::string("load ") + bad + " fail !!!!\n --- load xml : " + bad + "\n");
+        EXPECT_EQ(logOf([&] { EXPECT_EQ(loader.load_xml(bad), nullptr) << bad; }),
+                  std::string("load ") + bad + " fail !!!!\n --- load xml : " + bad + "\n");
 
-        testing::internal::CaptureStdout();
-        TiXmlElement* root = loader.load_xml("good.xml");
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), " --- load xml : good.xml\n");
+        TiXmlElement* root = nullptr;
+        EXPECT_EQ(logOf([&] { root = loader.load_xml("good.xml"); }), " --- load xml : good.xml\n");
         ASSERT_NE(root, nullptr) << "after " << bad;
         EXPECT_STREQ(root->Value(), "root");
         // Only the good file's one item: nothing left of the broken document.
@@ -94,9 +105,8 @@ TEST_F(CLoadXmlTest, ATableNestedDeeperThanAnyRealOneFailsLikeABrokenFile) {
     for (int i = 0; i < 100000; ++i) deep += "<item>";
     for (int i = 0; i < 100000; ++i) deep += "</item>";
     dir.writeText("deep.xml", "<root>" + deep + "</root>");
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(loader.load_xml("deep.xml"), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "load deep.xml fail !!!!\n --- load xml : deep.xml\n");
+    EXPECT_EQ(logOf([&] { EXPECT_EQ(loader.load_xml("deep.xml"), nullptr); }),
+              "load deep.xml fail !!!!\n --- load xml : deep.xml\n");
 }
 
 TEST_F(CLoadXmlTest, ClearElementEmptiesTheDocument) {
