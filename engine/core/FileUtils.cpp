@@ -96,14 +96,19 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
-std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
-    std::string full = fullPathForFilename(name);
-    if (full.empty()) return {};
-    return readWholeFile(full);
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name, size_t limit) const {
+    std::vector<uint8_t> data;
+    const std::string full = fullPathForFilename(name);
+    if (full.empty()) return data;
+    const ReadResult read = readFile(full, limit, data);
+    // Missing is the caller's to say, in its own terms.
+    if (read != ReadResult::OK && read != ReadResult::MISSING)
+        log("FileUtils: not reading '%s': %s", full.c_str(), describe(read, limit).c_str());
+    return data;
 }
 
-std::string FileUtils::getStringFromFile(const std::string& name) const {
-    std::vector<uint8_t> data = getDataFromFile(name);
+std::string FileUtils::getStringFromFile(const std::string& name, size_t limit) const {
+    std::vector<uint8_t> data = getDataFromFile(name, limit);
     return std::string(data.begin(), data.end());
 }
 

@@ -86,7 +86,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { retur
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     FileUtils* fu = FileUtils::getInstance();
     const std::string fullPlist = fu->fullPathForFilename(plist);
-    const std::string content = fullPlist.empty() ? "" : fu->getStringFromFile(fullPlist);
+    const std::string content = fullPlist.empty() ? "" : fu->getStringFromFile(fullPlist, file_limit::kPropertyList);
     if (content.empty()) {
         log("SpriteFrameCache: sheet '%s' missing or empty", plist.c_str());
         return false;

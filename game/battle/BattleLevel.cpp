@@ -102,7 +102,8 @@ void BattleLayer::loadFile(const char* path) {
     m_points.clear();
     eng::FileUtils* files = eng::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(path);
-    const std::string text = fullPath.empty() ? std::string() : files->getStringFromFile(fullPath);
+    const std::string text =
+        fullPath.empty() ? std::string() : files->getStringFromFile(fullPath, DifPointFile::kMostBytes);
     const int pictureHeight = m_rightImg ? static_cast<int>(m_rightImg->getContentSize().height) : 0;
     m_points = DifPointFile::parse(text, pictureHeight);
 }
