@@ -27,4 +27,8 @@ ReadResult readFile(const std::string& path, size_t limit, std::vector<uint8_t>&
 // Why a read failed, to follow the file's name: "it is not a regular file", ...
 std::string describe(ReadResult result, size_t limit);
 
+// Writes `bytes` to `path`, replacing what was there; false with the reason ("No space left
+// on device") when any byte did not reach the file.
+bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error);
+
 }  // namespace eng

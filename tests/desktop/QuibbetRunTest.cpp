@@ -117,6 +117,16 @@ TEST_F(QuibbetRunTest, TheScreenshotHasTheWindowSize) {
     EXPECT_EQ(pngSize(file("wide.png")), std::make_pair(uint32_t(2160), uint32_t(1080)));
 }
 
+// A screenshot asked for and lost (a full disk) is not a normal end.
+TEST_F(QuibbetRunTest, AScreenshotOntoAFullDiskExitsOneAndSaysWhy) {
+    RunResult r = runShell(quibbet("--headless --frames 2 --screenshot /dev/full"));
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    // Where /dev is not writable the folder check stops the run first.
+    const bool says = r.output.find("'/dev/full': No space left on device") != std::string::npos ||
+                      r.output.find("'/dev/full': the folder '/dev' is not writable") != std::string::npos;
+    EXPECT_TRUE(says) << r.output;
+}
+
 TEST_F(QuibbetRunTest, AMalformedInputLineStopsBeforeStartingAndNamesTheLine) {
     std::ofstream(file("input.txt")) << "1 down 10 10\n2 up 10 10\n3 sideways 1 2\n";
     RunResult r = runShell(
