@@ -39,7 +39,7 @@ public:
     static constexpr int kTagMissedRing = 10022;     // the reveal's rings, on both pictures
     static constexpr int kTagFailDialog = 10000104;  // found again after the reveal
     static constexpr float kRevealSeconds = 3;       // seconds the missed differences stay ringed
-    static constexpr float kBaseTime = 180;  // the bar's total, and the base of "time used"
+    static constexpr float kBaseTime = 180;          // the bar's total, and the base of "time used"
 
     static GameScene* createScene(SceneId id);
     static BattleLayer* create();
@@ -204,6 +204,9 @@ protected:
     eng::Label* m_findNumLabel = nullptr;
     eng::Label* m_allNumLabel = nullptr;
     std::vector<DifPointData> m_points;  // not yet found, in file order
+    // The pictures are there but their point file gives no difference (missing, empty or
+    // unreadable): the level cannot be played, so it is over as soon as it opens.
+    bool m_nothingToFind = false;
     float m_targetTime = 0;
     bool m_isRunning = false;
     std::vector<eng::ProgressTimer*> m_succMarks;  // rings being drawn; owned by the pictures

@@ -6,6 +6,7 @@
 #include "battle/BattleTimers.h"
 #include "battle/DifPointFile.h"
 #include "data/XmlCache.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void BattleLayer::loadChapterData() {
 void BattleLayer::loadPictures(int variant) {
     removePictures();
     m_points.clear();
+    m_nothingToFind = false;
     if (!m_chapter || !m_leftFrame || !m_rightFrame) return;
 
     const std::string icon = m_chapter->getIcon();
@@ -106,4 +108,8 @@ void BattleLayer::loadFile(const char* path) {
         fullPath.empty() ? std::string() : files->getStringFromFile(fullPath, DifPointFile::kMostBytes);
     const int pictureHeight = m_rightImg ? static_cast<int>(m_rightImg->getContentSize().height) : 0;
     m_points = DifPointFile::parse(text, pictureHeight);
+    m_nothingToFind = m_points.empty();
+    if (m_nothingToFind)
+        eng::log("BattleLayer: '%s' gives no difference (missing, empty or unreadable): passed, with nothing to find",
+                 path);
 }
