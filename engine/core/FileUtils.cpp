@@ -21,6 +21,17 @@ bool isRegularFile(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Content names its files relative to the content root and never needs "..": a name with it
+// (a chapter icon "../../x") would reach files outside.
+bool climbsOut(const std::string& name) {
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 std::string withSlash(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir;
@@ -87,6 +98,10 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
     if (name[0] == '/') return isRegularFile(name) ? name : "";
+    if (climbsOut(name)) {
+        log("FileUtils: refusing '%s': it leaves the content root", name.c_str());
+        return "";
+    }
     for (const std::string& dir : m_searchPaths) {
         std::string candidate = dir + name;
         if (isRegularFile(candidate)) return candidate;

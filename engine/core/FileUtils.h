@@ -22,7 +22,8 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }  // as resolved
 
-    // An absolute existing path is returned as it is; "" when nothing matches.
+    // An absolute existing path is returned as it is; "" when nothing matches, and for a
+    // relative name with a ".." part (it would leave the content root).
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
     // The whole file when it holds at most `limit` bytes (see file_limit); empty when it is

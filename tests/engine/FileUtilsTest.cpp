@@ -76,6 +76,21 @@ TEST_F(FileUtilsTest, MissingFilesAndFoldersGiveEmptyResults) {
     EXPECT_FALSE(fu->isFileExist("nothing.txt"));
 }
 
+// Content names cannot climb out of the content root, however they reach a file there.
+TEST_F(FileUtilsTest, ANameWithADotDotPartIsRefused) {
+    fu->addSearchPath("res");
+    writeText(root + "res/sub/in.txt", "in");
+    writeText(root + "top.txt", "top");
+    qbtest::LogCapture log;
+    for (const char* name : {"../fu/top.txt", "res/sub/../../top.txt", "sub/..", "res/..//top.txt"})
+        EXPECT_EQ(fu->fullPathForFilename(name), "") << name;
+    EXPECT_TRUE(log.contains("refusing 'res/sub/../../top.txt': it leaves the content root"));
+    for (const char* name : {"sub/in.txt", "sub/./in.txt", "top.txt"})
+        EXPECT_NE(fu->fullPathForFilename(name), "") << name;
+    writeText(root + "res/sub/a..b.txt", "dots in a name");
+    EXPECT_EQ(fu->getStringFromFile("sub/a..b.txt", 100), "dots in a name");
+}
+
 TEST_F(FileUtilsTest, AbsolutePathsAreTakenAsTheyAre) {
     writeText(root + "extra/abs.bin", std::string("a\0b", 3));
     EXPECT_EQ(fu->fullPathForFilename(root + "extra/abs.bin"), root + "extra/abs.bin");
