@@ -8,6 +8,10 @@
 #include <fstream>
 #include <string_view>
 
+#include "engine/core/Director.h"
+#include "engine/nodes/Scene.h"
+#include "engine/platform/GLView.h"
+
 #ifdef QB_FUZZING
 #include <sanitizer/common_interface_defs.h>  // Required for: __sanitizer_report_error_summary()
 #endif
@@ -79,6 +83,36 @@ bool namesSpecialFile(const uint8_t* data, size_t size) {
     for (std::string_view folder : {"dev/", "proc/", "sys/"})
         if (text.find(folder) != std::string_view::npos) return true;
     return false;
+}
+
+namespace {
+// Small, so a frame costs little per input; the design area is the game's.
+void ensureHeadlessView(eng::Director* director) {
+    if (director->getOpenGLView()) return;
+    eng::GLViewOptions options = eng::GLView::getDefaultOptions();
+    options.headless = true;
+    options.frameWidth = 334;
+    options.frameHeight = 188;
+    eng::GLView::setDefaultOptions(options);
+    eng::GLView* view = eng::GLView::create("quibbet-fuzz");
+    check(view != nullptr, "no headless view");
+    if (!view) return;
+    view->setDesignResolutionSize(1334, 750, eng::ResolutionPolicy::SHOW_ALL);
+    director->setOpenGLView(view);
+}
+}  // namespace
+
+void drawOneFrame(eng::Node* node) {
+    eng::Director* director = eng::Director::getInstance();
+    ensureHeadlessView(director);
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(node);
+    if (director->getRunningScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
+    director->stepFrame(0);
+    scene->removeAllChildren();
 }
 
 }  // namespace fuzz

@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+namespace eng {
+class Node;
+}
+
 namespace fuzz {
 
 // A private folder for this process, with a trailing '/': in tmpfs when the machine has
@@ -31,5 +35,10 @@ void setFailureHandler(std::function<void(const std::string& what)> handler);
 // True when the input names a device or kernel file (/dev/zero, ../../proc/self/...):
 // content files may name any file, and reading those never ends, so such inputs are skipped.
 bool namesSpecialFile(const uint8_t* data, size_t size);
+
+// Draws `node` for one frame through the software renderer of a small headless view, as the
+// game draws a screen, then takes it off the stage again: placing a draw is where content
+// coordinates become pixels.
+void drawOneFrame(eng::Node* node);
 
 }  // namespace fuzz

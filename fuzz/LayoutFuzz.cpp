@@ -44,7 +44,8 @@ void checkRoundTrip(const LayoutDesc& read) {
     check(sameTracks(again.tracks, read.tracks), "the timeline changes in a write and read");
 }
 
-// Builds the tree as the dialogs do and plays its timeline for a few frames, looping.
+// Builds the tree as the dialogs do, plays its timeline for a few frames, looping, and draws
+// what it came to.
 void buildAndPlay(const std::string& file) {
     eng::Node* node = eng::CSLoader::createNode(file);
     if (!node) return;
@@ -55,6 +56,7 @@ void buildAndPlay(const std::string& file) {
         const int current = timeline->getCurrentFrame();
         check(current >= 0 && current <= timeline->getDuration(), "the timeline plays outside its frames");
     }
+    drawOneFrame(node);
     eng::AutoreleasePool::getInstance()->clear();
     // Pictures named by one input must not pile up over millions of inputs.
     eng::TextureCache::getInstance()->removeUnusedTextures();

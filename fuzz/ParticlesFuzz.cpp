@@ -9,6 +9,7 @@
 
 namespace fuzz {
 
+// Emitted for two seconds, then drawn where the particles went.
 void particles(const uint8_t* data, size_t size) {
     if (namesSpecialFile(data, size)) return;
     const std::string file = scratchDir() + "particles/emitter.plist";
@@ -23,6 +24,7 @@ void particles(const uint8_t* data, size_t size) {
             system->update(1.0f / 32);
             check(system->getParticleCount() <= size_t(system->getTotalParticles()), "more particles than the limit");
         }
+        drawOneFrame(system);
     }
     eng::AutoreleasePool::getInstance()->clear();
     eng::TextureCache::getInstance()->removeUnusedTextures();

@@ -3,6 +3,8 @@
 
 #include "FuzzEnv.h"
 #include "FuzzTargets.h"
+#include "engine/nodes/Node.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteFrameCache.h"
 
 namespace fuzz {
@@ -23,6 +25,15 @@ std::vector<uint8_t> tinyBmp() {
     return b;
 }
 
+// Every frame of the sheet as a sprite, all drawn in one frame.
+void drawFrames(const eng::SpriteFrameCache& cache, const std::string& plist) {
+    eng::Node* stage = eng::Node::create();
+    for (const std::string& name : cache.frameNamesOfFile(plist))
+        if (eng::Sprite* sprite = eng::Sprite::createWithSpriteFrame(cache.getSpriteFrameByName(name)))
+            stage->addChild(sprite);
+    drawOneFrame(stage);
+}
+
 }  // namespace
 
 void spriteSheet(const uint8_t* data, size_t size) {
@@ -41,6 +52,7 @@ void spriteSheet(const uint8_t* data, size_t size) {
     // The texture is given, so a texture name in the input cannot point the reader elsewhere.
     if (cache->addSpriteFramesWithFile(plist, "tex.bmp")) {
         check(cache->size() >= before, "a sheet load dropped frames");
+        drawFrames(*cache, plist);
     } else {
         check(cache->size() == before, "a failed sheet load added frames");
     }

@@ -1,10 +1,9 @@
 #include "InputScript.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "engine/base/FileData.h"
 #include "engine/input/EventDispatcher.h"
 
 namespace {
@@ -97,20 +96,15 @@ bool InputScript::parse(const std::string& text, std::string& error) {
 }
 
 bool InputScript::load(const std::string& path, std::string& error) {
-    // A directory opens as a stream on Linux and reads as empty: say so instead.
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        error = "cannot read '" + path + "': it is a directory";
+    // Not a FIFO (it would hold the start until a writer comes) nor a device (/dev/zero
+    // never ends): a script is a file of some lines.
+    std::vector<uint8_t> bytes;
+    const eng::ReadResult read = eng::readFile(path, kMostBytes, bytes);
+    if (read != eng::ReadResult::OK) {
+        error = "cannot read '" + path + "': " + eng::describe(read, kMostBytes);
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = "cannot read '" + path + "'";
-        return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!parse(text.str(), error)) {
+    if (!parse(std::string(bytes.begin(), bytes.end()), error)) {
         error = path + ": " + error;
         return false;
     }

@@ -7,6 +7,7 @@
 // starting with '#' are skipped. Frames must not go backwards.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,9 @@ class InputScript {
 public:
     // False with a message naming the line ("line 3: ...") on the first malformed line.
     bool parse(const std::string& text, std::string& error);
+    // A regular file of at most kMostBytes, else false with the reason.
     bool load(const std::string& path, std::string& error);
+    static constexpr size_t kMostBytes = size_t(4) << 20;  // hours of scripted taps
 
     const std::vector<InputEvent>& events() const { return m_events; }
     // Delivers, in order, every not yet delivered event of frames up to and including frame.

@@ -89,7 +89,8 @@ AudioEngine::Backend AudioEngine::getActiveBackend() {
 
 int AudioEngine::play2d(const std::string& file, bool loop, float volume) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(file);
-    std::vector<uint8_t> bytes = path.empty() ? std::vector<uint8_t>() : FileUtils::getInstance()->getDataFromFile(path);
+    std::vector<uint8_t> bytes =
+        path.empty() ? std::vector<uint8_t>() : FileUtils::getInstance()->getDataFromFile(path, file_limit::kSound);
     if (bytes.empty()) {
         eng::log("AudioEngine: missing or empty sound file %s", file.c_str());
         return INVALID_AUDIO_ID;
@@ -196,8 +197,10 @@ void AudioEngine::update(float dt) {
         Sound& s = entry.second;
         if (s.paused) continue;
         s.time += dt;
-        if (s.loop && s.duration > 0) s.time = std::fmod(s.time, s.duration);
-        else if (s.duration >= 0) s.time = std::min(s.time, s.duration);
+        if (s.loop && s.duration > 0)
+            s.time = std::fmod(s.time, s.duration);
+        else if (s.duration >= 0)
+            s.time = std::min(s.time, s.duration);
     }
     // Callbacks may play or stop sounds: take the finished ones out first.
     std::vector<std::pair<int, Sound>> finished;

@@ -21,6 +21,17 @@ bool isRegularFile(const std::string& path) {
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// Content names its files relative to the content root and never needs "..": a name with it
+// (a chapter icon "../../x") would reach files outside.
+bool climbsOut(const std::string& name) {
+    for (size_t start = 0; start <= name.size();) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        if (name.compare(start, end - start, "..") == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 std::string withSlash(std::string dir) {
     if (!dir.empty() && dir.back() != '/') dir += '/';
     return dir;
@@ -87,6 +98,10 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
     if (name[0] == '/') return isRegularFile(name) ? name : "";
+    if (climbsOut(name)) {
+        log("FileUtils: refusing '%s': it leaves the content root", name.c_str());
+        return "";
+    }
     for (const std::string& dir : m_searchPaths) {
         std::string candidate = dir + name;
         if (isRegularFile(candidate)) return candidate;
@@ -96,14 +111,19 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
-std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name) const {
-    std::string full = fullPathForFilename(name);
-    if (full.empty()) return {};
-    return readWholeFile(full);
+std::vector<uint8_t> FileUtils::getDataFromFile(const std::string& name, size_t limit) const {
+    std::vector<uint8_t> data;
+    const std::string full = fullPathForFilename(name);
+    if (full.empty()) return data;
+    const ReadResult read = readFile(full, limit, data);
+    // Missing is the caller's to say, in its own terms.
+    if (read != ReadResult::OK && read != ReadResult::MISSING)
+        log("FileUtils: not reading '%s': %s", full.c_str(), describe(read, limit).c_str());
+    return data;
 }
 
-std::string FileUtils::getStringFromFile(const std::string& name) const {
-    std::vector<uint8_t> data = getDataFromFile(name);
+std::string FileUtils::getStringFromFile(const std::string& name, size_t limit) const {
+    std::vector<uint8_t> data = getDataFromFile(name, limit);
     return std::string(data.begin(), data.end());
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/base/FileData.h"
 
 namespace eng {
 
@@ -19,11 +22,14 @@ public:
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }  // as resolved
 
-    // An absolute existing path is returned as it is; "" when nothing matches.
+    // An absolute existing path is returned as it is; "" when nothing matches, and for a
+    // relative name with a ".." part (it would leave the content root).
     std::string fullPathForFilename(const std::string& name) const;
     bool isFileExist(const std::string& name) const;
-    std::vector<uint8_t> getDataFromFile(const std::string& name) const;  // empty when missing
-    std::string getStringFromFile(const std::string& name) const;
+    // The whole file when it holds at most `limit` bytes (see file_limit); empty when it is
+    // missing, larger or not a regular file, the last two logged.
+    std::vector<uint8_t> getDataFromFile(const std::string& name, size_t limit) const;
+    std::string getStringFromFile(const std::string& name, size_t limit) const;
 
     // The writable directory, with a trailing '/', created on first use.
     std::string getWritablePath() const;

@@ -28,8 +28,10 @@ using ui::Widget;
 
 Sprite* makeSprite(const NodeDesc& d) {
     Sprite* s = nullptr;
-    if (!d.frame.empty()) s = Sprite::createWithSpriteFrameName(d.frame);
-    else if (!d.image.empty()) s = Sprite::create(d.image);
+    if (!d.frame.empty())
+        s = Sprite::createWithSpriteFrameName(d.frame);
+    else if (!d.image.empty())
+        s = Sprite::create(d.image);
     if (!s && (!d.frame.empty() || !d.image.empty()))
         eng::log("CSLoader: picture %s of node \"%s\" not found", (d.frame.empty() ? d.image : d.frame).c_str(),
                  d.name.c_str());
@@ -53,8 +55,10 @@ Node* makeNode(const NodeDesc& d) {
     if (d.kind == "sprite") return makeSprite(d);
     if (d.kind == "image") {
         ui::ImageView* v = ui::ImageView::create();
-        if (v && !d.frame.empty()) v->loadTexture(d.frame, Widget::TextureResType::PLIST);
-        else if (v && !d.image.empty()) v->loadTexture(d.image);
+        if (v && !d.frame.empty())
+            v->loadTexture(d.frame, Widget::TextureResType::PLIST);
+        else if (v && !d.image.empty())
+            v->loadTexture(d.image);
         return v;
     }
     if (d.kind == "button") return makeButton(d);
@@ -70,8 +74,8 @@ Node* makeNode(const NodeDesc& d) {
 void applyCommon(const NodeDesc& d, Node* n) {
     n->setName(d.name);
     n->setTag(d.tag);
-    n->setAnchorPoint(Vec2(d.anchorX.value_or(layout::defaultAnchor(d.kind)),
-                           d.anchorY.value_or(layout::defaultAnchor(d.kind))));
+    n->setAnchorPoint(
+        Vec2(d.anchorX.value_or(layout::defaultAnchor(d.kind)), d.anchorY.value_or(layout::defaultAnchor(d.kind))));
     // A text widget's size follows its text.
     if ((d.width || d.height) && d.kind != "text") {
         Size s = n->getContentSize();
@@ -114,7 +118,7 @@ bool loadLayout(const std::string& file, layout::LayoutDesc& out) {
         return false;
     }
     std::string error;
-    if (!layout::parseLayout(FileUtils::getInstance()->getStringFromFile(path), out, error)) {
+    if (!layout::parseLayout(FileUtils::getInstance()->getStringFromFile(path, file_limit::kLayout), out, error)) {
         eng::log("CSLoader: layout %s is malformed: %s", file.c_str(), error.c_str());
         return false;
     }
@@ -233,8 +237,10 @@ void applyKey(Node* node, const std::string& property, const ActionTimeline::Key
     } else if (property == "frame" && !a.image.empty()) {
         auto type = a.isFrameName ? Widget::TextureResType::PLIST : Widget::TextureResType::LOCAL;
         if (auto* s = dynamic_cast<Sprite*>(node)) {
-            if (a.isFrameName) s->setSpriteFrame(a.image);
-            else s->setTexture(a.image);
+            if (a.isFrameName)
+                s->setSpriteFrame(a.image);
+            else
+                s->setTexture(a.image);
         } else if (auto* v = dynamic_cast<ui::ImageView*>(node)) {
             v->loadTexture(a.image, type);
         } else if (auto* btn = dynamic_cast<ui::Button*>(node)) {

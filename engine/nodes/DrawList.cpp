@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/nodes/Texture2D.h"
 
@@ -20,22 +21,30 @@ struct Span {
     float min, max;
 };
 
-// Pixels a draw over [min, max] may touch, whatever the back end's rounding.
+// Content can place a draw anywhere (a node at x = 3e9, a runaway particle), and a float
+// beyond int's range, or NaN, has no int: far off is as good as off screen, and kFar leaves
+// room to subtract two such pixels.
+constexpr int kFar = 1 << 28;
+
+int toPixel(float v, int ifNaN) {
+    if (std::isnan(v)) return ifNaN;
+    return int(std::max(float(-kFar), std::min(float(kFar), v)));
+}
+
+// Pixels a draw over [min, max] may touch, whatever the back end's rounding; an unknown
+// edge may touch anything.
 void outerSpan(Span s, int& lo, int& hi) {
-    lo = int(std::floor(s.min + kSnap));
-    hi = int(std::ceil(s.max - kSnap));
+    lo = toPixel(std::floor(s.min + kSnap), -kFar);
+    hi = toPixel(std::ceil(s.max - kSnap), kFar);
 }
 
 // Pixels an opaque draw over [min, max] surely writes: exact on whole pixels, else a pixel
-// less on each side, as back ends round fractional edges differently.
+// less on each side, as back ends round fractional edges differently. An unknown edge
+// surely writes nothing.
 void innerSpan(Span s, int& lo, int& hi) {
-    if (nearWhole(s.min) && nearWhole(s.max)) {
-        lo = int(std::lround(s.min));
-        hi = int(std::lround(s.max));
-    } else {
-        lo = int(std::ceil(s.min)) + 1;
-        hi = int(std::floor(s.max)) - 1;
-    }
+    const bool whole = nearWhole(s.min) && nearWhole(s.max);
+    lo = toPixel(whole ? std::round(s.min) : std::ceil(s.min) + 1, kFar);
+    hi = toPixel(whole ? std::round(s.max) : std::floor(s.max) - 1, -kFar);
 }
 
 PixelBox intersect(const PixelBox& a, const PixelBox& b) {
@@ -74,15 +83,22 @@ bool isScreenRectangle(const Vertex* v) {
     return bOnRow || bOnColumn;
 }
 
+// A NaN corner leaves the span unknown, whichever corner it is.
+Span widened(Span s, float v) {
+    constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();
+    if (std::isnan(v) || std::isnan(s.min)) return {kUnknown, kUnknown};
+    return {std::min(s.min, v), std::max(s.max, v)};
+}
+
 Span spanX(const Vertex* v, int n) {
     Span s{v[0].position.x, v[0].position.x};
-    for (int i = 1; i < n; ++i) s = {std::min(s.min, v[i].position.x), std::max(s.max, v[i].position.x)};
+    for (int i = 1; i < n; ++i) s = widened(s, v[i].position.x);
     return s;
 }
 
 Span spanY(const Vertex* v, int n) {
     Span s{v[0].position.y, v[0].position.y};
-    for (int i = 1; i < n; ++i) s = {std::min(s.min, v[i].position.y), std::max(s.max, v[i].position.y)};
+    for (int i = 1; i < n; ++i) s = widened(s, v[i].position.y);
     return s;
 }
 
@@ -245,8 +261,8 @@ bool DrawList::drawsTheSameInPart(int index) const {
 // The parts of a texel-exact quad outside `hidden` (whole pixels inside the quad).
 bool DrawList::splitAround(const DrawCommand& c, const PixelBox& hidden, DrawList& out) const {
     const Vertex* v = &m_vertices[size_t(c.firstVertex)];
-    const int x0 = int(std::lround(v[0].position.x)), x1 = int(std::lround(v[1].position.x));
-    const int y0 = int(std::lround(v[0].position.y)), y1 = int(std::lround(v[3].position.y));
+    const int x0 = toPixel(std::round(v[0].position.x), 0), x1 = toPixel(std::round(v[1].position.x), 0);
+    const int y0 = toPixel(std::round(v[0].position.y), 0), y1 = toPixel(std::round(v[3].position.y), 0);
     const int texW = c.texture->getPixelsWide(), texH = c.texture->getPixelsHigh();
     const float tx0 = std::round(v[0].texCoord.x * float(texW)), ty0 = std::round(v[0].texCoord.y * float(texH));
     const PixelBox bands[4] = {{x0, y0, x1, hidden.y0},

@@ -40,7 +40,8 @@ bool readPlistDict(const std::string& xml, PlistDict& out, std::string& error) {
     TiXmlDocument doc;
     if (!parseXml(doc, xml, TIXML_ENCODING_UTF8, error)) return false;
     const TiXmlElement* root = doc.RootElement();
-    const TiXmlElement* dict = root && std::string(root->Value()) == "plist" ? root->FirstChildElement("dict") : nullptr;
+    const TiXmlElement* dict =
+        root && std::string(root->Value()) == "plist" ? root->FirstChildElement("dict") : nullptr;
     if (!dict) {
         error = "no <plist><dict>";
         return false;
@@ -113,7 +114,8 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     if (!Node::init()) return false;
     std::string path = FileUtils::getInstance()->fullPathForFilename(plistFile);
-    std::string xml = path.empty() ? std::string() : FileUtils::getInstance()->getStringFromFile(path);
+    std::string xml =
+        path.empty() ? std::string() : FileUtils::getInstance()->getStringFromFile(path, file_limit::kPropertyList);
     PlistDict d;
     std::string error = xml.empty() ? "missing or empty file" : "";
     if (xml.empty() || !readPlistDict(xml, d, error)) {
@@ -159,7 +161,8 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
         std::string local = folderOf(path) + texture;
         Texture2D* t = FileUtils::getInstance()->isFileExist(local) ? TextureCache::getInstance()->addImage(local)
                                                                     : TextureCache::getInstance()->addImage(texture);
-        if (!t) eng::log("ParticleSystem: texture %s of %s not found, drawing dots", texture.c_str(), plistFile.c_str());
+        if (!t)
+            eng::log("ParticleSystem: texture %s of %s not found, drawing dots", texture.c_str(), plistFile.c_str());
         m_texture = t;
     }
     if (!m_texture) m_texture = softDot();
@@ -216,10 +219,9 @@ void ParticleSystem::update(float dt) {
                                             e.startColor.g + e.startColorVar.g * random11(m_seed),
                                             e.startColor.b + e.startColorVar.b * random11(m_seed),
                                             e.startColor.a + e.startColorVar.a * random11(m_seed)));
-            Color4F end = clamp01(Color4F(e.endColor.r + e.endColorVar.r * random11(m_seed),
-                                          e.endColor.g + e.endColorVar.g * random11(m_seed),
-                                          e.endColor.b + e.endColorVar.b * random11(m_seed),
-                                          e.endColor.a + e.endColorVar.a * random11(m_seed)));
+            Color4F end = clamp01(Color4F(
+                e.endColor.r + e.endColorVar.r * random11(m_seed), e.endColor.g + e.endColorVar.g * random11(m_seed),
+                e.endColor.b + e.endColorVar.b * random11(m_seed), e.endColor.a + e.endColorVar.a * random11(m_seed)));
             float life = std::max(p.timeToLive, 1e-4f);
             p.color = start;
             p.deltaColor = Color4F((end.r - start.r) / life, (end.g - start.g) / life, (end.b - start.b) / life,
@@ -254,9 +256,9 @@ void ParticleSystem::update(float dt) {
         p.size = std::max(0.0f, p.size + p.deltaSize * dt);
         p.rotation += p.deltaRotation * dt;
     }
-    m_particles.erase(std::remove_if(m_particles.begin(), m_particles.end(),
-                                     [](const Particle& p) { return p.timeToLive <= 0; }),
-                      m_particles.end());
+    m_particles.erase(
+        std::remove_if(m_particles.begin(), m_particles.end(), [](const Particle& p) { return p.timeToLive <= 0; }),
+        m_particles.end());
     if (!m_active && m_particles.empty() && m_autoRemove && getParent()) removeFromParent();
 }
 
@@ -285,8 +287,8 @@ void ParticleSystem::draw(Renderer* renderer, const DrawState& state) {
         }
         for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
-    renderer->drawTriangles(m_texture.get(), vertices.data(), int(vertices.size()), indices.data(),
-                            int(indices.size()), m_blend);
+    renderer->drawTriangles(m_texture.get(), vertices.data(), int(vertices.size()), indices.data(), int(indices.size()),
+                            m_blend);
 }
 
 }  // namespace eng

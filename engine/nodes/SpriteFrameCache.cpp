@@ -48,8 +48,10 @@ std::vector<float> numbers(const std::string& s) {
         if ((*p >= '0' && *p <= '9') || *p == '-' || *p == '+' || *p == '.') {
             char* end = nullptr;
             out.push_back(std::strtof(p, &end));
-            if (end == p) ++p;
-            else p = end;
+            if (end == p)
+                ++p;
+            else
+                p = end;
         } else {
             ++p;
         }
@@ -78,15 +80,13 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
-    return addSpriteFramesWithFile(plist, "");
-}
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return addSpriteFramesWithFile(plist, ""); }
 
 // An empty textureFile means: the one the sheet names, next to the sheet first.
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
     FileUtils* fu = FileUtils::getInstance();
     const std::string fullPlist = fu->fullPathForFilename(plist);
-    const std::string content = fullPlist.empty() ? "" : fu->getStringFromFile(fullPlist);
+    const std::string content = fullPlist.empty() ? "" : fu->getStringFromFile(fullPlist, file_limit::kPropertyList);
     if (content.empty()) {
         log("SpriteFrameCache: sheet '%s' missing or empty", plist.c_str());
         return false;
@@ -132,8 +132,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         const auto f = dictEntries(value);
         std::vector<float> r = numbers(text(entry(f, {"frame", "textureRect"})));
         if (r.size() < 4 || r[2] <= 0 || r[3] <= 0) {
-            log("SpriteFrameCache: frame '%s' of sheet '%s' has no usable rectangle", name.c_str(),
-                plist.c_str());
+            log("SpriteFrameCache: frame '%s' of sheet '%s' has no usable rectangle", name.c_str(), plist.c_str());
             continue;
         }
         std::vector<float> off = numbers(text(entry(f, {"offset", "spriteOffset"})));
@@ -167,6 +166,11 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     if (it == m_framesOfSheet.end()) return;
     for (const std::string& name : it->second) m_frames.erase(name);
     m_framesOfSheet.erase(it);
+}
+
+std::vector<std::string> SpriteFrameCache::frameNamesOfFile(const std::string& plist) const {
+    auto it = m_framesOfSheet.find(plist);
+    return it == m_framesOfSheet.end() ? std::vector<std::string>() : it->second;
 }
 
 void SpriteFrameCache::removeSpriteFrames() {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/nodes/SpriteFrame.h"
@@ -19,6 +20,7 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFramesFromFile(const std::string& plist);
+    std::vector<std::string> frameNamesOfFile(const std::string& plist) const;  // as loaded from it
     void removeSpriteFrames();
     size_t size() const { return m_frames.size(); }
 

@@ -32,9 +32,11 @@ bool surfaceHasAlpha(SDL_Surface* s) {
 Texture2D::Texture2D() : m_id(s_nextId++) {}
 
 SDL_Surface* Texture2D::decode(const std::string& fullPath) {
-    std::vector<uint8_t> bytes = readWholeFile(fullPath);
-    if (bytes.empty()) {
-        log("Texture2D: cannot read '%s' (missing or empty)", fullPath.c_str());
+    std::vector<uint8_t> bytes;
+    const ReadResult read = readFile(fullPath, file_limit::kPicture, bytes);
+    if (read != ReadResult::OK || bytes.empty()) {
+        const std::string why = read == ReadResult::OK ? "it is empty" : describe(read, file_limit::kPicture);
+        log("Texture2D: cannot read '%s': %s", fullPath.c_str(), why.c_str());
         return nullptr;
     }
     // The type is sniffed from the content: sheets keep names like "*.pvr.ccz".
@@ -101,7 +103,7 @@ Texture2D::~Texture2D() {
 }
 
 SDL_Surface* Texture2D::getSurface() const {
-    if (!m_surface && !m_path.empty()) {
+    if (!m_surface && !m_path.empty() && !m_reloadFailed) {
         m_surface = decode(m_path);
         // A file changed under us would no longer match the sizes every node measured.
         if (m_surface && (m_surface->w != m_width || m_surface->h != m_height)) {
@@ -109,6 +111,8 @@ SDL_Surface* Texture2D::getSurface() const {
             SDL_FreeSurface(m_surface);
             m_surface = nullptr;
         }
+        // Asked for every frame: a file gone bad is read once, not at every draw.
+        m_reloadFailed = m_surface == nullptr;
     }
     return m_surface;
 }

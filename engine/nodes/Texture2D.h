@@ -38,7 +38,7 @@ public:
     const Texture2D* getGrayVersion() const;
 
     // For the back end: the pixels in the decoder's format (decoded again from the file when
-    // they were let go; null if that fails), and one slot it may use to keep its uploaded copy.
+    // they were let go; null if that fails, and from then on), and one slot it may use to keep its uploaded copy.
     SDL_Surface* getSurface() const;
     // The back end holds its own copy: the pixels go if the file can give them back.
     void releasePixels() const;
@@ -53,6 +53,7 @@ private:
     Texture2D();
     static SDL_Surface* decode(const std::string& fullPath);
     mutable SDL_Surface* m_surface = nullptr;  // owned; null while released
+    mutable bool m_reloadFailed = false;       // the file no longer gives the pixels back
     int m_width = 0, m_height = 0;
     bool m_hasAlpha = true;
     uint64_t m_id;

@@ -5,6 +5,10 @@
 
 namespace eng {
 
+namespace {
+constexpr size_t kMostFailedNames = 4096;
+}  // namespace
+
 TextureCache* TextureCache::getInstance() {
     static TextureCache* cache = new TextureCache();  // lives for the whole process
     return cache;
@@ -13,13 +17,20 @@ TextureCache* TextureCache::getInstance() {
 Texture2D* TextureCache::addImage(const std::string& path) {
     auto it = m_textures.find(path);
     if (it != m_textures.end()) return it->second.get();
-    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
-    if (full.empty()) {
-        log("TextureCache: picture '%s' not found", path.c_str());
+    FileUtils* files = FileUtils::getInstance();
+    auto failed = m_failed.find(path);
+    if (failed != m_failed.end() && failed->second == files->getSearchPaths()) return nullptr;
+    std::string full = files->fullPathForFilename(path);
+    Texture2D* t = full.empty() ? nullptr : Texture2D::createWithFile(full);
+    if (!t) {
+        if (full.empty()) log("TextureCache: picture '%s' not found", path.c_str());
+        log("TextureCache: picture '%s' left out for the rest of the run", path.c_str());
+        // Content names a bounded set of pictures; anything beyond that starts afresh.
+        if (m_failed.size() >= kMostFailedNames) m_failed.clear();
+        m_failed[path] = files->getSearchPaths();
         return nullptr;
     }
-    Texture2D* t = Texture2D::createWithFile(full);
-    if (!t) return nullptr;
+    m_failed.erase(path);
     m_textures[path] = t;
     return t;
 }
@@ -49,6 +60,9 @@ void TextureCache::removeUnusedTextures() {
     }
 }
 
-void TextureCache::removeAllTextures() { m_textures.clear(); }
+void TextureCache::removeAllTextures() {
+    m_textures.clear();
+    m_failed.clear();
+}
 
 }  // namespace eng

@@ -2,7 +2,7 @@
 #include "battle/BattleLayer.h"
 
 #include <algorithm>  // Required for: std::max()
-#include <cstdlib>  // Required for: lrand48()
+#include <cstdlib>    // Required for: lrand48()
 
 #include "battle/BattleManager.h"
 #include "battle/BattleTimers.h"
@@ -11,10 +11,10 @@
 #include "dialogs/BattleFaied.h"
 #include "dialogs/BattlePause.h"
 #include "dialogs/BattleWin.h"
-#include "platform/AAdManager.h"
-#include "platform/ShareManager.h"
 #include "kit/CreateFunc.h"
 #include "kit/MainControl.h"
+#include "platform/AAdManager.h"
+#include "platform/ShareManager.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MButton.h"
@@ -64,7 +64,8 @@ bool BattleLayer::init() {
     if (eng::Sprite* back = UiHelp::addImage("res/welcom/welcom_back.jpg", this,
                                              eng::Vec2(ScreenUtil::halfWidth, ScreenUtil::halfHeight), false, 0, -1)) {
         const eng::Size pic = back->getContentSize();
-        if (pic.width > 0 && pic.height > 0) back->setScale(ScreenUtil::width / pic.width, ScreenUtil::height / pic.height);
+        if (pic.width > 0 && pic.height > 0)
+            back->setScale(ScreenUtil::width / pic.width, ScreenUtil::height / pic.height);
     }
     auto clic = [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { buttonClic(sender, type); };
     // The single-player battle leaves through its dialogs: the back button stays hidden.
@@ -90,8 +91,8 @@ bool BattleLayer::init() {
 void BattleLayer::addImg() {
     const float xs[] = {325, 1009};
     for (int side = 0; side < 2; ++side) {
-        eng::Sprite* frame = UiHelp::addImage("res/battle/battle_img_background.png", this, eng::Vec2(xs[side], 330),
-                                              true, 0, -1);
+        eng::Sprite* frame =
+            UiHelp::addImage("res/battle/battle_img_background.png", this, eng::Vec2(xs[side], 330), true, 0, -1);
         if (!frame) frame = eng::Sprite::create();  // keeps the layout whole without the picture
         if (!frame->getParent()) {
             frame->setPosition(xs[side] * ScreenUtil::scaleX, 330 * ScreenUtil::scaleY);
@@ -131,8 +132,7 @@ void BattleLayer::addProps() {
     const eng::Vec2 centre(size.width / 2, size.height / 2);
     m_findNumLabel = UiHelp::createLabel(std::to_string(m_findNum), centre, badge, eng::Color4B(0, 0, 0, 0),
                                          FontConfig{"", 40}, false, -1);
-    m_allNumLabel = UiHelp::createLabel("/5", centre, badge, eng::Color4B(0, 0, 0, 0), FontConfig{"", 40},
-                                        false, -1);
+    m_allNumLabel = UiHelp::createLabel("/5", centre, badge, eng::Color4B(0, 0, 0, 0), FontConfig{"", 40}, false, -1);
     // The found count ends at the badge's centre and "/5" starts there.
     if (m_findNumLabel) {
         m_findNumLabel->setAnchorPoint(eng::Vec2(1, 0.5f));
@@ -163,9 +163,15 @@ void BattleLayer::buttonClic(eng::Ref* sender, eng::ui::Widget::TouchEventType t
     if (!node) return;
     switch (node->getTag()) {
         case kTagBack: clickBack(); break;
-        case kTagTimeProps: if (m_isRunning) useTimeProps(); break;
-        case kTagMagnifier: if (m_isRunning) useMagnifier(); break;
-        case kTagPause: if (m_isRunning) pauseGame(); break;
+        case kTagTimeProps:
+            if (m_isRunning) useTimeProps();
+            break;
+        case kTagMagnifier:
+            if (m_isRunning) useMagnifier();
+            break;
+        case kTagPause:
+            if (m_isRunning) pauseGame();
+            break;
         default: break;
     }
 }
@@ -255,6 +261,8 @@ void BattleLayer::shcOpenBarAction(float /*dt*/, float step) {
     if (!m_timerBar) return;
     if (m_timerBar->getCurTime() >= m_targetTime) {
         unschedule(battle_timer::kOpenBar);
+        // No play: the player moves on rather than wait for a fail that replays it forever.
+        if (m_nothingToFind) return checkIsFinish();
         m_isRunning = true;
         scheduleCountdown();
         return;
@@ -285,9 +293,10 @@ void BattleLayer::stopBattle() {
 
 void BattleLayer::downBarEnd() {
     // Every difference found and the last ring still closing: the win follows, not a fail.
-    // A level with nothing to find (no pictures, no valid point) still ends as time up.
+    // A level without its pictures still ends as time up.
     if (m_points.empty() && !m_succMarks.empty()) return;
-    runAction(eng::Sequence::create(eng::DelayTime::create(0.6f), eng::CallFunc::create([this] { showFaiedDialog(); })));
+    runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.6f), eng::CallFunc::create([this] { showFaiedDialog(); })));
 }
 
 void BattleLayer::showFaiedDialog() {
@@ -306,7 +315,7 @@ void BattleLayer::checkIsFinish() {
     unschedule(battle_timer::kOpenBar);
     const float used = kBaseTime - (m_timerBar ? m_timerBar->getCurTime() : 0);  // base is 180, not the bar's total
     BattleManager* rating = BattleManager::getInstance();
-    const int stars = rating->getStarNum(used);
+    const int stars = m_nothingToFind ? 0 : rating->getStarNum(used);
     const int clocks = rating->getClockPropsNum(stars);
     DataManager* data = DataManager::getInstance();
     data->addTimeProps(clocks);

@@ -212,6 +212,9 @@ protected:
     eng::Label* m_findNumLabel = nullptr;
     eng::Label* m_allNumLabel = nullptr;
     std::vector<DifPointData> m_points;  // not yet found, in file order
+    // The pictures are there but their point file gives no difference (missing, empty or
+    // unreadable): the level cannot be played, so it is over as soon as it opens.
+    bool m_nothingToFind = false;
     float m_targetTime = 0;
     bool m_isRunning = false;
     std::vector<eng::ProgressTimer*> m_succMarks;  // rings being drawn; owned by the pictures

@@ -6,6 +6,7 @@
 #include "battle/BattleTimers.h"
 #include "battle/DifPointFile.h"
 #include "data/XmlCache.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void BattleLayer::loadChapterData() {
 void BattleLayer::loadPictures(int variant) {
     removePictures();
     m_points.clear();
+    m_nothingToFind = false;
     if (!m_chapter || !m_leftFrame || !m_rightFrame) return;
 
     const std::string icon = m_chapter->getIcon();
@@ -101,7 +103,12 @@ void BattleLayer::loadFile(const char* path) {
     m_points.clear();
     eng::FileUtils* files = eng::FileUtils::getInstance();
     const std::string fullPath = files->fullPathForFilename(path);
-    const std::string text = fullPath.empty() ? std::string() : files->getStringFromFile(fullPath);
+    const std::string text =
+        fullPath.empty() ? std::string() : files->getStringFromFile(fullPath, DifPointFile::kMostBytes);
     const int pictureHeight = m_rightImg ? static_cast<int>(m_rightImg->getContentSize().height) : 0;
     m_points = DifPointFile::parse(text, pictureHeight);
+    m_nothingToFind = m_points.empty();
+    if (m_nothingToFind)
+        eng::log("BattleLayer: '%s' gives no difference (missing, empty or unreadable): passed, with nothing to find",
+                 path);
 }

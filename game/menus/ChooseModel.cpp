@@ -11,11 +11,11 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/TextureCache.h"
+#include "kit/CreateFunc.h"
+#include "kit/MainControl.h"
 #include "menus/ChooseModelFly.h"
 #include "menus/SkyPaths.h"
 #include "platform/AAdManager.h"
-#include "kit/CreateFunc.h"
-#include "kit/MainControl.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/ScreenUtil.h"
@@ -109,8 +109,11 @@ void ChooseModel::addButton() {
         modelItems[i]->setTag(kTabs[i].theme);
         menu->addChild(modelItems[i]);
     }
-    // Always opens on the food theme.
-    clickMenu(modelItems[0]);
+    // Always opens on the food theme, also when a damaged sheet leaves no tab for it.
+    if (modelItems[0])
+        clickMenu(modelItems[0]);
+    else
+        setModel(kTabs[0].theme);
 }
 
 void ChooseModel::menuClick(eng::Ref* sender) {
@@ -164,11 +167,32 @@ void ChooseModel::setModel(int theme) {
     createPointer(pageCount(n));
 }
 
+// The card from the chooser's sheet, else a plain card of its size, as the dialogs stand in a
+// plain panel for a damaged layout: a damaged sheet must not leave single player closed.
+eng::ui::Button* ChooseModel::createSetCard(const eng::Vec2& pos) {
+    const UiHelp::ButtonCallback start = [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+        startSunModel(sender, type);
+    };
+    if (MButton* card =
+            UiHelp::createMButton("choose_model_item_back_lan.png", start, pos, true, UiHelp::TexType::PLIST))
+        return card;
+    eng::log("ChooseModel: no set card in %s: a plain card stands in", kSheet);
+    const eng::Size size(340, 370);
+    eng::ui::Button* plain = eng::ui::Button::create();
+    if (!plain) return nullptr;
+    plain->setContentSize(size);
+    if (eng::LayerColor* face = eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), size.width, size.height))
+        plain->addChild(face, -1);
+    plain->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    plain->setPosition(pos);
+    UiHelp::adaptationPos(plain);
+    plain->setScale(ScreenUtil::standardScale);
+    plain->addTouchEventListener(start);
+    return plain;
+}
+
 eng::ui::Button* ChooseModel::createModelButton(SunModel* set, const eng::Vec2& pos) {
-    MButton* button = UiHelp::createMButton(
-        "choose_model_item_back_lan.png",
-        [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { startSunModel(sender, type); }, pos, true,
-        UiHelp::TexType::PLIST);
+    eng::ui::Button* button = createSetCard(pos);
     if (!button) return nullptr;
     button->setTag(set->getId());
     // An absent record reads as (0, 0, 0): a fresh set starts at 0. So does a set whose

@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/PageView.h"
-#include "menus/PropCounters.h"
 #include "kit/GameLayer.h"
 #include "kit/GameScene.h"
+#include "menus/PropCounters.h"
 
 class SunModel;
 
@@ -38,6 +38,7 @@ public:
     void clickMenu(eng::Ref* sender);
     void setModel(int theme);
     eng::ui::Button* createModelButton(SunModel* set, const eng::Vec2& pos);
+    eng::ui::Button* createSetCard(const eng::Vec2& pos);
     void createPointer(int pages);
     void pageViewBack(eng::Ref* sender, eng::ui::PageView::EventType type);
     void buttonClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type);

@@ -20,16 +20,10 @@ std::string numberText(int n) {
     return text;
 }
 
-void logResultEntries(const eng::ValueMap& result) {
-    for (const auto& [key, value] : result) {
-        eng::log("key = %s", key.c_str());
-        switch (value.getType()) {
-            case eng::Value::Type::STRING: eng::log("value = %s", value.asString().c_str()); break;
-            case eng::Value::Type::INTEGER: eng::log("value = %d", value.asInt()); break;
-            case eng::Value::Type::DOUBLE: eng::log("value = %f", value.asDouble()); break;
-            default: break;  // other types get no value line
-        }
-    }
+// Keys only: on a phone the values carry account tokens and user names, and logs are read
+// by other apps and bug reports.
+void logResultKeys(const eng::ValueMap& result) {
+    for (const auto& entry : result) eng::log("key = %s", entry.first.c_str());
 }
 
 }  // namespace
@@ -79,7 +73,7 @@ void shareContentResultHandler(int /*reqID*/, int state, int /*platformType*/, c
             break;
         case SHARE_FAIL:
             eng::log("Fail");
-            logResultEntries(result);
+            logResultKeys(result);
             break;
         case SHARE_CANCEL: eng::log("Cancel"); break;
         default: break;

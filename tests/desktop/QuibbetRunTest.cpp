@@ -1,6 +1,7 @@
 // End-to-end runs of the desktop program.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,8 +104,8 @@ protected:
 };
 
 TEST_F(QuibbetRunTest, HeadlessFramesWriteAScreenshotAndExitZero) {
-    RunResult r = runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --frames 64 --screenshot '" +
-                                                               file("out.png") + "'"));
+    RunResult r =
+        runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --frames 64 --screenshot '" + file("out.png") + "'"));
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(isPng(file("out.png"))) << r.output;
     EXPECT_TRUE(fs::is_directory(m_dir / "data"));
@@ -116,10 +117,20 @@ TEST_F(QuibbetRunTest, TheScreenshotHasTheWindowSize) {
     EXPECT_EQ(pngSize(file("wide.png")), std::make_pair(uint32_t(2160), uint32_t(1080)));
 }
 
+// A screenshot asked for and lost (a full disk) is not a normal end.
+TEST_F(QuibbetRunTest, AScreenshotOntoAFullDiskExitsOneAndSaysWhy) {
+    RunResult r = runShell(quibbet("--headless --frames 2 --screenshot /dev/full"));
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    // Where /dev is not writable the folder check stops the run first.
+    const bool says = r.output.find("'/dev/full': No space left on device") != std::string::npos ||
+                      r.output.find("'/dev/full': the folder '/dev' is not writable") != std::string::npos;
+    EXPECT_TRUE(says) << r.output;
+}
+
 TEST_F(QuibbetRunTest, AMalformedInputLineStopsBeforeStartingAndNamesTheLine) {
     std::ofstream(file("input.txt")) << "1 down 10 10\n2 up 10 10\n3 sideways 1 2\n";
-    RunResult r = runShell(quibbet("--headless --frames 8 --screenshot '" + file("out.png") + "' --input '" +
-                                   file("input.txt") + "'"));
+    RunResult r = runShell(
+        quibbet("--headless --frames 8 --screenshot '" + file("out.png") + "' --input '" + file("input.txt") + "'"));
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(file("out.png")));
@@ -128,8 +139,8 @@ TEST_F(QuibbetRunTest, AMalformedInputLineStopsBeforeStartingAndNamesTheLine) {
 
 TEST_F(QuibbetRunTest, AWellFormedInputScriptRuns) {
     std::ofstream(file("input.txt")) << "1 down 667 375\n2 move 670 380\n3 up 670 380\n";
-    RunResult r = runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --frames 8 --input '" + file("input.txt") +
-                                                               "'"));
+    RunResult r =
+        runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --frames 8 --input '" + file("input.txt") + "'"));
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
@@ -173,6 +184,26 @@ TEST_F(QuibbetRunTest, BadInputGetsAClearErrorAndANonZeroExit) {
         EXPECT_NE(r.output.find("quibbet: "), std::string::npos) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.env << c.args << "\n" << r.output;
         EXPECT_EQ(r.output.find("ScreenUtil"), std::string::npos) << "the game started:\n" << r.output;
+    }
+}
+
+// A script that is not a small regular file is refused at once: a FIFO would hold the start
+// until a writer came, /dev/zero would be read until memory ran out.
+TEST_F(QuibbetRunTest, AnInputThatIsNotASmallFileIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(file("pipe").c_str(), 0600), 0);
+    { std::ofstream(file("long.txt")) << "1 down 10 10\n"; }
+    fs::resize_file(file("long.txt"), (4 << 20) + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {file("pipe"), "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {file("long.txt"), "it is larger than 4 MiB"},
+    };
+    for (const auto& [input, says] : cases) {
+        // The bound turns a hang into a failure.
+        RunResult r = runShell("timeout 20 " + quibbet("--headless --frames 2 --input '" + input + "'"));
+        EXPECT_EQ(r.exitCode, 2) << input << "\n" << r.output;
+        EXPECT_NE(r.output.find("quibbet: cannot read '" + input + "': " + says), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(m_dir / "data")) << "nothing started";
     }
 }
 

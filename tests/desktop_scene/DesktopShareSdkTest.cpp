@@ -54,7 +54,8 @@ TEST_F(DesktopShareTest, OnTheDesktopAClipboardThatRefusesIsAFailureThatGrantsNo
     qbtest::LogCapture log;
     ShareManager::getInstance()->share();
     EXPECT_TRUE(log.contains("Fail"));
-    EXPECT_TRUE(log.contains("value = clipboard unavailable"));
+    EXPECT_TRUE(log.contains("key = error"));
+    EXPECT_FALSE(log.contains("clipboard unavailable")) << "values stay out of the log";
     EXPECT_FALSE(world()->getIsCanShare());
 
     setClipboardWriter(nullptr);  // no clipboard at all

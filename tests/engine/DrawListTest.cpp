@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,41 @@ TEST(DrawListTest, ABlendedPictureMostlyHiddenBecomesTheBandsThatShow) {
         EXPECT_NEAR(v[0].texCoord.y * 58, v[0].position.y - (kHeight - 68), 1e-3);
     }
     EXPECT_EQ(area, 64 * 58 - 60 * 54);
+}
+
+// Content can put a draw anywhere (a node at x = 3e9, a particle at NaN): far-off edges count
+// as off screen, an unknown edge may touch anything and surely covers nothing.
+TEST(DrawListTest, FarOffAndUnknownEdgesGiveBoxesOnTheScreen) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const RefPtr<Texture2D> below = texture(10, 10, 255);
+    struct Case {
+        const char* what;
+        Vec2 corner;
+        Size size;
+        PixelBox touched;  // of the solid quad; x1 <= x0: none
+        bool covers;
+    };
+    const Case cases[] = {
+        {"far off to the right", Vec2(3e9f, 0), Size(10, 10), PixelBox{}, false},
+        {"far past every edge", Vec2(-3e9f, -3e9f), Size(6e9f, 6e9f), kScreen, true},
+        {"at an unknown x", Vec2(nan, 0), Size(10, 10), PixelBox{0, 90, 100, 100}, false},
+        {"of an unknown size", Vec2(0, 0), Size(nan, nan), kScreen, false},
+    };
+    for (const Case& c : cases) {
+        Recorder r;
+        picture(r, below, Rect(10, 10, 10, 10));
+        drawSolidQuad(&r, at(c.corner.x, c.corner.y), c.size, Color4B(0, 0, 0, 255));
+        const PixelBox box = r.list.touchedBox(1, kScreen);
+        if (c.touched.empty()) {
+            EXPECT_TRUE(box.empty()) << c.what;
+        } else {
+            EXPECT_TRUE(box.contains(c.touched) && c.touched.contains(box))
+                << c.what << ": " << box.x0 << "," << box.y0 << " " << box.x1 << "," << box.y1;
+        }
+        DrawList out;
+        EXPECT_EQ(r.list.copyVisibleInto(out, kScreen), c.covers) << c.what;
+        EXPECT_EQ(kept(out, below.get()), c.covers ? 0 : 1) << c.what;
+    }
 }
 
 TEST(DrawListTest, FramesAreTheSameOnlyWithTheSameDrawsTexturesAndClips) {

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/FileUtils.h"
@@ -78,6 +80,26 @@ INSTANTIATE_TEST_SUITE_P(Pictures, BadPictureTest,
                                            BadPicture{"garbage.jpg", "this is not a picture at all"},
                                            BadPicture{"cut.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"}),
                          [](const ::testing::TestParamInfo<BadPicture>& info) { return caseName(info.param.name); });
+
+// A picture larger than any picture is refused unread, and a name that failed is not tried
+// again: a screen asks for its pictures every frame.
+TEST_F(TextureTest, AFailedPictureIsRefusedOnceAndNotReadAgain) {
+    { std::ofstream(dir + "huge.png", std::ios::binary) << "\x89PNG"; }
+    std::filesystem::resize_file(dir + "huge.png", file_limit::kPicture + 1);  // sparse: costs no disk
+    TextureCache* cache = TextureCache::getInstance();
+    for (const char* name : {"huge.png", "nowhere.png"}) {
+        qbtest::LogCapture log;
+        for (int use = 0; use < 3; ++use) EXPECT_EQ(cache->addImage(dir + name), nullptr) << name;
+        const auto mentions = std::count_if(log.lines().begin(), log.lines().end(), [&](const std::string& line) {
+            return line.find(name) != std::string::npos;
+        });
+        EXPECT_EQ(mentions, 2) << name << ": why, and that it is left out, once";
+        EXPECT_EQ(log.contains("larger than 32 MiB"), std::string(name) == "huge.png") << name;
+    }
+    // Once there, the missing picture is still left out for this run.
+    writePng(dir + "nowhere.png", 2, 2, Color4B(1, 2, 3, 255));
+    EXPECT_EQ(cache->addImage(dir + "nowhere.png"), nullptr);
+}
 
 TEST_F(TextureTest, GrayVersionKeepsLuminanceAndAlpha) {
     const uint8_t px[] = {255, 0, 0, 255, 0, 255, 0, 128};

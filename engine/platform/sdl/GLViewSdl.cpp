@@ -12,10 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <vector>
 
+#include "engine/base/FileData.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -444,6 +447,23 @@ bool GLView::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) con
     return true;
 }
 
+namespace {
+// The PNG is made in memory and then written with every write checked: SDL_image's own file
+// writing let a full disk pass as a screenshot written. Deflate never grows the pixels by
+// more than a few bytes per block, so the buffer is made large enough once.
+bool encodePng(SDL_Surface* surface, std::vector<uint8_t>& png) {
+    const size_t raw = size_t(surface->h) * (size_t(surface->w) * 4 + 1);
+    png.resize(raw + raw / 64 + 65536);
+    SDL_RWops* rw = SDL_RWFromMem(png.data(), int(std::min(png.size(), size_t(INT32_MAX))));
+    if (!rw) return false;
+    const bool ok = IMG_SavePNG_RW(surface, rw, 0) == 0;
+    const Sint64 size = SDL_RWtell(rw);
+    SDL_RWclose(rw);
+    png.resize(ok && size > 0 ? size_t(size) : 0);
+    return !png.empty();
+}
+}  // namespace
+
 bool GLView::saveScreenshot(const std::string& path) const {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
@@ -453,10 +473,19 @@ bool GLView::saveScreenshot(const std::string& path) const {
         log("GLView: cannot make the screenshot surface: %s", SDL_GetError());
         return false;
     }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) log("GLView: cannot write screenshot '%s': %s", path.c_str(), IMG_GetError());
+    std::vector<uint8_t> png;
+    const bool encoded = encodePng(s, png);
     SDL_FreeSurface(s);
-    return ok;
+    if (!encoded) {
+        log("GLView: cannot make the screenshot: %s", IMG_GetError());
+        return false;
+    }
+    std::string error;
+    if (!writeFile(path, png, error)) {
+        log("GLView: cannot write screenshot '%s': %s", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace eng

@@ -7,6 +7,11 @@
 #include "engine/base/XmlParse.h"
 #include "engine/core/FileUtils.h"
 
+namespace {
+// The tables are a few kilobytes; room for a hundredfold more sets.
+constexpr size_t kMostTableBytes = 8 * eng::file_limit::kMiB;
+}  // namespace
+
 CLoadXml::~CLoadXml() = default;
 
 void normaliseLineEnds(std::string& text) {
@@ -24,7 +29,7 @@ void normaliseLineEnds(std::string& text) {
 
 bool CLoadXml::loadDocument(const std::string& path) {
     // A fresh document every time: nothing of an earlier (even a failed) load survives.
-    std::vector<uint8_t> bytes = eng::FileUtils::getInstance()->getDataFromFile(path);
+    std::vector<uint8_t> bytes = eng::FileUtils::getInstance()->getDataFromFile(path, kMostTableBytes);
     std::string text(bytes.begin(), bytes.end());
     normaliseLineEnds(text);
     std::string error;

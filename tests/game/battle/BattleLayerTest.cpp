@@ -286,8 +286,7 @@ TEST_P(BattleWinFlow, WinRatesTheTimeUsedAgainst180AndSavesTheNextLevel) {
     EXPECT_EQ(intAt(bytes, 8), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Used, BattleWinFlow,
-                         ::testing::Values(WinCase{10, 5}, WinCase{10.25f, 4}, WinCase{50, 3}),
+INSTANTIATE_TEST_SUITE_P(Used, BattleWinFlow, ::testing::Values(WinCase{10, 5}, WinCase{10.25f, 4}, WinCase{50, 3}),
                          [](const auto& info) { return "used" + std::to_string(int(info.param.used * 100)); });
 
 TEST_F(BattleTest, WinningTheLastLevelSavesZeroAndRewritesTheSameTwelveBytes) {
@@ -609,17 +608,54 @@ TEST_F(BattleTest, AMissingAlteredCopyLeavesNoPicturesAndNoPoints) {
     EXPECT_NE(failDialog(battle), nullptr);
 }
 
-TEST_F(BattleTest, APointFileWithoutAValidLineCannotBeWonAndEndsAsTimeUp) {
-    battle_fixture::setPoints(0, "1,2,3\n\n");
-    startBattle();
-    runToCountdown();
+// A level whose point file gives no difference cannot be played: it is passed at once,
+// without stars, and the set moves on, rather than failing and replaying it forever.
+struct NoPointsCase {
+    const char* what;
+    const char* text;  // null: no point file at all
+};
+
+class NoDifferenceToFind : public BattleTest, public ::testing::WithParamInterface<NoPointsCase> {
+protected:
+    void TearDown() override {
+        battle_fixture::setPoints(0, battle_fixture::kFivePoints);
+        BattleTest::TearDown();
+    }
+};
+
+TEST_P(NoDifferenceToFind, TheLevelIsPassedAtOnceWithoutStars) {
+    const std::string history = battle_fixture::install().dataDir + "/history.dat";
+    battle_fixture::setPoints(0, GetParam().text ? GetParam().text : "");
+    if (!GetParam().text) {
+        for (const char* copy : {"1", "2"})
+            std::remove((battle_fixture::install().root + "/res/chapterimg/lvl0_" + copy + ".txt").c_str());
+    }
+    std::fclose(std::fopen(history.c_str(), "wb"));
+    qbtest::LogCapture log;
+    startBattle(0);
+    BattleWin* win = nullptr;
+    for (int frame = 0; frame < 200 && !win; ++frame) {
+        battle_fixture::step(1);
+        win = dynamic_cast<BattleWin*>(battle->getChildByTag(BattleLayer::kTagWinDialog));
+    }
+    ASSERT_NE(win, nullptr) << "the level ends as passed";
     ASSERT_NE(battle->getLeftImg(), nullptr);
-    EXPECT_TRUE(battle->getPoints().empty());
-    battle->getTimerBar()->setTime(0.25f, false);
-    battle_fixture::step(8 + 20);
-    EXPECT_NE(failDialog(battle), nullptr);
-    EXPECT_EQ(battle->getChildByTag(BattleLayer::kTagWinDialog), nullptr);
+    EXPECT_FALSE(battle->isBattleRunning());
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(win->getStar(i), nullptr);
+        EXPECT_EQ(win->getStar(i)->getTexture()->getPath().find("star_02"), std::string::npos) << "star " << i;
+    }
+    EXPECT_EQ(failDialog(battle), nullptr);
+    EXPECT_TRUE(log.contains("lvl0_" + std::to_string(battle->getVariant()) + ".txt' gives no difference"));
+    const std::vector<unsigned char> bytes = readFile(history);
+    ASSERT_EQ(bytes.size(), 12u);
+    EXPECT_EQ(intAt(bytes, 8), 1) << "the set moves on to the next level";
 }
+
+INSTANTIATE_TEST_SUITE_P(PointFiles, NoDifferenceToFind,
+                         ::testing::Values(NoPointsCase{"NoValidLine", "1,2,3\n\n"}, NoPointsCase{"Empty", ""},
+                                           NoPointsCase{"Missing", nullptr}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(BattleTest, SetSunDataWithNoSetDoesNothingAndAnOutOfRangeRestartStartsLevel0) {
     startBattle(1);

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "battle/BattleLayer.h"
 #include "game/menus/MenuFixture.h"
 #include "menus/ChooseModelFly.h"
 #include "state/DataManager.h"
+#include "support/TestEnv.h"
 
 namespace {
 
@@ -142,6 +146,26 @@ TEST_F(ChooseModelTest, ASetShowsItsReachedLevelAndStartsThere) {
         EXPECT_EQ(battle->getIndex(), c.starts);
         restart();
     }
+}
+
+// A damaged chooser sheet still leaves a card for every set, so single player opens.
+TEST_F(ChooseModelTest, ADamagedSheetLeavesPlainCardsThatStartTheirSets) {
+    const std::string damaged = qbtest::scratchDir() + "damaged-chooser/";
+    std::filesystem::create_directories(damaged + "res/choosemodel");
+    std::ofstream(damaged + ChooseModel::kSheet) << "<plist><dict><key>frames";
+    eng::FileUtils::getInstance()->addSearchPath(damaged, true);
+    eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    tables.addSet(11, 20);
+    tables.setTheme(1001, {11});
+    show(SCENE_CHOOSE);
+    ASSERT_GT(chooser()->getPageView()->getPages().size(), 0u);
+    eng::Node* card = chooser()->getPageView()->getPage(0)->getChildByTag(11);
+    ASSERT_NE(card, nullptr);
+    EXPECT_NE(labelWithText(card, "/20"), nullptr);
+    tapNode(card);
+    auto* battle = currentLayer<BattleLayer>();
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->getSunModel(), XmlCache::instance()->sunModelMap[11]);
 }
 
 TEST_F(ChooseModelTest, PropCountsChangedWhileShownAppearAtOnce) {

@@ -69,9 +69,12 @@ TEST_F(ShareManagerTest, AShareShowsTheMenuAt100With6ContentKeys) {
     EXPECT_EQ(sdk->x, 100);
     EXPECT_EQ(sdk->y, 100);
     EXPECT_EQ(sdk->handler, &shareContentResultHandler);
-    const eng::ValueMap expected{{"text", build_settings::kShareText}, {"image", build_settings::kShareImageUrl},
-                                 {"title", build_settings::kShareTitle}, {"url", build_settings::kStoreUrl},
-                                 {"type", "4"},                          {"client_share", "1"}};
+    const eng::ValueMap expected{{"text", build_settings::kShareText},
+                                 {"image", build_settings::kShareImageUrl},
+                                 {"title", build_settings::kShareTitle},
+                                 {"url", build_settings::kStoreUrl},
+                                 {"type", "4"},
+                                 {"client_share", "1"}};
     ASSERT_EQ(sdk->content.size(), expected.size());
     for (const auto& [key, value] : expected) {
         ASSERT_EQ(sdk->content.count(key), 1u) << key;
@@ -80,19 +83,19 @@ TEST_F(ShareManagerTest, AShareShowsTheMenuAt100With6ContentKeys) {
     }
 }
 
+// A failure logs the keys the share layer returned, never their values (tokens on a phone).
 TEST_F(ShareManagerTest, ResultsAreLoggedAndOnlySuccessMakesTheRewardClaimable) {
     qbtest::LogCapture log;
     shareContentResultHandler(1, SHARE_CANCEL, 997, {});
     EXPECT_EQ(log.lines(), std::vector<std::string>{"Cancel"});
     EXPECT_FALSE(world()->getIsCanShare());
 
-    shareContentResultHandler(2, SHARE_FAIL, 10, {{"code", 7}, {"msg", "denied"}, {"ratio", 0.5}});
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Cancel", "Fail", "key = code", "value = 7", "key = msg",
-                                                    "value = denied", "key = ratio", "value = 0.500000"}));
+    shareContentResultHandler(2, SHARE_FAIL, 10, {{"code", 7}, {"token", "s3cr3t-t0ken"}, {"ratio", 0.5}});
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{"Cancel", "Fail", "key = code", "key = ratio", "key = token"}));
     EXPECT_FALSE(world()->getIsCanShare());
 
     shareContentResultHandler(3, 9, 10, {});
-    EXPECT_EQ(log.lines().size(), 8u);  // an unknown state writes nothing
+    EXPECT_EQ(log.lines().size(), 5u);  // an unknown state writes nothing
 
     shareContentResultHandler(4, SHARE_SUCCESS, 997, {});
     EXPECT_EQ(log.lines().back(), "Success");
@@ -106,7 +109,7 @@ TEST_F(ShareManagerTest, WithoutAHostsShareLayerAShareIsNotAvailable) {
     ShareManager::getInstance()->share();
     EXPECT_TRUE(log.contains("share: not available"));
     EXPECT_TRUE(log.contains("Fail"));
-    EXPECT_TRUE(log.contains("value = not available"));
+    EXPECT_TRUE(log.contains("key = error"));
     EXPECT_FALSE(world()->getIsCanShare());
 }
 

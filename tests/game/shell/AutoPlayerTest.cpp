@@ -51,6 +51,20 @@ TEST_F(AutoPlayerTest, WaitsForTheCountdownThenWinsAndPressesNextLevel) {
     EXPECT_EQ(bot.getTapCount(), 6);
 }
 
+// A level with nothing to find is passed by itself: the bot answers its win and plays on.
+TEST_F(AutoPlayerTest, GetsPastALevelWithNothingToFind) {
+    battle_fixture::setPoints(0, "");
+    startBattle(0);
+    int frames = 0;
+    while (battle->getIndex() == 0 && frames < 32 * 10) {
+        play(1);
+        ++frames;
+    }
+    battle_fixture::setPoints(0, battle_fixture::kFivePoints);
+    EXPECT_EQ(battle->getIndex(), 1) << "still at the first level after " << frames << " frames";
+    EXPECT_EQ(failDialogOf(), nullptr);
+}
+
 TEST_F(AutoPlayerTest, AnswersTheFailDialogWithReplay) {
     startBattle(1);
     runToCountdown();
