@@ -132,7 +132,8 @@ void World::updateUiByType(int type) {
 void World::loadGetMoneyFile() {
     const std::string path = save_file::pathOf(kMoneyFile);
     std::vector<uint8_t> bytes;
-    if (save_file::readPrefix(path, 32, bytes)) {
+    const save_file::ReadResult found = save_file::readPrefix(path, 32, bytes);
+    if (found == save_file::ReadResult::Read) {
         // A short file fills only the bytes it has; the rest stay as they are (0).
         int32_t values[8] = {shareData.day, shareData.count, loginData.day, loginData.count,
                              adData.day,    adData.count,    videoData.day, videoData.count};
@@ -145,6 +146,7 @@ void World::loadGetMoneyFile() {
         videoData = {values[6], values[7]};
         return;
     }
+    if (found == save_file::ReadResult::Unreadable) return;  // left as it is, no claims on record
     std::vector<uint8_t> zeros;
     for (const ShareControlData* data : {&shareData, &loginData, &adData, &videoData}) {
         save_file::putInt32(zeros, data->day);

@@ -80,8 +80,8 @@ void DataManager::addTimeProps(int a) {
 
 void DataManager::loadFile() {
     std::vector<uint8_t> bytes;
-    if (!save_file::readPrefix(save_file::pathOf(kPropsFile), 8, bytes)) {
-        // First start: the file is written only when a count changes.
+    if (save_file::readPrefix(save_file::pathOf(kPropsFile), 8, bytes) != save_file::ReadResult::Read) {
+        // First start (the file is written only when a count changes), or a file kept as it is.
         props.timeProps = 15;
         props.maProps = 10;
         return;
@@ -110,7 +110,7 @@ void DataManager::laodSaveFile(const std::map<int, SunModel*>& sets, bool setsLo
     saveList.clear();
     std::vector<uint8_t> bytes;
     const std::string path = save_file::pathOf(kHistoryFile);
-    const bool found = save_file::readPrefix(path, kMostHistoryRecords * kRecordBytes, bytes);
+    const save_file::ReadResult found = save_file::readPrefix(path, kMostHistoryRecords * kRecordBytes, bytes);
     std::set<int> seen;
     for (size_t at = 0; at < bytes.size(); at += kRecordBytes) {
         // A last piece shorter than a record is taken with its missing bytes 0.
@@ -125,12 +125,13 @@ void DataManager::laodSaveFile(const std::map<int, SunModel*>& sets, bool setsLo
         // The first record kept for a set is the one getSaveData and wirteSaveFile use.
         if (seen.insert(data.id).second) saveList.push_back(data);
     }
-    if (found && !setsLoaded) {
+    if (found == save_file::ReadResult::Read && !setsLoaded) {
         // Without the table nothing tells a stale record from a good one: keep them all.
         eng::log("chapter-set table not loaded: %s kept as it is", path.c_str());
         return;
     }
-    // The file now holds exactly the records kept; a missing file is created empty.
+    // The file now holds exactly the records kept; a missing file is created empty (and
+    // one that could not be read is left as it is).
     reSaveAllData();
 }
 
@@ -163,7 +164,7 @@ void DataManager::wirteSaveFile(SaveSunData data) {
 void DataManager::loadRecordFile() {
     record = 0;
     std::vector<uint8_t> bytes;
-    if (!save_file::readPrefix(save_file::pathOf(kRecordFile), 4, bytes)) return;
+    if (save_file::readPrefix(save_file::pathOf(kRecordFile), 4, bytes) != save_file::ReadResult::Read) return;
     int32_t value = record;
     save_file::overlayInt32s(&value, 1, bytes);
     record = value;

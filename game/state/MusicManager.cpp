@@ -24,7 +24,8 @@ MusicManager* MusicManager::getInstance() {
 
 MusicManager::MusicManager() {
     std::vector<uint8_t> bytes;
-    if (!save_file::readPrefix(save_file::pathOf(kSwitchFile), 4, bytes)) return;  // sound on
+    if (save_file::readPrefix(save_file::pathOf(kSwitchFile), 4, bytes) != save_file::ReadResult::Read)
+        return;  // sound on
     int32_t value = isPlay;
     save_file::overlayInt32s(&value, 1, bytes);
     isPlay = value;
@@ -45,7 +46,8 @@ void MusicManager::playEffectPausBg(const char* path) {
     if (!isPlay) return;
     if (bgAudioId >= 0) eng::AudioEngine::pause(bgAudioId);
     int id = eng::AudioEngine::play2d(path, false, 0.8f);
-    eng::AudioEngine::setFinishCallback(id, [this](int audioId, const std::string& file) { finishPlay(audioId, file); });
+    eng::AudioEngine::setFinishCallback(id,
+                                        [this](int audioId, const std::string& file) { finishPlay(audioId, file); });
 }
 
 void MusicManager::finishPlay(int /*audioId*/, const std::string& /*path*/) {

@@ -1,11 +1,15 @@
 #include "state/SaveFile.h"
 
-#include <unistd.h>  // Required for: fsync(), ftruncate()
+#include <fcntl.h>     // Required for: open()
+#include <sys/stat.h>  // Required for: fstat()
+#include <unistd.h>    // Required for: read(), close(), fsync(), ftruncate()
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>  // Required for: strerror()
+#include <mutex>
+#include <set>
 
 #include "engine/base/Log.h"
 #include "engine/core/FileUtils.h"
@@ -14,16 +18,70 @@ namespace save_file {
 
 std::string pathOf(const std::string& name) { return eng::FileUtils::getInstance()->getWritablePath() + name; }
 
-bool readPrefix(const std::string& path, size_t most, std::vector<uint8_t>& bytes) {
-    bytes.clear();
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return false;
+namespace {
+
+// The saves a read found unreadable this run; the content load thread reads saves too.
+std::mutex g_keptLock;
+std::set<std::string> g_kept;
+
+bool isKeptUntouched(const std::string& path) {
+    std::lock_guard<std::mutex> lock(g_keptLock);
+    return g_kept.count(path) > 0;
+}
+
+// Whatever is there stays as it is: writing the defaults over a file the game merely could
+// not read would lose the player's state for good.
+ReadResult keepUntouched(const std::string& path, const std::string& why) {
+    {
+        std::lock_guard<std::mutex> lock(g_keptLock);
+        if (!g_kept.insert(path).second) return ReadResult::Unreadable;  // logged already
+    }
+    eng::log("save file %s: cannot be read (%s); left as it is and not saved this run", path.c_str(), why.c_str());
+    return ReadResult::Unreadable;
+}
+
+// Opens path without following a link or waiting for a FIFO's writer, and keeps it only
+// when it is a regular file; -1 otherwise, with errno from the open and why in words.
+int openRegular(const std::string& path, int flags, std::string& why) {
+    const int fd = open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = errno == ELOOP ? "a link" : strerror(errno);
+        return -1;
+    }
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+bool readUpTo(int fd, size_t most, std::vector<uint8_t>& bytes) {
     uint8_t buffer[4096];
-    size_t n;
-    while (bytes.size() < most && (n = fread(buffer, 1, std::min(sizeof buffer, most - bytes.size()), f)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + n);
-    fclose(f);
+    while (bytes.size() < most) {
+        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, most - bytes.size()));
+        if (n == 0) return true;
+        if (n < 0 && errno != EINTR) return false;
+        if (n > 0) bytes.insert(bytes.end(), buffer, buffer + n);
+    }
     return true;
+}
+
+}  // namespace
+
+ReadResult readPrefix(const std::string& path, size_t most, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    std::string why;
+    const int fd = openRegular(path, O_RDONLY, why);
+    if (fd < 0) return errno == ENOENT ? ReadResult::Absent : keepUntouched(path, why);
+    const bool read = readUpTo(fd, most, bytes);
+    const int error = errno;
+    close(fd);
+    if (read) return ReadResult::Read;
+    bytes.clear();
+    return keepUntouched(path, strerror(error));
 }
 
 namespace {
@@ -69,10 +127,12 @@ bool logFailure(const std::string& path) {
 }  // namespace
 
 bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (isKeptUntouched(path)) return false;  // its read said so already
     return replaceWhole(path, bytes) || logFailure(path);
 }
 
 bool writeAt(const std::string& path, long offset, const std::vector<uint8_t>& bytes) {
+    if (isKeptUntouched(path)) return false;
     FILE* f = fopen(path.c_str(), "rb+");
     if (!f) return logFailure(path);
     if (fseek(f, offset, SEEK_SET) != 0) {

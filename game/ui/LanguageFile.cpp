@@ -16,7 +16,8 @@ constexpr size_t kMostBytes = 16;
 UiLanguage read() {
     std::vector<uint8_t> bytes;
     UiLanguage language = UiLanguage::CHINESE;
-    if (!save_file::readPrefix(save_file::pathOf(kFileName), kMostBytes, bytes)) return language;
+    if (save_file::readPrefix(save_file::pathOf(kFileName), kMostBytes, bytes) != save_file::ReadResult::Read)
+        return language;
     std::string code(bytes.begin(), bytes.end());
     while (!code.empty() && (code.back() == '\n' || code.back() == '\r' || code.back() == ' ')) code.pop_back();
     if (!parseLanguageCode(code, language)) eng::log("language: ignoring the saved entry '%s'", code.c_str());

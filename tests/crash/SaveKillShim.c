@@ -5,7 +5,7 @@
  *   QB_KILL_AT=N      SIGKILL at the Nth counted step (1 = the first); unset: never
  *   QB_KILL_LOG=FILE  one line per counted step ("fopen PATH", "fwrite", ...), appended
  *
- * Counted steps: fopen of a path in DIR, and fwrite, fsync and rename on such files. A kill
+ * Counted steps: open and fopen of a path in DIR, and fwrite, fsync and rename on such files. A kill
  * at an fwrite first writes and flushes half of its bytes, so the file is left torn as
  * after a power cut in mid-write; the other steps are killed before they happen. */
 #define _GNU_SOURCE
@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -34,6 +35,7 @@ static void* next_symbol(const char* name) { return dlsym(RTLD_NEXT, name); }
         memcpy(&real_##name, &sym, sizeof sym); \
     }
 
+typedef int (*fd_open_fn)(const char*, int, ...);
 typedef FILE* (*open_fn)(const char*, const char*);
 typedef size_t (*write_fn)(const void*, size_t, size_t, FILE*);
 typedef int (*fd_fn)(int);
@@ -72,7 +74,9 @@ static void log_step(const char* step, const char* path) {
     int n = snprintf(line, sizeof line, "%s %s\n", step, path ? path : "");
     if (n <= 0) return;
     if (n >= (int)sizeof line) n = (int)sizeof line - 1;
-    int fd = open(log, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    /* The real open: the log may lie in the counted folder. */
+    REAL(fd_open_fn, open);
+    int fd = real_open(log, O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (fd < 0) return;
     ssize_t ignored = write(fd, line, (size_t)n);
     (void)ignored;
@@ -97,6 +101,31 @@ static FILE* open_counted(open_fn real, const char* path, const char* mode) {
     FILE* f = real(path, mode);
     if (f && in_save_dir(path)) remember(f, 1);
     return f;
+}
+
+static int open_fd_counted(fd_open_fn real, const char* path, int flags, va_list rest) {
+    /* The mode is there only when a file may be made. */
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? (mode_t)va_arg(rest, int) : 0;
+    if (in_save_dir(path) && count_step("open", path)) die();
+    return real(path, flags, mode);
+}
+
+int open(const char* path, int flags, ...) {
+    REAL(fd_open_fn, open);
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = open_fd_counted(real_open, path, flags, rest);
+    va_end(rest);
+    return fd;
+}
+
+int open64(const char* path, int flags, ...) {
+    REAL(fd_open_fn, open64);
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = open_fd_counted(real_open64, path, flags, rest);
+    va_end(rest);
+    return fd;
 }
 
 FILE* fopen(const char* path, const char* mode) {

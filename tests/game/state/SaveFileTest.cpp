@@ -5,21 +5,25 @@
 #include <dlfcn.h>  // Required for: dlsym()
 #include <gtest/gtest.h>
 #include <sys/resource.h>  // Required for: setrlimit()
-#include <sys/stat.h>      // Required for: chmod()
+#include <sys/stat.h>      // Required for: chmod(), mkfifo(), lstat()
 #include <unistd.h>
+
+#include <cerrno>
+#include <map>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 
 #include "data/SunModel.h"
 #include "game/state/SaveDirFixture.h"
 #include "rewards/World.h"
 #include "state/DataManager.h"
-#include "ui/LanguageFile.h"
 #include "state/MusicManager.h"
+#include "ui/LanguageFile.h"
 
 namespace {
 
@@ -120,16 +124,17 @@ TEST_F(SaveFileTest, AFolderInTheTemporaryFilesPlaceStillLetsEveryFileBeSaved) {
     EXPECT_TRUE(log.contains("writing in place"));
 }
 
-// A folder in a save file's own place: nothing can be saved there, and the log says so.
+// A folder put in a save file's own place after the start read it: nothing can be saved
+// there, and the log says so.
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsLogged) {
+    DataManager dm;
+    MusicManager music;
     for (const char* name : {"props.dat", "record.dat", "history.dat", "test.dat"})
         std::filesystem::create_directory(dir.file(name));
     qbtest::LogCapture log;
-    DataManager dm;
     dm.setTimeProps(4);
     dm.setRecord(9);
     dm.wirteSaveFile({101, 2, 4});
-    MusicManager music;
     music.setIsPlay(false);
     for (const char* name : {"props.dat", "record.dat", "history.dat", "test.dat"}) {
         SCOPED_TRACE(name);
@@ -170,6 +175,124 @@ TEST_F(SaveFileTest, ARewardClaimWrittenInPlaceIsSyncedToDisk) {
     const bool claimSynced =
         std::find(synced.begin() + long(before), synced.end(), dir.file("testGetMoney.dat")) != synced.end();
     EXPECT_TRUE(claimSynced);
+}
+
+// [SECTION] Saves that cannot be read
+
+const char* const kSaveNames[] = {"props.dat", "history.dat", "record.dat", "test.dat", "testGetMoney.dat", "lang"};
+
+// What a link to a file outside the folder would give if it were followed: none of it the
+// defaults.
+std::vector<uint8_t> outsideContent(const std::string& name) {
+    if (name == "lang") return {'e', 'n', '\n'};
+    if (name == "history.dat") return SaveDir::le({101, 2, 3});
+    return SaveDir::le({7, 8, 7, 8, 7, 8, 7, 8});
+}
+
+// What stands at path, told apart well enough to see that nothing changed it.
+std::string entryAt(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return "nothing";
+    std::ostringstream out;
+    if (S_ISLNK(info.st_mode)) {
+        char target[4096];
+        const ssize_t n = readlink(path.c_str(), target, sizeof target);
+        out << "a link to " << std::string(target, size_t(std::max<ssize_t>(n, 0)));
+    } else if (S_ISDIR(info.st_mode)) {
+        out << "a folder";
+    } else if (S_ISFIFO(info.st_mode)) {
+        out << "a FIFO";
+    } else {
+        out << "a file of " << info.st_size << " bytes";
+    }
+    return out.str();
+}
+
+// Something in a save's place that is there but cannot be read as a save.
+struct Unreadable {
+    const char* kind;
+    const char* reason;  // as the log gives it
+    bool (*make)(const std::string& path, const std::string& outside);
+};
+
+const Unreadable kUnreadables[] = {
+    {"a link to itself", "a link",
+     [](const std::string& path, const std::string&) {
+         return symlink(std::filesystem::path(path).filename().c_str(), path.c_str()) == 0;
+     }},
+    {"a link out of the folder", "a link",
+     [](const std::string& path, const std::string& outside) { return symlink(outside.c_str(), path.c_str()) == 0; }},
+    {"a folder", "not a regular file",
+     [](const std::string& path, const std::string&) { return mkdir(path.c_str(), 0755) == 0; }},
+    {"a FIFO", "not a regular file",
+     [](const std::string& path, const std::string&) { return mkfifo(path.c_str(), 0644) == 0; }},
+};
+
+// A start and every save the game makes, in saves; what went wrong, one line each.
+std::string startAndSaveEverything(const SaveDir& saves, const Unreadable& entry,
+                                   const std::map<int, SunModel*>& sets) {
+    std::string problems;
+    auto expect = [&problems](bool ok, const std::string& what) {
+        if (!ok) problems += what + "\n";
+    };
+    qbtest::LogCapture log;
+    DataManager dm;
+    dm.laodSaveFile(sets);
+    dm.loadRecordFile();
+    World world;
+    MusicManager music;
+    const UiLanguage language = language_file::read();
+    expect(dm.getTimeProps() == 15 && dm.getMaProps() == 10, "the props are not the defaults");
+    expect(dm.getSaveList().empty() && dm.getRecord() == 0, "progress or a record was read");
+    for (const ShareControlData* data :
+         {&world.getShareData(), &world.getLoginData(), &world.getAdData(), &world.getVideoData()})
+        expect(data->day == 0 && data->count == 0, "a reward claim was read");
+    expect(music.getIsPlay() && language == UiLanguage::CHINESE, "the switch or the language was read");
+
+    dm.setTimeProps(4);
+    dm.wirteSaveFile({101, 2, 4});
+    dm.setRecord(9);
+    music.setIsPlay(false);
+    int amount = 0;
+    world.loginSucce(amount);
+    language_file::write(UiLanguage::ENGLISH);
+
+    for (const char* name : kSaveNames) {
+        const std::string line = saves.file(name) + ": cannot be read (" + entry.reason + ")";
+        const long lines = std::count_if(log.lines().begin(), log.lines().end(),
+                                         [&line](const std::string& l) { return l.find(line) != std::string::npos; });
+        expect(lines == 1, std::string(name) + ": " + std::to_string(lines) + " log lines say '" + line + "'");
+    }
+    return problems;
+}
+
+// Whatever stands in a save's place and cannot be read, the start neither waits on it nor
+// reads through it, plays on with the defaults, and no save of the run touches it.
+TEST_F(SaveFileTest, ASaveThatCannotBeReadIsLeftAsItIsAndTheGamePlaysOnWithDefaults) {
+    for (const char* name : kSaveNames) dir.writeBytes(std::string("outside-") + name, outsideContent(name));
+    for (const Unreadable& entry : kUnreadables) {
+        SCOPED_TRACE(entry.kind);
+        SaveDir saves;
+        std::map<std::string, std::string> before;
+        for (const char* name : kSaveNames) {
+            ASSERT_TRUE(entry.make(saves.file(name), dir.file(std::string("outside-") + name))) << strerror(errno);
+            before[name] = entryAt(saves.file(name));
+        }
+        EXPECT_EXIT(
+            {
+                alarm(20);  // a read that waits on a FIFO ends the child here
+                const std::string problems = startAndSaveEverything(saves, entry, sets);
+                std::fputs(problems.c_str(), stderr);
+                std::_Exit(problems.empty() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        for (const char* name : kSaveNames) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(entryAt(saves.file(name)), before[name]);
+            EXPECT_FALSE(std::filesystem::exists(saves.file(std::string(name) + ".tmp")));
+            EXPECT_EQ(dir.readBytes(std::string("outside-") + name), outsideContent(name));
+        }
+    }
 }
 
 }  // namespace
