@@ -1,12 +1,12 @@
 #include "state/SaveFile.h"
 
 #include <fcntl.h>     // Required for: open()
-#include <sys/stat.h>  // Required for: fstat()
-#include <unistd.h>    // Required for: read(), close(), fsync(), ftruncate()
+#include <sys/stat.h>  // Required for: fstat(), lstat()
+#include <unistd.h>    // Required for: read(), write(), close(), fsync(), ftruncate(), unlink()
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstdio>   // Required for: rename()
 #include <cstring>  // Required for: strerror()
 #include <mutex>
 #include <set>
@@ -86,41 +86,65 @@ ReadResult readPrefix(const std::string& path, size_t most, std::vector<uint8_t>
 
 namespace {
 
-// Writes, flushes, syncs and closes f; false when any step failed. With a length, the file
-// is cut to it after the write.
-bool writeAndClose(FILE* f, const std::vector<uint8_t>& bytes, long cutTo = -1) {
-    bool ok = bytes.empty() || fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = fflush(f) == 0 && ok;
-    if (cutTo >= 0) ok = ftruncate(fileno(f), cutTo) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    return fclose(f) == 0 && ok;
+bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
 }
 
-// Overwrites the file from its start and only then cuts it, so a write that fails keeps the
-// old bytes it did not reach.
-bool writeInPlace(const std::string& path, const std::vector<uint8_t>& bytes) {
-    FILE* f = fopen(path.c_str(), "rb+");
-    if (!f) f = fopen(path.c_str(), "wb");
-    return f && writeAndClose(f, bytes, static_cast<long>(bytes.size()));
+// Writes, syncs and closes fd; false when any step failed, with errno from the first that
+// did. With cut, the file is cut to the bytes after they are written, so a write that fails
+// keeps the old bytes it did not reach.
+bool writeAndClose(int fd, const std::vector<uint8_t>& bytes, bool cut) {
+    const bool ok = writeAll(fd, bytes) && (!cut || ftruncate(fd, off_t(bytes.size())) == 0) && fsync(fd) == 0;
+    const int error = errno;
+    const bool closed = close(fd) == 0;
+    if (!ok) errno = error;
+    return ok && closed;
 }
 
-bool replaceWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
+// Never through a link, never into anything but a regular file.
+bool writeInPlace(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
+    int fd = openRegular(path, O_WRONLY, why);
+    if (fd < 0 && errno == ENOENT) fd = openRegular(path, O_WRONLY | O_CREAT | O_EXCL, why);
+    if (fd < 0) return false;
+    if (writeAndClose(fd, bytes, true)) return true;
+    why = strerror(errno);
+    return false;
+}
+
+// A temporary file left by a run that died mid-save, or a link planted in its place, is
+// removed, never followed; anything else there (a folder) stays and blocks the name.
+void removeStaleTemp(const std::string& temp) {
+    struct stat info {};
+    if (lstat(temp.c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))) unlink(temp.c_str());
+}
+
+bool replaceWhole(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
     const std::string temp = path + ".tmp";
-    if (FILE* f = fopen(temp.c_str(), "wb")) {
-        if (writeAndClose(f, bytes) && rename(temp.c_str(), path.c_str()) == 0) return true;
-        remove(temp.c_str());
+    removeStaleTemp(temp);
+    // Made new and exclusively: whatever appears at the name meanwhile is not written into.
+    const int fd = openRegular(temp, O_WRONLY | O_CREAT | O_EXCL, why);
+    if (fd >= 0) {
+        if (writeAndClose(fd, bytes, false) && rename(temp.c_str(), path.c_str()) == 0) return true;
+        why = strerror(errno);
+        unlink(temp.c_str());
         return false;
     }
     // Only a folder that refuses new files, or something in the temporary file's place; a
     // full disk is no reason to give up the old file.
-    if (errno != EACCES && errno != EPERM && errno != EISDIR) return false;
-    eng::log("save file %s: cannot make %s (%s); writing in place", path.c_str(), temp.c_str(), strerror(errno));
-    return writeInPlace(path, bytes);
+    if (errno != EACCES && errno != EPERM && errno != EEXIST) return false;
+    eng::log("save file %s: cannot make %s (%s); writing in place", path.c_str(), temp.c_str(), why.c_str());
+    return writeInPlace(path, bytes, why);
 }
 
 // The game carries on without the save; the line tells whoever looks why it was lost.
-bool logFailure(const std::string& path) {
-    eng::log("save file %s: not saved (%s)", path.c_str(), strerror(errno));
+bool logFailure(const std::string& path, const std::string& why) {
+    eng::log("save file %s: not saved (%s)", path.c_str(), why.c_str());
     return false;
 }
 
@@ -128,18 +152,21 @@ bool logFailure(const std::string& path) {
 
 bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (isKeptUntouched(path)) return false;  // its read said so already
-    return replaceWhole(path, bytes) || logFailure(path);
+    std::string why;
+    return replaceWhole(path, bytes, why) || logFailure(path, why);
 }
 
 bool writeAt(const std::string& path, long offset, const std::vector<uint8_t>& bytes) {
     if (isKeptUntouched(path)) return false;
-    FILE* f = fopen(path.c_str(), "rb+");
-    if (!f) return logFailure(path);
-    if (fseek(f, offset, SEEK_SET) != 0) {
-        fclose(f);
-        return logFailure(path);
+    std::string why;
+    const int fd = openRegular(path, O_WRONLY, why);
+    if (fd < 0) return logFailure(path, why);
+    if (lseek(fd, off_t(offset), SEEK_SET) < 0) {
+        why = strerror(errno);
+        close(fd);
+        return logFailure(path, why);
     }
-    return writeAndClose(f, bytes) || logFailure(path);
+    return writeAndClose(fd, bytes, false) || logFailure(path, strerror(errno));
 }
 
 void putInt32(std::vector<uint8_t>& out, int32_t value) {

@@ -1,4 +1,6 @@
-// Save files: small files of raw little-endian 32-bit integers in the writable directory.
+// Save files: small files of raw little-endian 32-bit integers in the writable directory,
+// read and written through plain file descriptors so that nothing put in a save's place
+// can hold up the game or turn a write elsewhere.
 #pragma once
 
 #include <cstdint>
@@ -28,15 +30,17 @@ inline bool readAll(const std::string& path, std::vector<uint8_t>& bytes) {
 }
 
 // Replaces the file's content as a whole. The bytes go to a temporary file in the same
-// directory that is then renamed over the old one, so a process that dies mid-write leaves
+// directory, made new (a stale one or a link in its place is removed first, never
+// followed), that is then renamed over the old one, so a process that dies mid-write leaves
 // either the old file or the new one, never a cut one. When the temporary file cannot be
 // made (a folder that is not writable, a folder in the way), the file is written in place
-// instead, with a log line: saving still works, without that protection. False when
-// nothing was written, and for a save kept untouched.
+// instead, with a log line: saving still works, without that protection, and never through
+// a link. False when nothing was written, and for a save kept untouched.
 bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// Writes bytes at offset into an existing file ("rb+": never created) and syncs it to disk;
-// false when the file does not open or the write fails, and for a save kept untouched.
+// Writes bytes at offset into an existing regular file (never created, never through a
+// link) and syncs it to disk; false when the file does not open or the write fails, and
+// for a save kept untouched.
 bool writeAt(const std::string& path, long offset, const std::vector<uint8_t>& bytes);
 
 // Little-endian 32-bit ints, whatever the machine's byte order.

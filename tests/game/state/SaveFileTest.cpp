@@ -295,4 +295,102 @@ TEST_F(SaveFileTest, ASaveThatCannotBeReadIsLeftAsItIsAndTheGamePlaysOnWithDefau
     }
 }
 
+// [SECTION] What stands at a temporary file's name or is put at a save's own
+
+// Every save the game writes whole, made over files of a player's: what each then holds.
+std::map<std::string, std::vector<uint8_t>> saveEverything(const std::map<int, SunModel*>& sets) {
+    DataManager dm;
+    dm.laodSaveFile(sets);
+    dm.setTimeProps(4);
+    dm.wirteSaveFile({101, 2, 4});
+    dm.setRecord(9);
+    MusicManager music;
+    music.setIsPlay(false);
+    World world;  // testGetMoney.dat is absent: written whole with zeros
+    language_file::write(UiLanguage::ENGLISH);
+    return {{"props.dat", SaveDir::le({4, 2})},
+            {"history.dat", SaveDir::le({101, 2, 4})},
+            {"record.dat", SaveDir::le({9})},
+            {"test.dat", SaveDir::le({0})},
+            {"testGetMoney.dat", std::vector<uint8_t>(32, 0)},
+            {"lang", {'e', 'n', '\n'}}};
+}
+
+void writePlayersFiles(const SaveDir& saves) {
+    saves.writeInts("props.dat", {1, 2});
+    saves.writeInts("history.dat", {101, 2, 3});
+    saves.writeInts("record.dat", {1});
+    saves.writeInts("test.dat", {1});
+    saves.writeText("lang", "zh\n");
+}
+
+// A link planted at a temporary file's name is removed, not written through; a file left
+// there by a save that was killed is replaced; a FIFO there neither holds up the save nor
+// is written into.
+TEST_F(SaveFileTest, WhateverStandsAtATemporaryNameEverySaveIsMadeAndNothingOutsideIsTouched) {
+    struct Case {
+        const char* kind;
+        bool (*make)(const std::string& temp, const std::string& outside);
+    };
+    const Case cases[] = {
+        {"a link out of the folder",
+         [](const std::string& temp, const std::string& outside) {
+             return symlink(outside.c_str(), temp.c_str()) == 0;
+         }},
+        {"a file left by a killed save",
+         [](const std::string& temp, const std::string&) { return bool(std::ofstream(temp) << "cut"); }},
+        {"a FIFO", [](const std::string& temp, const std::string&) { return mkfifo(temp.c_str(), 0644) == 0; }},
+    };
+    for (const char* name : kSaveNames) dir.writeBytes(std::string("outside-") + name, outsideContent(name));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SaveDir saves;
+        writePlayersFiles(saves);
+        for (const char* name : kSaveNames)
+            ASSERT_TRUE(c.make(saves.file(std::string(name) + ".tmp"), dir.file(std::string("outside-") + name)));
+        EXPECT_EXIT(
+            {
+                alarm(20);  // a save that waits on a FIFO ends the child here
+                bool saved = true;
+                for (const auto& [name, bytes] : saveEverything(sets)) {
+                    if (saves.readBytes(name) == bytes && entryAt(saves.file(name)).rfind("a file", 0) == 0) continue;
+                    std::fprintf(stderr, "%s was not saved\n", name.c_str());
+                    saved = false;
+                }
+                std::_Exit(saved ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        for (const char* name : kSaveNames)
+            EXPECT_EQ(dir.readBytes(std::string("outside-") + name), outsideContent(name)) << name;
+    }
+}
+
+// With no temporary file to be had, a save is written in place, but not through a link put
+// at the save's own name after the start read it: the file it points to stays as it was.
+TEST_F(SaveFileTest, AWriteInPlaceNeverGoesThroughALinkAtTheSavesName) {
+    DataManager dm;
+    MusicManager music;
+    World world;
+    for (const char* name : kSaveNames) {
+        dir.writeBytes(std::string("outside-") + name, outsideContent(name));
+        std::filesystem::remove(dir.file(name));
+        std::filesystem::create_directory(dir.file(std::string(name) + ".tmp"));
+        ASSERT_EQ(symlink(dir.file(std::string("outside-") + name).c_str(), dir.file(name).c_str()), 0);
+    }
+    qbtest::LogCapture log;
+    dm.setTimeProps(4);
+    dm.wirteSaveFile({101, 2, 4});
+    dm.setRecord(9);
+    music.setIsPlay(false);
+    language_file::write(UiLanguage::ENGLISH);
+    int amount = 0;
+    world.loginSucce(amount);
+    for (const char* name : kSaveNames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dir.readBytes(std::string("outside-") + name), outsideContent(name));
+        EXPECT_EQ(entryAt(dir.file(name)), "a link to " + dir.file(std::string("outside-") + name));
+        EXPECT_TRUE(log.contains(dir.file(name) + ": not saved")) << "no line says that the save failed";
+    }
+}
+
 }  // namespace
