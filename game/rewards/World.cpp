@@ -26,12 +26,20 @@ template <class Grant>
 int World::claim(ShareControlData& data, int limit, Grant grant) {
     const int today = reward_day::today();
     if (!reward_day::isOpen(data, limit, today)) return -1;
+    const ShareControlData before = data;
+    // Never claimed, or last claimed on an earlier day: the day's first claim.
+    data = data.day == today ? ShareControlData{today, data.count + 1} : ShareControlData{today, 1};
+    // The claim is on disk before its reward: a kill between the two costs this one reward
+    // but never lets it be claimed again. A claim that cannot be recorded grants nothing.
+    if (!writeGetMoneyFile()) {
+        data = before;
+        return -1;
+    }
     const int kind = grant();
-    if (data.day == today) {
-        data.count += 1;
-    } else {
-        data.day = today;  // never claimed, or last claimed on an earlier day
-        data.count = 1;
+    if (kind < 0) {
+        // The reward could not be saved, so none was given: the claim is open again.
+        data = before;
+        writeGetMoneyFile();
     }
     return kind;
 }
@@ -39,7 +47,6 @@ int World::claim(ShareControlData& data, int limit, Grant grant) {
 int World::shareSucce(int& amount) {
     int kind = claim(shareData, kShareLimit, [&amount] { return DataManager::getInstance()->shareFinish(amount); });
     if (kind < 0) return -1;
-    writeShareData();
     isCanShare = false;
     updateUiByType(1);
     return kind;
@@ -48,24 +55,17 @@ int World::shareSucce(int& amount) {
 int World::loginSucce(int& amount) {
     int kind = claim(loginData, kLoginLimit, [&amount] { return DataManager::getInstance()->loginFinish(amount); });
     if (kind < 0) return -1;
-    writeLoginData();
     updateUiByType(2);
     return kind;
 }
 
 void World::adSucce() {
-    int kind = claim(adData, kAdLimit, [] {
-        DataManager::getInstance()->adFinish();
-        return 0;
-    });
-    if (kind < 0) return;
-    writeAdData();
+    claim(adData, kAdLimit, [] { return DataManager::getInstance()->adFinish(); });
 }
 
 int World::adVideo(int& amount) {
     int kind = claim(videoData, kVideoLimit, [&amount] { return DataManager::getInstance()->adVideoFinish(amount); });
     if (kind < 0) return -1;
-    writeVideoData();
     isCanVideo = false;
     updateUiByType(0);
     return kind;
@@ -73,7 +73,7 @@ int World::adVideo(int& amount) {
 
 int World::onLineSucce(int& amount) {
     const int kind = DataManager::getInstance()->onLineFinish(amount);
-    setOnLineNum(getOnLineNum() + 1);
+    if (kind > 0) setOnLineNum(getOnLineNum() + 1);
     return kind;
 }
 
@@ -146,23 +146,14 @@ void World::loadGetMoneyFile() {
         videoData = {values[6], values[7]};
         return;
     }
-    if (found == save_file::ReadResult::Unreadable) return;  // left as it is, no claims on record
-    std::vector<uint8_t> zeros;
-    for (const ShareControlData* data : {&shareData, &loginData, &adData, &videoData}) {
-        save_file::putInt32(zeros, data->day);
-        save_file::putInt32(zeros, data->count);
-    }
-    save_file::replaceWith(path, zeros);
+    if (found == save_file::ReadResult::Absent) writeGetMoneyFile();  // first start: all zeros
 }
 
-void World::writeRecordAt(const ShareControlData& data, long offset) {
+bool World::writeGetMoneyFile() {
     std::vector<uint8_t> bytes;
-    save_file::putInt32(bytes, data.day);
-    save_file::putInt32(bytes, data.count);
-    save_file::writeAt(save_file::pathOf(kMoneyFile), offset, bytes);
+    for (const ShareControlData* data : {&shareData, &loginData, &adData, &videoData}) {
+        save_file::putInt32(bytes, data->day);
+        save_file::putInt32(bytes, data->count);
+    }
+    return save_file::replaceWith(save_file::pathOf(kMoneyFile), bytes);
 }
-
-void World::writeShareData() { writeRecordAt(shareData, 0); }
-void World::writeLoginData() { writeRecordAt(loginData, 8); }
-void World::writeAdData() { writeRecordAt(adData, 16); }
-void World::writeVideoData() { writeRecordAt(videoData, 24); }

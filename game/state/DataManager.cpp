@@ -61,17 +61,15 @@ DataManager::DataManager() { loadFile(); }
 
 bool DataManager::isPropChangeRefused(int current, int next) { return current > 98 && next > 98 && next >= current; }
 
-void DataManager::setTimeProps(int n) {
-    if (isPropChangeRefused(props.timeProps, n)) return;
-    props.timeProps = n;
-    writeFile();
+bool DataManager::changeCount(int& count, int next) {
+    if (isPropChangeRefused(count, next)) return true;  // nothing changed, nothing to save
+    count = next;
+    return writeFile();
 }
 
-void DataManager::setMaProps(int n) {
-    if (isPropChangeRefused(props.maProps, n)) return;
-    props.maProps = n;
-    writeFile();
-}
+void DataManager::setTimeProps(int n) { changeCount(props.timeProps, n); }
+
+void DataManager::setMaProps(int n) { changeCount(props.maProps, n); }
 
 void DataManager::addTimeProps(int a) {
     if (a == 0) return;
@@ -92,11 +90,11 @@ void DataManager::loadFile() {
     props.maProps = clampCount(values[1], kMostProps);
 }
 
-void DataManager::writeFile() {
+bool DataManager::writeFile() {
     std::vector<uint8_t> bytes;
     save_file::putInt32(bytes, props.timeProps);
     save_file::putInt32(bytes, props.maProps);
-    save_file::replaceWith(save_file::pathOf(kPropsFile), bytes);
+    return save_file::replaceWith(save_file::pathOf(kPropsFile), bytes);
 }
 
 // [SECTION] Chapter-set progress
@@ -190,17 +188,17 @@ int DataManager::drawGrant() {
 }
 
 int DataManager::grant(int threshold, int magnifiers, int& amount) {
-    // amount is what was really added: 0 when the refusal rule kept a count at its cap.
-    if (drawGrant() > threshold) {
-        const int before = getTimeProps();
-        addTimeProps(1);
-        amount = getTimeProps() - before;
-        return 1;
+    const bool clock = drawGrant() > threshold;
+    int& count = clock ? props.timeProps : props.maProps;
+    const int before = count;
+    if (!changeCount(count, before + (clock ? 1 : magnifiers))) {
+        // A reward the file does not keep would be gone at the next start: none is given.
+        count = before;
+        return -1;
     }
-    const int before = getMaProps();
-    setMaProps(before + magnifiers);
-    amount = getMaProps() - before;
-    return 2;
+    // What was really added: 0 when the refusal rule kept a count at its cap.
+    amount = count - before;
+    return clock ? 1 : 2;
 }
 
 int DataManager::onLineFinish(int& amount) { return grant(89, 1, amount); }
@@ -217,10 +215,11 @@ int DataManager::loginFinish(int& amount) {
     return kind;
 }
 
-void DataManager::adFinish() {
+int DataManager::adFinish() {
     int unused = 0;
-    grant(89, 2, unused);
+    int kind = grant(89, 2, unused);
     updatePropsUi();
+    return kind;
 }
 
 int DataManager::adVideoFinish(int& amount) {

@@ -96,11 +96,11 @@ bool writeAll(int fd, const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-// Writes, syncs and closes fd; false when any step failed, with errno from the first that
-// did. With cut, the file is cut to the bytes after they are written, so a write that fails
-// keeps the old bytes it did not reach.
-bool writeAndClose(int fd, const std::vector<uint8_t>& bytes, bool cut) {
-    const bool ok = writeAll(fd, bytes) && (!cut || ftruncate(fd, off_t(bytes.size())) == 0) && fsync(fd) == 0;
+// Writes, cuts the file to the bytes, syncs and closes fd; false when any step failed, with
+// errno from the first that did. The cut comes after the write, so a write in place that
+// fails keeps the old bytes it did not reach.
+bool writeAndClose(int fd, const std::vector<uint8_t>& bytes) {
+    const bool ok = writeAll(fd, bytes) && ftruncate(fd, off_t(bytes.size())) == 0 && fsync(fd) == 0;
     const int error = errno;
     const bool closed = close(fd) == 0;
     if (!ok) errno = error;
@@ -112,7 +112,7 @@ bool writeInPlace(const std::string& path, const std::vector<uint8_t>& bytes, st
     int fd = openRegular(path, O_WRONLY, why);
     if (fd < 0 && errno == ENOENT) fd = openRegular(path, O_WRONLY | O_CREAT | O_EXCL, why);
     if (fd < 0) return false;
-    if (writeAndClose(fd, bytes, true)) return true;
+    if (writeAndClose(fd, bytes)) return true;
     why = strerror(errno);
     return false;
 }
@@ -124,13 +124,27 @@ void removeStaleTemp(const std::string& temp) {
     if (lstat(temp.c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode))) unlink(temp.c_str());
 }
 
+// The rename is on disk too, so saves made one after the other reach the disk in that
+// order even across a power cut: a reward claim is recorded before its reward.
+void syncFolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
 bool replaceWhole(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
     const std::string temp = path + ".tmp";
     removeStaleTemp(temp);
     // Made new and exclusively: whatever appears at the name meanwhile is not written into.
     const int fd = openRegular(temp, O_WRONLY | O_CREAT | O_EXCL, why);
     if (fd >= 0) {
-        if (writeAndClose(fd, bytes, false) && rename(temp.c_str(), path.c_str()) == 0) return true;
+        if (writeAndClose(fd, bytes) && rename(temp.c_str(), path.c_str()) == 0) {
+            syncFolderOf(path);
+            return true;
+        }
         why = strerror(errno);
         unlink(temp.c_str());
         return false;
@@ -154,19 +168,6 @@ bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (isKeptUntouched(path)) return false;  // its read said so already
     std::string why;
     return replaceWhole(path, bytes, why) || logFailure(path, why);
-}
-
-bool writeAt(const std::string& path, long offset, const std::vector<uint8_t>& bytes) {
-    if (isKeptUntouched(path)) return false;
-    std::string why;
-    const int fd = openRegular(path, O_WRONLY, why);
-    if (fd < 0) return logFailure(path, why);
-    if (lseek(fd, off_t(offset), SEEK_SET) < 0) {
-        why = strerror(errno);
-        close(fd);
-        return logFailure(path, why);
-    }
-    return writeAndClose(fd, bytes, false) || logFailure(path, strerror(errno));
 }
 
 void putInt32(std::vector<uint8_t>& out, int32_t value) {

@@ -35,13 +35,9 @@ inline bool readAll(const std::string& path, std::vector<uint8_t>& bytes) {
 // either the old file or the new one, never a cut one. When the temporary file cannot be
 // made (a folder that is not writable, a folder in the way), the file is written in place
 // instead, with a log line: saving still works, without that protection, and never through
-// a link. False when nothing was written, and for a save kept untouched.
+// a link. The file and its folder are synced, so one save is on disk before the next
+// begins. False when nothing was written, and for a save kept untouched.
 bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes);
-
-// Writes bytes at offset into an existing regular file (never created, never through a
-// link) and syncs it to disk; false when the file does not open or the write fails, and
-// for a save kept untouched.
-bool writeAt(const std::string& path, long offset, const std::vector<uint8_t>& bytes);
 
 // Little-endian 32-bit ints, whatever the machine's byte order.
 void putInt32(std::vector<uint8_t>& out, int32_t value);

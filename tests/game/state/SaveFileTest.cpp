@@ -166,15 +166,20 @@ TEST_F(SaveFileTest, AFolderThatTakesNoNewFilesStillLetsItsFilesBeRewritten) {
     chmod(folder.c_str(), 0700);
 }
 
-TEST_F(SaveFileTest, ARewardClaimWrittenInPlaceIsSyncedToDisk) {
+// The claim's record, its rename into place and only then the reward's file reach the disk,
+// so even a power cut cannot keep the reward and lose the claim.
+TEST_F(SaveFileTest, ARewardClaimIsOnDiskBeforeItsReward) {
     World world;
+    DataManager::getInstance();
     const size_t before = syncedFiles().size();
     int amount = 0;
     ASSERT_GT(world.shareSucce(amount), 0);
     const std::vector<std::string> synced = syncedFiles();
-    const bool claimSynced =
-        std::find(synced.begin() + long(before), synced.end(), dir.file("testGetMoney.dat")) != synced.end();
-    EXPECT_TRUE(claimSynced);
+    std::string folder = dir.file("");
+    folder.pop_back();
+    const std::vector<std::string> expected = {dir.file("testGetMoney.dat.tmp"), folder, dir.file("props.dat.tmp"),
+                                               folder};
+    EXPECT_EQ(std::vector<std::string>(synced.begin() + long(before), synced.end()), expected);
 }
 
 // [SECTION] Saves that cannot be read
