@@ -132,14 +132,21 @@ void World::updateUiByType(int type) {
 void World::loadGetMoneyFile() {
     const std::string path = save_file::pathOf(kMoneyFile);
     std::vector<uint8_t> bytes;
-    const save_file::ReadResult found = save_file::readPrefix(path, 32, bytes);
+    save_file::Damage damage;
+    const save_file::ReadResult found = save_file::readFixed(path, 32, bytes, damage);
     if (found == save_file::ReadResult::Read) {
         // A short file fills only the bytes it has; the rest stay as they are (0).
         int32_t values[8] = {shareData.day, shareData.count, loginData.day, loginData.count,
                              adData.day,    adData.count,    videoData.day, videoData.count};
         save_file::overlayInt32s(values, 8, bytes);
         // No claim makes a count below 0: a damaged one counts as no claim made yet.
-        for (int count = 1; count < 8; count += 2) values[count] = std::max(values[count], 0);
+        bool belowZero = false;
+        for (int count = 1; count < 8; count += 2) {
+            belowZero = belowZero || values[count] < 0;
+            values[count] = std::max(values[count], 0);
+        }
+        if (belowZero) damage.note("a claim count below 0, taken as no claim yet");
+        damage.log(path);
         shareData = {values[0], values[1]};
         loginData = {values[2], values[3]};
         adData = {values[4], values[5]};

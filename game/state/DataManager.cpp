@@ -77,8 +77,10 @@ void DataManager::addTimeProps(int a) {
 }
 
 void DataManager::loadFile() {
+    const std::string path = save_file::pathOf(kPropsFile);
     std::vector<uint8_t> bytes;
-    if (save_file::readPrefix(save_file::pathOf(kPropsFile), 8, bytes) != save_file::ReadResult::Read) {
+    save_file::Damage damage;
+    if (save_file::readFixed(path, 8, bytes, damage) != save_file::ReadResult::Read) {
         // First start (the file is written only when a count changes), or a file kept as it is.
         props.timeProps = 15;
         props.maProps = 10;
@@ -88,6 +90,9 @@ void DataManager::loadFile() {
     save_file::overlayInt32s(values, 2, bytes);
     props.timeProps = clampCount(values[0], kMostProps);
     props.maProps = clampCount(values[1], kMostProps);
+    if (props.timeProps != values[0] || props.maProps != values[1])
+        damage.note("a count outside 0.." + std::to_string(kMostProps) + ", held at the nearer bound");
+    damage.log(path);
 }
 
 bool DataManager::writeFile() {
@@ -108,21 +113,39 @@ void DataManager::laodSaveFile(const std::map<int, SunModel*>& sets, bool setsLo
     saveList.clear();
     std::vector<uint8_t> bytes;
     const std::string path = save_file::pathOf(kHistoryFile);
-    const save_file::ReadResult found = save_file::readPrefix(path, kMostHistoryRecords * kRecordBytes, bytes);
+    // One byte more tells a history that has outgrown the limit.
+    const save_file::ReadResult found = save_file::readPrefix(path, kMostHistoryRecords * kRecordBytes + 1, bytes);
+    save_file::Damage damage;
+    if (bytes.size() > kMostHistoryRecords * kRecordBytes) {
+        damage.note("more than " + std::to_string(kMostHistoryRecords) + " records, the rest ignored");
+        bytes.resize(kMostHistoryRecords * kRecordBytes);
+    }
+    if (bytes.size() % kRecordBytes != 0) damage.note("a length that is not a multiple of 12, the last record cut");
+    int noSet = 0, repeated = 0;
     std::set<int> seen;
     for (size_t at = 0; at < bytes.size(); at += kRecordBytes) {
         // A last piece shorter than a record is taken with its missing bytes 0.
         int32_t fields[3] = {0, 0, 0};
         save_file::overlayInt32s(fields, 3, bytes, at);
         SaveSunData data{fields[0], fields[1], fields[2]};
-        if (data.id <= 0) continue;
+        if (data.id <= 0) {
+            ++noSet;
+            continue;
+        }
         if (setsLoaded) {
             auto set = sets.find(data.id);
             if (set == sets.end() || !set->second || set->second->getVersion() != data.version) continue;
         }
         // The first record kept for a set is the one getSaveData and wirteSaveFile use.
-        if (seen.insert(data.id).second) saveList.push_back(data);
+        if (seen.insert(data.id).second) {
+            saveList.push_back(data);
+        } else {
+            ++repeated;
+        }
     }
+    if (noSet > 0) damage.note("records of no set (an id of 0 or below) dropped: " + std::to_string(noSet));
+    if (repeated > 0) damage.note("repeated records of a set dropped: " + std::to_string(repeated));
+    damage.log(path);
     if (found == save_file::ReadResult::Read && !setsLoaded) {
         // Without the table nothing tells a stale record from a good one: keep them all.
         eng::log("chapter-set table not loaded: %s kept as it is", path.c_str());
@@ -161,11 +184,14 @@ void DataManager::wirteSaveFile(SaveSunData data) {
 
 void DataManager::loadRecordFile() {
     record = 0;
+    const std::string path = save_file::pathOf(kRecordFile);
     std::vector<uint8_t> bytes;
-    if (save_file::readPrefix(save_file::pathOf(kRecordFile), 4, bytes) != save_file::ReadResult::Read) return;
+    save_file::Damage damage;
+    if (save_file::readFixed(path, 4, bytes, damage) != save_file::ReadResult::Read) return;
     int32_t value = record;
     save_file::overlayInt32s(&value, 1, bytes);
     record = value;
+    damage.log(path);
 }
 
 void DataManager::setRecord(int n) {

@@ -84,6 +84,27 @@ ReadResult readPrefix(const std::string& path, size_t most, std::vector<uint8_t>
     return keepUntouched(path, strerror(error));
 }
 
+void Damage::log(const std::string& path) const {
+    if (notes.empty()) return;
+    std::string line;
+    for (const std::string& what : notes) line += (line.empty() ? "" : "; ") + what;
+    eng::log("save file %s: damaged: %s", path.c_str(), line.c_str());
+}
+
+ReadResult readFixed(const std::string& path, size_t size, std::vector<uint8_t>& bytes, Damage& damage) {
+    // One byte more tells a file that has grown from one of the right length.
+    const ReadResult found = readPrefix(path, size + 1, bytes);
+    if (found != ReadResult::Read || bytes.size() == size) return found;
+    if (bytes.size() > size) {
+        damage.note("longer than " + std::to_string(size) + " bytes, the rest ignored");
+        bytes.resize(size);
+    } else {
+        damage.note("holds " + std::to_string(bytes.size()) + " bytes, not " + std::to_string(size) +
+                    "; the rest are the defaults");
+    }
+    return found;
+}
+
 namespace {
 
 bool writeAll(int fd, const std::vector<uint8_t>& bytes) {

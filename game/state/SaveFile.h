@@ -29,6 +29,17 @@ inline bool readAll(const std::string& path, std::vector<uint8_t>& bytes) {
     return readPrefix(path, SIZE_MAX, bytes) == ReadResult::Read;
 }
 
+// What was wrong with one save file as it was read, for one log line that names the file
+// and never its contents.
+struct Damage {
+    std::vector<std::string> notes;
+    void note(const std::string& what) { notes.push_back(what); }
+    void log(const std::string& path) const;  // nothing when there is nothing to say
+};
+
+// readPrefix for a format of `size` bytes; a file of another length is noted in damage.
+ReadResult readFixed(const std::string& path, size_t size, std::vector<uint8_t>& bytes, Damage& damage);
+
 // Replaces the file's content as a whole. The bytes go to a temporary file in the same
 // directory, made new (a stale one or a link in its place is removed first, never
 // followed), that is then renamed over the old one, so a process that dies mid-write leaves

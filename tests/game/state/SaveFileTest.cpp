@@ -398,4 +398,66 @@ TEST_F(SaveFileTest, AWriteInPlaceNeverGoesThroughALinkAtTheSavesName) {
     }
 }
 
+// [SECTION] Damaged saves
+
+// Starts the game's readers on whatever the folder holds.
+void readEverySave(const std::map<int, SunModel*>& sets) {
+    DataManager dm;
+    dm.laodSaveFile(sets);
+    dm.loadRecordFile();
+    World world;
+    MusicManager music;
+    language_file::read();
+}
+
+// Each way a save can be damaged gives one line naming the file and what was wrong, never
+// what the file holds; normal files give none.
+TEST_F(SaveFileTest, ADamagedSaveIsLoggedOnceWithWhatWasWrong) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* says;
+    };
+    std::vector<uint8_t> longHistory = SaveDir::le({101, 2, 3});
+    longHistory.resize(12 * 65536 + 1);
+    const Case cases[] = {
+        {"props.dat", {1, 0, 0, 0, 2}, "holds 5 bytes, not 8"},
+        {"props.dat", SaveDir::le({1, 2, 3}), "longer than 8 bytes"},
+        {"props.dat", SaveDir::le({104, -1}), "a count outside 0..103"},
+        {"history.dat", SaveDir::le({101, 2, 3, 102}), "not a multiple of 12"},
+        {"history.dat", SaveDir::le({-4, 1, 1, 101, 2, 3, 0, 0, 0}),
+         "records of no set (an id of 0 or below) dropped: 2"},
+        {"history.dat", SaveDir::le({101, 2, 3, 101, 2, 9}), "repeated records of a set dropped: 1"},
+        {"history.dat", longHistory, "more than 65536 records"},
+        {"record.dat", {9, 9}, "holds 2 bytes, not 4"},
+        {"test.dat", SaveDir::le({7}), "a switch of neither 0 nor 1"},
+        {"testGetMoney.dat", SaveDir::le({1, 2, 3}), "holds 12 bytes, not 32"},
+        {"testGetMoney.dat", SaveDir::le({0, 0, 20440, -3, 0, -1, 0, 0}), "a claim count below 0"},
+        {"lang", {'f', 'r', '\n'}, "no language code"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.says);
+        SaveDir saves;
+        writePlayersFiles(saves);
+        saves.writeBytes("testGetMoney.dat", std::vector<uint8_t>(32, 0));
+        saves.writeBytes(c.name, c.bytes);
+        qbtest::LogCapture log;
+        readEverySave(sets);
+        std::vector<std::string> lines;
+        for (const std::string& line : log.lines())
+            if (line.find("damaged") != std::string::npos) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(saves.file(c.name) + ": damaged: "), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find("fr"), std::string::npos) << "the line shows the file's contents";
+    }
+
+    SaveDir normal;
+    writePlayersFiles(normal);
+    normal.writeBytes("testGetMoney.dat", SaveDir::le({20440, 3, 20440, 1, 0, 0, 20439, 5}));
+    qbtest::LogCapture log;
+    readEverySave(sets);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
+}
+
 }  // namespace
