@@ -26,12 +26,20 @@ template <class Grant>
 int World::claim(ShareControlData& data, int limit, Grant grant) {
     const int today = reward_day::today();
     if (!reward_day::isOpen(data, limit, today)) return -1;
+    const ShareControlData before = data;
+    // Never claimed, or last claimed on an earlier day: the day's first claim.
+    data = data.day == today ? ShareControlData{today, data.count + 1} : ShareControlData{today, 1};
+    // The claim is on disk before its reward: a kill between the two costs this one reward
+    // but never lets it be claimed again. A claim that cannot be recorded grants nothing.
+    if (!writeGetMoneyFile()) {
+        data = before;
+        return -1;
+    }
     const int kind = grant();
-    if (data.day == today) {
-        data.count += 1;
-    } else {
-        data.day = today;  // never claimed, or last claimed on an earlier day
-        data.count = 1;
+    if (kind < 0) {
+        // The reward could not be saved, so none was given: the claim is open again.
+        data = before;
+        writeGetMoneyFile();
     }
     return kind;
 }
@@ -39,7 +47,6 @@ int World::claim(ShareControlData& data, int limit, Grant grant) {
 int World::shareSucce(int& amount) {
     int kind = claim(shareData, kShareLimit, [&amount] { return DataManager::getInstance()->shareFinish(amount); });
     if (kind < 0) return -1;
-    writeShareData();
     isCanShare = false;
     updateUiByType(1);
     return kind;
@@ -48,24 +55,17 @@ int World::shareSucce(int& amount) {
 int World::loginSucce(int& amount) {
     int kind = claim(loginData, kLoginLimit, [&amount] { return DataManager::getInstance()->loginFinish(amount); });
     if (kind < 0) return -1;
-    writeLoginData();
     updateUiByType(2);
     return kind;
 }
 
 void World::adSucce() {
-    int kind = claim(adData, kAdLimit, [] {
-        DataManager::getInstance()->adFinish();
-        return 0;
-    });
-    if (kind < 0) return;
-    writeAdData();
+    claim(adData, kAdLimit, [] { return DataManager::getInstance()->adFinish(); });
 }
 
 int World::adVideo(int& amount) {
     int kind = claim(videoData, kVideoLimit, [&amount] { return DataManager::getInstance()->adVideoFinish(amount); });
     if (kind < 0) return -1;
-    writeVideoData();
     isCanVideo = false;
     updateUiByType(0);
     return kind;
@@ -73,7 +73,7 @@ int World::adVideo(int& amount) {
 
 int World::onLineSucce(int& amount) {
     const int kind = DataManager::getInstance()->onLineFinish(amount);
-    setOnLineNum(getOnLineNum() + 1);
+    if (kind > 0) setOnLineNum(getOnLineNum() + 1);
     return kind;
 }
 
@@ -132,35 +132,35 @@ void World::updateUiByType(int type) {
 void World::loadGetMoneyFile() {
     const std::string path = save_file::pathOf(kMoneyFile);
     std::vector<uint8_t> bytes;
-    if (save_file::readPrefix(path, 32, bytes)) {
+    save_file::Damage damage;
+    const save_file::ReadResult found = save_file::readFixed(path, 32, bytes, damage);
+    if (found == save_file::ReadResult::Read) {
         // A short file fills only the bytes it has; the rest stay as they are (0).
         int32_t values[8] = {shareData.day, shareData.count, loginData.day, loginData.count,
                              adData.day,    adData.count,    videoData.day, videoData.count};
         save_file::overlayInt32s(values, 8, bytes);
         // No claim makes a count below 0: a damaged one counts as no claim made yet.
-        for (int count = 1; count < 8; count += 2) values[count] = std::max(values[count], 0);
+        bool belowZero = false;
+        for (int count = 1; count < 8; count += 2) {
+            belowZero = belowZero || values[count] < 0;
+            values[count] = std::max(values[count], 0);
+        }
+        if (belowZero) damage.note("a claim count below 0, taken as no claim yet");
+        damage.log(path);
         shareData = {values[0], values[1]};
         loginData = {values[2], values[3]};
         adData = {values[4], values[5]};
         videoData = {values[6], values[7]};
         return;
     }
-    std::vector<uint8_t> zeros;
-    for (const ShareControlData* data : {&shareData, &loginData, &adData, &videoData}) {
-        save_file::putInt32(zeros, data->day);
-        save_file::putInt32(zeros, data->count);
-    }
-    save_file::replaceWith(path, zeros);
+    if (found == save_file::ReadResult::Absent) writeGetMoneyFile();  // first start: all zeros
 }
 
-void World::writeRecordAt(const ShareControlData& data, long offset) {
+bool World::writeGetMoneyFile() {
     std::vector<uint8_t> bytes;
-    save_file::putInt32(bytes, data.day);
-    save_file::putInt32(bytes, data.count);
-    save_file::writeAt(save_file::pathOf(kMoneyFile), offset, bytes);
+    for (const ShareControlData* data : {&shareData, &loginData, &adData, &videoData}) {
+        save_file::putInt32(bytes, data->day);
+        save_file::putInt32(bytes, data->count);
+    }
+    return save_file::replaceWith(save_file::pathOf(kMoneyFile), bytes);
 }
-
-void World::writeShareData() { writeRecordAt(shareData, 0); }
-void World::writeLoginData() { writeRecordAt(loginData, 8); }
-void World::writeAdData() { writeRecordAt(adData, 16); }
-void World::writeVideoData() { writeRecordAt(videoData, 24); }

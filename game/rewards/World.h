@@ -18,12 +18,14 @@ public:
     World();  // reads (or first creates) the file; tests build their own
 
     // Each returns the kind granted (1 clock prop, 2 magnifiers), or -1 when today's limit
-    // (or a clock set back behind the stored day) refuses; amount is untouched on refusal.
+    // (or a clock set back behind the stored day) refuses, or when the claim or its reward
+    // cannot be saved (the claim stays open); amount is untouched on refusal. The claim is
+    // saved before its reward, so a claim never grants twice.
     int shareSucce(int& amount);
     int loginSucce(int& amount);
     void adSucce();
     int adVideo(int& amount);
-    // The online reward: no daily limit, counted for this run.
+    // The online reward: no daily limit, counted for this run when granted.
     int onLineSucce(int& amount);
 
     void showVideoBack();   // the host reports a watched video
@@ -59,16 +61,13 @@ public:
     static inline Signal<int> rewardsChanged;
 
     void loadGetMoneyFile();
-    void writeShareData();
-    void writeLoginData();
-    void writeAdData();
-    void writeVideoData();
+    // The four records, the whole file replaced at once; false when it was not saved.
+    bool writeGetMoneyFile();
 
 private:
-    // The shared claim steps; grant is called only when the claim is allowed.
+    // The shared claim steps; grant is called only when the claim is allowed and recorded.
     template <class Grant>
     int claim(ShareControlData& data, int limit, Grant grant);
-    void writeRecordAt(const ShareControlData& data, long offset);
 
     ShareControlData shareData;
     bool isCanShare = false;

@@ -61,17 +61,15 @@ DataManager::DataManager() { loadFile(); }
 
 bool DataManager::isPropChangeRefused(int current, int next) { return current > 98 && next > 98 && next >= current; }
 
-void DataManager::setTimeProps(int n) {
-    if (isPropChangeRefused(props.timeProps, n)) return;
-    props.timeProps = n;
-    writeFile();
+bool DataManager::changeCount(int& count, int next) {
+    if (isPropChangeRefused(count, next)) return true;  // nothing changed, nothing to save
+    count = next;
+    return writeFile();
 }
 
-void DataManager::setMaProps(int n) {
-    if (isPropChangeRefused(props.maProps, n)) return;
-    props.maProps = n;
-    writeFile();
-}
+void DataManager::setTimeProps(int n) { changeCount(props.timeProps, n); }
+
+void DataManager::setMaProps(int n) { changeCount(props.maProps, n); }
 
 void DataManager::addTimeProps(int a) {
     if (a == 0) return;
@@ -79,9 +77,11 @@ void DataManager::addTimeProps(int a) {
 }
 
 void DataManager::loadFile() {
+    const std::string path = save_file::pathOf(kPropsFile);
     std::vector<uint8_t> bytes;
-    if (!save_file::readPrefix(save_file::pathOf(kPropsFile), 8, bytes)) {
-        // First start: the file is written only when a count changes.
+    save_file::Damage damage;
+    if (save_file::readFixed(path, 8, bytes, damage) != save_file::ReadResult::Read) {
+        // First start (the file is written only when a count changes), or a file kept as it is.
         props.timeProps = 15;
         props.maProps = 10;
         return;
@@ -90,13 +90,16 @@ void DataManager::loadFile() {
     save_file::overlayInt32s(values, 2, bytes);
     props.timeProps = clampCount(values[0], kMostProps);
     props.maProps = clampCount(values[1], kMostProps);
+    if (props.timeProps != values[0] || props.maProps != values[1])
+        damage.note("a count outside 0.." + std::to_string(kMostProps) + ", held at the nearer bound");
+    damage.log(path);
 }
 
-void DataManager::writeFile() {
+bool DataManager::writeFile() {
     std::vector<uint8_t> bytes;
     save_file::putInt32(bytes, props.timeProps);
     save_file::putInt32(bytes, props.maProps);
-    save_file::replaceWith(save_file::pathOf(kPropsFile), bytes);
+    return save_file::replaceWith(save_file::pathOf(kPropsFile), bytes);
 }
 
 // [SECTION] Chapter-set progress
@@ -110,27 +113,46 @@ void DataManager::laodSaveFile(const std::map<int, SunModel*>& sets, bool setsLo
     saveList.clear();
     std::vector<uint8_t> bytes;
     const std::string path = save_file::pathOf(kHistoryFile);
-    const bool found = save_file::readPrefix(path, kMostHistoryRecords * kRecordBytes, bytes);
+    // One byte more tells a history that has outgrown the limit.
+    const save_file::ReadResult found = save_file::readPrefix(path, kMostHistoryRecords * kRecordBytes + 1, bytes);
+    save_file::Damage damage;
+    if (bytes.size() > kMostHistoryRecords * kRecordBytes) {
+        damage.note("more than " + std::to_string(kMostHistoryRecords) + " records, the rest ignored");
+        bytes.resize(kMostHistoryRecords * kRecordBytes);
+    }
+    if (bytes.size() % kRecordBytes != 0) damage.note("a length that is not a multiple of 12, the last record cut");
+    int noSet = 0, repeated = 0;
     std::set<int> seen;
     for (size_t at = 0; at < bytes.size(); at += kRecordBytes) {
         // A last piece shorter than a record is taken with its missing bytes 0.
         int32_t fields[3] = {0, 0, 0};
         save_file::overlayInt32s(fields, 3, bytes, at);
         SaveSunData data{fields[0], fields[1], fields[2]};
-        if (data.id <= 0) continue;
+        if (data.id <= 0) {
+            ++noSet;
+            continue;
+        }
         if (setsLoaded) {
             auto set = sets.find(data.id);
             if (set == sets.end() || !set->second || set->second->getVersion() != data.version) continue;
         }
         // The first record kept for a set is the one getSaveData and wirteSaveFile use.
-        if (seen.insert(data.id).second) saveList.push_back(data);
+        if (seen.insert(data.id).second) {
+            saveList.push_back(data);
+        } else {
+            ++repeated;
+        }
     }
-    if (found && !setsLoaded) {
+    if (noSet > 0) damage.note("records of no set (an id of 0 or below) dropped: " + std::to_string(noSet));
+    if (repeated > 0) damage.note("repeated records of a set dropped: " + std::to_string(repeated));
+    damage.log(path);
+    if (found == save_file::ReadResult::Read && !setsLoaded) {
         // Without the table nothing tells a stale record from a good one: keep them all.
         eng::log("chapter-set table not loaded: %s kept as it is", path.c_str());
         return;
     }
-    // The file now holds exactly the records kept; a missing file is created empty.
+    // The file now holds exactly the records kept; a missing file is created empty (and
+    // one that could not be read is left as it is).
     reSaveAllData();
 }
 
@@ -162,11 +184,14 @@ void DataManager::wirteSaveFile(SaveSunData data) {
 
 void DataManager::loadRecordFile() {
     record = 0;
+    const std::string path = save_file::pathOf(kRecordFile);
     std::vector<uint8_t> bytes;
-    if (!save_file::readPrefix(save_file::pathOf(kRecordFile), 4, bytes)) return;
+    save_file::Damage damage;
+    if (save_file::readFixed(path, 4, bytes, damage) != save_file::ReadResult::Read) return;
     int32_t value = record;
     save_file::overlayInt32s(&value, 1, bytes);
     record = value;
+    damage.log(path);
 }
 
 void DataManager::setRecord(int n) {
@@ -189,17 +214,17 @@ int DataManager::drawGrant() {
 }
 
 int DataManager::grant(int threshold, int magnifiers, int& amount) {
-    // amount is what was really added: 0 when the refusal rule kept a count at its cap.
-    if (drawGrant() > threshold) {
-        const int before = getTimeProps();
-        addTimeProps(1);
-        amount = getTimeProps() - before;
-        return 1;
+    const bool clock = drawGrant() > threshold;
+    int& count = clock ? props.timeProps : props.maProps;
+    const int before = count;
+    if (!changeCount(count, before + (clock ? 1 : magnifiers))) {
+        // A reward the file does not keep would be gone at the next start: none is given.
+        count = before;
+        return -1;
     }
-    const int before = getMaProps();
-    setMaProps(before + magnifiers);
-    amount = getMaProps() - before;
-    return 2;
+    // What was really added: 0 when the refusal rule kept a count at its cap.
+    amount = count - before;
+    return clock ? 1 : 2;
 }
 
 int DataManager::onLineFinish(int& amount) { return grant(89, 1, amount); }
@@ -216,10 +241,11 @@ int DataManager::loginFinish(int& amount) {
     return kind;
 }
 
-void DataManager::adFinish() {
+int DataManager::adFinish() {
     int unused = 0;
-    grant(89, 2, unused);
+    int kind = grant(89, 2, unused);
     updatePropsUi();
+    return kind;
 }
 
 int DataManager::adVideoFinish(int& amount) {

@@ -36,7 +36,7 @@ public:
     void setMaProps(int n);
     void addTimeProps(int a);
     void loadFile();
-    void writeFile();
+    bool writeFile();  // false when the counts were not saved
 
     // Keeps the first record of each set; drops stale ones (and rewrites the file) only
     // when the chapter-set table loaded, else keeps the file as it is.
@@ -54,12 +54,13 @@ public:
 
     // Each grant returns the kind granted (1 clock prop, 2 magnifiers) and sets amount to
     // the number of props of that kind really added (0 when a count at its cap refused
-    // them); the odds come from srand48(now) then lrand48() % 100.
+    // them); the odds come from srand48(now) then lrand48() % 100. -1 (amount untouched,
+    // the counts as they were) when the new count could not be saved.
     // The online grant; World::onLineSucce counts it.
     int onLineFinish(int& amount);
     int shareFinish(int& amount);
     int loginFinish(int& amount);
-    void adFinish();
+    int adFinish();
     int adVideoFinish(int& amount);
     // The draw a grant at this second makes: 0..99.
     static int drawGrant();
@@ -78,6 +79,8 @@ public:
 private:
     // A clock prop when the draw is above threshold, else magnifiers more.
     int grant(int threshold, int magnifiers, int& amount);
+    // Sets one of the counts (unless refused) and saves; false when a change was not saved.
+    bool changeCount(int& count, int next);
 
     GameProps props;
     std::vector<SaveSunData> saveList;  // same records, same order as "history.dat"

@@ -23,11 +23,15 @@ MusicManager* MusicManager::getInstance() {
 }
 
 MusicManager::MusicManager() {
+    const std::string path = save_file::pathOf(kSwitchFile);
     std::vector<uint8_t> bytes;
-    if (!save_file::readPrefix(save_file::pathOf(kSwitchFile), 4, bytes)) return;  // sound on
+    save_file::Damage damage;
+    if (save_file::readFixed(path, 4, bytes, damage) != save_file::ReadResult::Read) return;  // sound on
     int32_t value = isPlay;
     save_file::overlayInt32s(&value, 1, bytes);
     isPlay = value;
+    if (value != 0 && value != 1) damage.note("a switch of neither 0 nor 1, taken as on");
+    damage.log(path);
 }
 
 void MusicManager::playBackGround(const char* path) {
@@ -45,7 +49,8 @@ void MusicManager::playEffectPausBg(const char* path) {
     if (!isPlay) return;
     if (bgAudioId >= 0) eng::AudioEngine::pause(bgAudioId);
     int id = eng::AudioEngine::play2d(path, false, 0.8f);
-    eng::AudioEngine::setFinishCallback(id, [this](int audioId, const std::string& file) { finishPlay(audioId, file); });
+    eng::AudioEngine::setFinishCallback(id,
+                                        [this](int audioId, const std::string& file) { finishPlay(audioId, file); });
 }
 
 void MusicManager::finishPlay(int /*audioId*/, const std::string& /*path*/) {

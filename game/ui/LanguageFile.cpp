@@ -14,13 +14,17 @@ constexpr size_t kMostBytes = 16;
 }  // namespace
 
 UiLanguage read() {
+    const std::string path = save_file::pathOf(kFileName);
     std::vector<uint8_t> bytes;
     UiLanguage language = UiLanguage::CHINESE;
-    if (!save_file::readPrefix(save_file::pathOf(kFileName), kMostBytes, bytes)) return language;
+    if (save_file::readPrefix(path, kMostBytes, bytes) != save_file::ReadResult::Read) return language;
     std::string code(bytes.begin(), bytes.end());
     while (!code.empty() && (code.back() == '\n' || code.back() == '\r' || code.back() == ' ')) code.pop_back();
-    if (!parseLanguageCode(code, language)) eng::log("language: ignoring the saved entry '%s'", code.c_str());
-    return language;
+    if (parseLanguageCode(code, language)) return language;
+    save_file::Damage damage;
+    damage.note("no language code (zh or en), Chinese used");
+    damage.log(path);
+    return UiLanguage::CHINESE;
 }
 
 bool write(UiLanguage language) {

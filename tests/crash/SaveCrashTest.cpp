@@ -1,9 +1,10 @@
 // The real program, killed with SIGKILL over and over while it plays and saves: at random
 // moments, and at a chosen step (open, write, fsync, rename) of its save files through a
 // preloaded shim. After every kill each save file must be the old one or a complete new
-// one, and the next start must keep what is there.
-#include <gtest/gtest.h>
+// one, and the next start must keep what is there. A reward claim, killed at each of its
+// steps, is granted at most once.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -71,10 +72,10 @@ struct RunResult {
     Clock::duration took{};
 };
 
-// Runs the program on dataDir with the shim preloaded; extra holds "KEY=VALUE" entries.
-// killAfter >= 0: SIGKILL after that long, unless the program has ended by then.
-RunResult runProgram(const std::string& dataDir, const std::vector<std::string>& args,
-                     const std::vector<std::string>& extra, std::chrono::milliseconds killAfter) {
+// Runs argv (the program first) on dataDir with the shim preloaded; extra holds
+// "KEY=VALUE" entries. killAfter >= 0: SIGKILL after that long, unless it has ended by then.
+RunResult runWithShim(std::vector<std::string> argv, const std::string& dataDir, const std::vector<std::string>& extra,
+                      std::chrono::milliseconds killAfter) {
     std::vector<std::string> env = extra;
     env.push_back("LD_PRELOAD=" QB_KILL_SHIM);
     env.push_back("QB_KILL_DIR=" + dataDir);
@@ -90,8 +91,6 @@ RunResult runProgram(const std::string& dataDir, const std::vector<std::string>&
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    std::vector<std::string> argv = {QB_QUIBBET, "--headless", "--data-dir", dataDir, "--clock", kClockFlag};
-    argv.insert(argv.end(), args.begin(), args.end());
     std::vector<char*> argp;
     for (std::string& a : argv) argp.push_back(a.data());
     argp.push_back(nullptr);
@@ -105,7 +104,7 @@ RunResult runProgram(const std::string& dataDir, const std::vector<std::string>&
     RunResult result;
     const Clock::time_point start = Clock::now();
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, QB_QUIBBET, &actions, nullptr, argp.data(), envp.data());
+    const int spawned = posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return result;
 
@@ -125,6 +124,14 @@ RunResult runProgram(const std::string& dataDir, const std::vector<std::string>&
     result.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
+}
+
+// The game on dataDir, headless, on the one day of every run.
+RunResult runProgram(const std::string& dataDir, const std::vector<std::string>& args,
+                     const std::vector<std::string>& extra, std::chrono::milliseconds killAfter) {
+    std::vector<std::string> argv = {QB_QUIBBET, "--headless", "--data-dir", dataDir, "--clock", kClockFlag};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return runWithShim(argv, dataDir, extra, killAfter);
 }
 
 // ---------------------------------------------------------------- checking the files
@@ -301,6 +308,94 @@ TEST(SaveCrash, EverySaveFileIsWholeAfterKillsAndTheNextStartKeepsIt) {
     std::printf("%d rounds, %d killed mid-run (seed %u, QB_CRASH_SEED repeats it)\n", total, killed, seed);
     // Kills that come too late test nothing: most rounds must really be cut.
     EXPECT_GE(killed * 2, total) << "too few rounds were killed before the program ended";
+}
+
+// ---------------------------------------------------------------- a reward claim
+
+// A player's folder on the day of the runs before the day's login claim.
+Files beforeClaim() {
+    Files files;
+    for (int32_t count : {20, 20}) save_file::putInt32(files["props.dat"], count);
+    files["testGetMoney.dat"] = std::vector<uint8_t>(32, 0);
+    return files;
+}
+
+void writeFolder(const std::string& dir, const Files& files) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& [name, bytes] : files)
+        std::ofstream(dir + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+}
+
+RunResult runClaim(const std::string& dir, const std::vector<std::string>& extra) {
+    return runWithShim({QB_CLAIM_DRIVER, dir}, dir, extra, std::chrono::milliseconds(-1));
+}
+
+// The claims recorded and the props gained since beforeClaim(), from whole files only.
+struct ClaimState {
+    Files files;
+    int claims = 0;
+    int gained = 0;
+    std::string problem;
+};
+
+ClaimState claimState(const std::string& dir) {
+    ClaimState state;
+    state.files = readSaves(dir);
+    const std::vector<uint8_t>& props = state.files["props.dat"];
+    const std::vector<uint8_t>& money = state.files["testGetMoney.dat"];
+    if (props.size() != 8 || money.size() != 32) {
+        state.problem = "cut files:" + describe(state.files);
+        return state;
+    }
+    state.claims = save_file::getInt32(&money[12]);  // the login record's count
+    state.gained = save_file::getInt32(&props[0]) + save_file::getInt32(&props[4]) - 40;
+    return state;
+}
+
+std::vector<std::string> linesOf(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The claim is killed at each of its save steps in turn, the one between its two files too,
+// and then claimed again by a new start: one claim, at most one reward, and every file the
+// old one or the new one.
+TEST(SaveCrash, ARewardClaimKilledAtAnyStepIsGrantedAtMostOnce) {
+    const std::string root = qbtest::scratchDir() + "crash-claim/";
+    const std::string log = root + "steps.log";
+    writeFolder(root + "measure/", beforeClaim());
+    fs::remove(log);
+    ASSERT_EQ(runClaim(root + "measure/", {"QB_KILL_LOG=" + log}).exitCode, 0);
+    const ClaimState whole = claimState(root + "measure/");
+    ASSERT_EQ(whole.problem, "");
+    ASSERT_EQ(whole.claims, 1);
+    ASSERT_EQ(whole.gained, 1);  // one clock prop or one magnifier
+    const std::vector<std::string> steps = linesOf(log);
+    ASSERT_GE(steps.size(), 6u) << "the shim saw too few steps for two saves";
+
+    for (size_t at = 1; at <= steps.size(); ++at) {
+        const std::string dir = root + "at" + std::to_string(at) + "/";
+        const std::string where = "killed at step " + std::to_string(at) + " (" + steps[at - 1] + "): ";
+        writeFolder(dir, beforeClaim());
+        EXPECT_TRUE(runClaim(dir, {"QB_KILL_AT=" + std::to_string(at)}).killed) << where;
+        const ClaimState cut = claimState(dir);
+        ASSERT_EQ(cut.problem, "") << where;
+        for (const char* name : {"props.dat", "testGetMoney.dat"}) {
+            const bool oldOrNew =
+                cut.files.at(name) == beforeClaim().at(name) || cut.files.at(name) == whole.files.at(name);
+            EXPECT_TRUE(oldOrNew) << where << name << " is neither the old file nor the new one";
+        }
+
+        EXPECT_EQ(runClaim(dir, {}).exitCode, 0) << where << "the next start failed";
+        const ClaimState next = claimState(dir);
+        ASSERT_EQ(next.problem, "") << where;
+        EXPECT_EQ(next.claims, 1) << where;
+        EXPECT_LE(next.gained, 1) << where << "the reward was granted twice";
+    }
 }
 
 }  // namespace

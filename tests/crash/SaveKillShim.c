@@ -3,25 +3,24 @@
  *
  *   QB_KILL_DIR=DIR   only paths that start with DIR count (the data directory)
  *   QB_KILL_AT=N      SIGKILL at the Nth counted step (1 = the first); unset: never
- *   QB_KILL_LOG=FILE  one line per counted step ("fopen PATH", "fwrite", ...), appended
+ *   QB_KILL_LOG=FILE  one line per counted step ("open PATH", "write", ...), appended
  *
- * Counted steps: fopen of a path in DIR, and fwrite, fsync and rename on such files. A kill
- * at an fwrite first writes and flushes half of its bytes, so the file is left torn as
- * after a power cut in mid-write; the other steps are killed before they happen. */
+ * Counted steps: open of a path in DIR, and write, fsync and rename on such files. A kill
+ * at a write first writes half of its bytes, so the file is left torn as after a power cut
+ * in mid-write; the other steps are killed before they happen. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <pthread.h>
 #include <signal.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
-enum { kMostOpenFiles = 64 };
+enum { kMostFds = 4096 };
 
-static pthread_mutex_t g_lock = PTHREAD_MUTEX_INITIALIZER;
-static FILE* g_files[kMostOpenFiles]; /* open files of the save folder */
+static char g_saveFds[kMostFds]; /* 1: the descriptor is open on a file of the save folder */
 static long g_steps;
 
 /* dlsym gives an object pointer; a copy of its bytes turns it into a function pointer
@@ -34,10 +33,9 @@ static void* next_symbol(const char* name) { return dlsym(RTLD_NEXT, name); }
         memcpy(&real_##name, &sym, sizeof sym); \
     }
 
-typedef FILE* (*open_fn)(const char*, const char*);
-typedef size_t (*write_fn)(const void*, size_t, size_t, FILE*);
+typedef int (*open_fn)(const char*, int, ...);
+typedef ssize_t (*write_fn)(int, const void*, size_t);
 typedef int (*fd_fn)(int);
-typedef int (*close_fn)(FILE*);
 typedef int (*rename_fn)(const char*, const char*);
 
 static int in_save_dir(const char* path) {
@@ -45,24 +43,10 @@ static int in_save_dir(const char* path) {
     return dir && *dir && path && strncmp(path, dir, strlen(dir)) == 0;
 }
 
-static int is_save_file(FILE* f) {
-    int found = 0;
-    pthread_mutex_lock(&g_lock);
-    for (int i = 0; i < kMostOpenFiles && !found; ++i) found = g_files[i] == f;
-    pthread_mutex_unlock(&g_lock);
-    return f && found;
-}
+static int is_save_fd(int fd) { return fd >= 0 && fd < kMostFds && __atomic_load_n(&g_saveFds[fd], __ATOMIC_SEQ_CST); }
 
-static void remember(FILE* f, int keep) {
-    pthread_mutex_lock(&g_lock);
-    for (int i = 0; i < kMostOpenFiles; ++i) {
-        if (keep && !g_files[i]) {
-            g_files[i] = f;
-            break;
-        }
-        if (!keep && g_files[i] == f) g_files[i] = NULL;
-    }
-    pthread_mutex_unlock(&g_lock);
+static void mark(int fd, char save) {
+    if (fd >= 0 && fd < kMostFds) __atomic_store_n(&g_saveFds[fd], save, __ATOMIC_SEQ_CST);
 }
 
 static void log_step(const char* step, const char* path) {
@@ -72,11 +56,15 @@ static void log_step(const char* step, const char* path) {
     int n = snprintf(line, sizeof line, "%s %s\n", step, path ? path : "");
     if (n <= 0) return;
     if (n >= (int)sizeof line) n = (int)sizeof line - 1;
-    int fd = open(log, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    /* The real calls: the log may lie in the counted folder. */
+    REAL(open_fn, open);
+    REAL(write_fn, write);
+    REAL(fd_fn, close);
+    int fd = real_open(log, O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (fd < 0) return;
-    ssize_t ignored = write(fd, line, (size_t)n);
+    ssize_t ignored = real_write(fd, line, (size_t)n);
     (void)ignored;
-    close(fd);
+    real_close(fd);
 }
 
 /* Counts one step; true when this is the step to die at. */
@@ -92,31 +80,42 @@ static void die(void) {
     for (;;) pause();
 }
 
-static FILE* open_counted(open_fn real, const char* path, const char* mode) {
-    if (in_save_dir(path) && count_step("fopen", path)) die();
-    FILE* f = real(path, mode);
-    if (f && in_save_dir(path)) remember(f, 1);
-    return f;
+static int open_counted(open_fn real, const char* path, int flags, va_list rest) {
+    /* The mode is there only when a file may be made. */
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? (mode_t)va_arg(rest, int) : 0;
+    const int save = in_save_dir(path);
+    if (save && count_step("open", path)) die();
+    const int fd = real(path, flags, mode);
+    mark(fd, (char)save);
+    return fd;
 }
 
-FILE* fopen(const char* path, const char* mode) {
-    REAL(open_fn, fopen);
-    return open_counted(real_fopen, path, mode);
+int open(const char* path, int flags, ...) {
+    REAL(open_fn, open);
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = open_counted(real_open, path, flags, rest);
+    va_end(rest);
+    return fd;
 }
 
-FILE* fopen64(const char* path, const char* mode) {
-    REAL(open_fn, fopen64);
-    return open_counted(real_fopen64, path, mode);
+int open64(const char* path, int flags, ...) {
+    REAL(open_fn, open64);
+    va_list rest;
+    va_start(rest, flags);
+    const int fd = open_counted(real_open64, path, flags, rest);
+    va_end(rest);
+    return fd;
 }
 
-size_t fwrite(const void* data, size_t size, size_t count, FILE* f) {
-    REAL(write_fn, fwrite);
-    if (is_save_file(f) && count_step("fwrite", NULL)) {
-        real_fwrite(data, 1, size * count / 2, f);
-        fflush(f);
+ssize_t write(int fd, const void* data, size_t size) {
+    REAL(write_fn, write);
+    if (is_save_fd(fd) && count_step("write", NULL)) {
+        ssize_t ignored = real_write(fd, data, size / 2);
+        (void)ignored;
         die();
     }
-    return real_fwrite(data, size, count, f);
+    return real_write(fd, data, size);
 }
 
 int fsync(int fd) {
@@ -129,10 +128,10 @@ int fsync(int fd) {
     return real_fsync(fd);
 }
 
-int fclose(FILE* f) {
-    REAL(close_fn, fclose);
-    remember(f, 0);
-    return real_fclose(f);
+int close(int fd) {
+    REAL(fd_fn, close);
+    mark(fd, 0);
+    return real_close(fd);
 }
 
 int rename(const char* from, const char* to) {

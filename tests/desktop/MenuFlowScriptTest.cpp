@@ -1,13 +1,17 @@
 // End to end through an input script, as `quibbet --input` feeds it: splash, main menu,
 // single player, chooser, a set, its battle, and the battle's back to the chooser. The
-// saved progress the load thread reads last comes through a pipe that is only filled once
-// single player has been pressed, so the press must wait for the load thread.
+// saved progress the load thread reads last is held back until single player has been
+// pressed, so the press must wait for the load thread.
+#include <dlfcn.h>  // Required for: dlsym()
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -24,19 +28,46 @@
 
 namespace {
 
+// The saved progress whose opening waits until the test has written it (a save must be a
+// regular file: a named pipe would be refused).
+std::atomic<const char*> g_heldPath{nullptr};
+std::atomic<bool> g_heldWritten{false};
+
+}  // namespace
+
+// Stands in for the C library's open in this test binary: the load thread, which reads the
+// saves after the tables, waits on the held file as on a slow disk.
+extern "C" int open(const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if (flags & O_CREAT) {
+        va_list rest;
+        va_start(rest, flags);
+        mode = mode_t(va_arg(rest, int));
+        va_end(rest);
+    }
+    const char* held = g_heldPath;
+    if (held && std::strcmp(held, path) == 0)
+        for (int i = 0; i < 2000 && !g_heldWritten; ++i) usleep(10000);
+    static auto* real = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
+    return real(path, flags, mode);
+}
+
+namespace {
+
 namespace fs = std::filesystem;
 
-// A writable directory whose "history.dat" is a named pipe: the load thread, which reads
-// the saves after the tables, waits on it until the test writes the progress record.
-class PipedSaves {
+// A writable directory whose "history.dat" the load thread waits for until the test
+// writes the progress record.
+class HeldSaves {
 public:
-    PipedSaves() {
+    HeldSaves() {
         std::string pattern = (fs::temp_directory_path() / "quibbet-flow-XXXXXX").string();
         dir = mkdtemp(pattern.data());
-        pipe = dir + "/history.dat";
-        mkfifo(pipe.c_str(), 0600);
+        progress = dir + "/history.dat";
+        g_heldPath = progress.c_str();
     }
-    ~PipedSaves() {
+    ~HeldSaves() {
+        g_heldPath = nullptr;
         std::error_code ignored;
         fs::remove_all(dir, ignored);
     }
@@ -48,15 +79,18 @@ public:
             for (int i = 0; i < 2000 && !go; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             std::this_thread::sleep_for(delay);
             const int32_t record[3] = {id, version, index};  // little-endian on this machine
-            std::ofstream(pipe, std::ios::binary).write(reinterpret_cast<const char*>(record), sizeof record);
+            std::ofstream(progress + ".part", std::ios::binary)
+                .write(reinterpret_cast<const char*>(record), sizeof record);
+            fs::rename(progress + ".part", progress);
+            g_heldWritten = true;
         });
     }
 
-    std::string dir, pipe;
+    std::string dir, progress;
 };
 
 TEST(MenuFlowScriptTest, SplashMenuSinglePlayerChooserASetAndItsBattle) {
-    PipedSaves saves;
+    HeldSaves saves;
     qbtest::ensureView(1334, 750);
     qbtest::resetDirector();  // the packaged content of the source tree
     eng::FileUtils::getInstance()->setSearchPaths({});

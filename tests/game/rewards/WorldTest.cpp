@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "game/state/SaveDirFixture.h"
-#include "menus/WelcomLayer.h"
 #include "menus/Gift.h"
+#include "menus/WelcomLayer.h"
 #include "rewards/RewardDay.h"
 #include "state/DataManager.h"
 
 namespace {
 
 constexpr time_t kDay = 86400;
-constexpr int kToday = 20440;                          // a day number in 2025
-constexpr time_t kNoon = kToday * kDay + kDay / 2;     // 12:00:00 UTC of that day
+constexpr int kToday = 20440;                             // a day number in 2025
+constexpr time_t kNoon = kToday * kDay + kDay / 2;        // 12:00:00 UTC of that day
 constexpr time_t kLastSecond = kToday * kDay + kDay - 1;  // 23:59:59 UTC
 
 class WorldTest : public StateSceneTest {
@@ -35,8 +35,8 @@ TEST(RewardDayTest, ClaimsLeftByStoredDayAndCount) {
         int day, count, left;
     };
     const Case cases[] = {
-        {0, 0, 3},           {0, 9, 3},          {kToday - 1, 3, 3}, {kToday, 0, 3},
-        {kToday, 2, 1},      {kToday, 3, 0},     {kToday, 4, 0},     {kToday + 1, 0, 0},
+        {0, 0, 3},      {0, 9, 3},      {kToday - 1, 3, 3}, {kToday, 0, 3},
+        {kToday, 2, 1}, {kToday, 3, 0}, {kToday, 4, 0},     {kToday + 1, 0, 0},
     };
     for (const Case& c : cases) {
         ShareControlData data{c.day, c.count};
@@ -191,12 +191,49 @@ TEST_F(WorldTest, AClockSetBackBehindTheStoredDayRefusesEverything) {
     EXPECT_EQ(world.getLoginData().day, kToday + 3);
 }
 
-TEST_F(WorldTest, WithoutTheFileClaimsStillGrantButWriteNothing) {
+TEST_F(WorldTest, AClaimAfterTheFileVanishedRecordsEveryRewardAgain) {
+    dir.writeInts("testGetMoney.dat", {kToday, 2, 0, 0, 0, 0, kToday, 4});
     World world;
     std::filesystem::remove(dir.file("testGetMoney.dat"));
     int amount = 0;
     EXPECT_GT(world.loginSucce(amount), 0);
-    EXPECT_FALSE(dir.exists("testGetMoney.dat"));  // writes never create it
+    EXPECT_EQ(moneyFile(), SaveDir::le({kToday, 2, kToday, 1, 0, 0, kToday, 4}));
+}
+
+// A claim is saved before its reward; when either cannot be saved (a folder put in the
+// file's place), nothing is granted and the claim stays open, in memory and on disk.
+TEST_F(WorldTest, AClaimWhoseRecordOrRewardCannotBeSavedGrantsNothingAndStaysOpen) {
+    DataManager* data = DataManager::getInstance();
+    for (const char* blocked : {"testGetMoney.dat", "props.dat"}) {
+        SCOPED_TRACE(blocked);
+        dir.writeInts("testGetMoney.dat", {kToday, 1, 0, 0, 0, 0, 0, 0});
+        std::filesystem::remove_all(dir.file("props.dat"));
+        World world;
+        const std::vector<uint8_t> money = moneyFile();
+        const int clocks = data->getTimeProps(), magnifiers = data->getMaProps();
+        std::filesystem::remove_all(dir.file(blocked));
+        std::filesystem::create_directory(dir.file(blocked));
+
+        int amount = 7;
+        EXPECT_EQ(world.shareSucce(amount), -1);
+        EXPECT_EQ(amount, 7);
+        EXPECT_EQ(data->getTimeProps(), clocks);
+        EXPECT_EQ(data->getMaProps(), magnifiers);
+        EXPECT_EQ(world.getDataNum(world.getShareData(), World::kShareLimit), 2);
+        EXPECT_TRUE(std::filesystem::is_directory(dir.file(blocked)));
+        EXPECT_TRUE(!dir.exists("props.dat") || std::filesystem::is_directory(dir.file("props.dat")));
+        if (std::string(blocked) == "props.dat") {
+            EXPECT_EQ(moneyFile(), money);  // the record put back as it was
+            EXPECT_EQ(world.onLineSucce(amount), -1);
+            EXPECT_EQ(world.getOnLineNum(), 0);  // an online reward not kept is not counted
+        }
+
+        // Once the file can be saved again, the same claim grants once.
+        std::filesystem::remove(dir.file(blocked));
+        EXPECT_GT(world.shareSucce(amount), 0);
+        EXPECT_EQ(data->getTimeProps() + data->getMaProps(), clocks + magnifiers + amount);
+        EXPECT_EQ(moneyFile(), SaveDir::le({kToday, 2, 0, 0, 0, 0, 0, 0}));
+    }
 }
 
 TEST_F(WorldTest, ACompletedVideoRaisesTheDotOnTheMenuAndRefreshesAnOpenDialogInstead) {

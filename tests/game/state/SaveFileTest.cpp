@@ -5,21 +5,25 @@
 #include <dlfcn.h>  // Required for: dlsym()
 #include <gtest/gtest.h>
 #include <sys/resource.h>  // Required for: setrlimit()
-#include <sys/stat.h>      // Required for: chmod()
+#include <sys/stat.h>      // Required for: chmod(), mkfifo(), lstat()
 #include <unistd.h>
+
+#include <cerrno>
+#include <map>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <sstream>
 
 #include "data/SunModel.h"
 #include "game/state/SaveDirFixture.h"
 #include "rewards/World.h"
 #include "state/DataManager.h"
-#include "ui/LanguageFile.h"
 #include "state/MusicManager.h"
+#include "ui/LanguageFile.h"
 
 namespace {
 
@@ -120,16 +124,17 @@ TEST_F(SaveFileTest, AFolderInTheTemporaryFilesPlaceStillLetsEveryFileBeSaved) {
     EXPECT_TRUE(log.contains("writing in place"));
 }
 
-// A folder in a save file's own place: nothing can be saved there, and the log says so.
+// A folder put in a save file's own place after the start read it: nothing can be saved
+// there, and the log says so.
 TEST_F(SaveFileTest, ASaveThatCannotBeWrittenIsLogged) {
+    DataManager dm;
+    MusicManager music;
     for (const char* name : {"props.dat", "record.dat", "history.dat", "test.dat"})
         std::filesystem::create_directory(dir.file(name));
     qbtest::LogCapture log;
-    DataManager dm;
     dm.setTimeProps(4);
     dm.setRecord(9);
     dm.wirteSaveFile({101, 2, 4});
-    MusicManager music;
     music.setIsPlay(false);
     for (const char* name : {"props.dat", "record.dat", "history.dat", "test.dat"}) {
         SCOPED_TRACE(name);
@@ -161,15 +166,298 @@ TEST_F(SaveFileTest, AFolderThatTakesNoNewFilesStillLetsItsFilesBeRewritten) {
     chmod(folder.c_str(), 0700);
 }
 
-TEST_F(SaveFileTest, ARewardClaimWrittenInPlaceIsSyncedToDisk) {
+// The claim's record, its rename into place and only then the reward's file reach the disk,
+// so even a power cut cannot keep the reward and lose the claim.
+TEST_F(SaveFileTest, ARewardClaimIsOnDiskBeforeItsReward) {
     World world;
+    DataManager::getInstance();
     const size_t before = syncedFiles().size();
     int amount = 0;
     ASSERT_GT(world.shareSucce(amount), 0);
     const std::vector<std::string> synced = syncedFiles();
-    const bool claimSynced =
-        std::find(synced.begin() + long(before), synced.end(), dir.file("testGetMoney.dat")) != synced.end();
-    EXPECT_TRUE(claimSynced);
+    std::string folder = dir.file("");
+    folder.pop_back();
+    const std::vector<std::string> expected = {dir.file("testGetMoney.dat.tmp"), folder, dir.file("props.dat.tmp"),
+                                               folder};
+    EXPECT_EQ(std::vector<std::string>(synced.begin() + long(before), synced.end()), expected);
+}
+
+// [SECTION] Saves that cannot be read
+
+const char* const kSaveNames[] = {"props.dat", "history.dat", "record.dat", "test.dat", "testGetMoney.dat", "lang"};
+
+// What a link to a file outside the folder would give if it were followed: none of it the
+// defaults.
+std::vector<uint8_t> outsideContent(const std::string& name) {
+    if (name == "lang") return {'e', 'n', '\n'};
+    if (name == "history.dat") return SaveDir::le({101, 2, 3});
+    return SaveDir::le({7, 8, 7, 8, 7, 8, 7, 8});
+}
+
+// What stands at path, told apart well enough to see that nothing changed it.
+std::string entryAt(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return "nothing";
+    std::ostringstream out;
+    if (S_ISLNK(info.st_mode)) {
+        char target[4096];
+        const ssize_t n = readlink(path.c_str(), target, sizeof target);
+        out << "a link to " << std::string(target, size_t(std::max<ssize_t>(n, 0)));
+    } else if (S_ISDIR(info.st_mode)) {
+        out << "a folder";
+    } else if (S_ISFIFO(info.st_mode)) {
+        out << "a FIFO";
+    } else {
+        out << "a file of " << info.st_size << " bytes";
+    }
+    return out.str();
+}
+
+// Something in a save's place that is there but cannot be read as a save.
+struct Unreadable {
+    const char* kind;
+    const char* reason;  // as the log gives it
+    bool (*make)(const std::string& path, const std::string& outside);
+};
+
+const Unreadable kUnreadables[] = {
+    {"a link to itself", "a link",
+     [](const std::string& path, const std::string&) {
+         return symlink(std::filesystem::path(path).filename().c_str(), path.c_str()) == 0;
+     }},
+    {"a link out of the folder", "a link",
+     [](const std::string& path, const std::string& outside) { return symlink(outside.c_str(), path.c_str()) == 0; }},
+    {"a folder", "not a regular file",
+     [](const std::string& path, const std::string&) { return mkdir(path.c_str(), 0755) == 0; }},
+    {"a FIFO", "not a regular file",
+     [](const std::string& path, const std::string&) { return mkfifo(path.c_str(), 0644) == 0; }},
+};
+
+// A start and every save the game makes, in saves; what went wrong, one line each.
+std::string startAndSaveEverything(const SaveDir& saves, const Unreadable& entry,
+                                   const std::map<int, SunModel*>& sets) {
+    std::string problems;
+    auto expect = [&problems](bool ok, const std::string& what) {
+        if (!ok) problems += what + "\n";
+    };
+    qbtest::LogCapture log;
+    DataManager dm;
+    dm.laodSaveFile(sets);
+    dm.loadRecordFile();
+    World world;
+    MusicManager music;
+    const UiLanguage language = language_file::read();
+    expect(dm.getTimeProps() == 15 && dm.getMaProps() == 10, "the props are not the defaults");
+    expect(dm.getSaveList().empty() && dm.getRecord() == 0, "progress or a record was read");
+    for (const ShareControlData* data :
+         {&world.getShareData(), &world.getLoginData(), &world.getAdData(), &world.getVideoData()})
+        expect(data->day == 0 && data->count == 0, "a reward claim was read");
+    expect(music.getIsPlay() && language == UiLanguage::CHINESE, "the switch or the language was read");
+
+    dm.setTimeProps(4);
+    dm.wirteSaveFile({101, 2, 4});
+    dm.setRecord(9);
+    music.setIsPlay(false);
+    int amount = 0;
+    world.loginSucce(amount);
+    language_file::write(UiLanguage::ENGLISH);
+
+    for (const char* name : kSaveNames) {
+        const std::string line = saves.file(name) + ": cannot be read (" + entry.reason + ")";
+        const long lines = std::count_if(log.lines().begin(), log.lines().end(),
+                                         [&line](const std::string& l) { return l.find(line) != std::string::npos; });
+        expect(lines == 1, std::string(name) + ": " + std::to_string(lines) + " log lines say '" + line + "'");
+    }
+    return problems;
+}
+
+// Whatever stands in a save's place and cannot be read, the start neither waits on it nor
+// reads through it, plays on with the defaults, and no save of the run touches it.
+TEST_F(SaveFileTest, ASaveThatCannotBeReadIsLeftAsItIsAndTheGamePlaysOnWithDefaults) {
+    for (const char* name : kSaveNames) dir.writeBytes(std::string("outside-") + name, outsideContent(name));
+    for (const Unreadable& entry : kUnreadables) {
+        SCOPED_TRACE(entry.kind);
+        SaveDir saves;
+        std::map<std::string, std::string> before;
+        for (const char* name : kSaveNames) {
+            ASSERT_TRUE(entry.make(saves.file(name), dir.file(std::string("outside-") + name))) << strerror(errno);
+            before[name] = entryAt(saves.file(name));
+        }
+        EXPECT_EXIT(
+            {
+                alarm(20);  // a read that waits on a FIFO ends the child here
+                const std::string problems = startAndSaveEverything(saves, entry, sets);
+                std::fputs(problems.c_str(), stderr);
+                std::_Exit(problems.empty() ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        for (const char* name : kSaveNames) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(entryAt(saves.file(name)), before[name]);
+            EXPECT_FALSE(std::filesystem::exists(saves.file(std::string(name) + ".tmp")));
+            EXPECT_EQ(dir.readBytes(std::string("outside-") + name), outsideContent(name));
+        }
+    }
+}
+
+// [SECTION] What stands at a temporary file's name or is put at a save's own
+
+// Every save the game writes whole, made over files of a player's: what each then holds.
+std::map<std::string, std::vector<uint8_t>> saveEverything(const std::map<int, SunModel*>& sets) {
+    DataManager dm;
+    dm.laodSaveFile(sets);
+    dm.setTimeProps(4);
+    dm.wirteSaveFile({101, 2, 4});
+    dm.setRecord(9);
+    MusicManager music;
+    music.setIsPlay(false);
+    World world;  // testGetMoney.dat is absent: written whole with zeros
+    language_file::write(UiLanguage::ENGLISH);
+    return {{"props.dat", SaveDir::le({4, 2})},
+            {"history.dat", SaveDir::le({101, 2, 4})},
+            {"record.dat", SaveDir::le({9})},
+            {"test.dat", SaveDir::le({0})},
+            {"testGetMoney.dat", std::vector<uint8_t>(32, 0)},
+            {"lang", {'e', 'n', '\n'}}};
+}
+
+void writePlayersFiles(const SaveDir& saves) {
+    saves.writeInts("props.dat", {1, 2});
+    saves.writeInts("history.dat", {101, 2, 3});
+    saves.writeInts("record.dat", {1});
+    saves.writeInts("test.dat", {1});
+    saves.writeText("lang", "zh\n");
+}
+
+// A link planted at a temporary file's name is removed, not written through; a file left
+// there by a save that was killed is replaced; a FIFO there neither holds up the save nor
+// is written into.
+TEST_F(SaveFileTest, WhateverStandsAtATemporaryNameEverySaveIsMadeAndNothingOutsideIsTouched) {
+    struct Case {
+        const char* kind;
+        bool (*make)(const std::string& temp, const std::string& outside);
+    };
+    const Case cases[] = {
+        {"a link out of the folder",
+         [](const std::string& temp, const std::string& outside) {
+             return symlink(outside.c_str(), temp.c_str()) == 0;
+         }},
+        {"a file left by a killed save",
+         [](const std::string& temp, const std::string&) { return bool(std::ofstream(temp) << "cut"); }},
+        {"a FIFO", [](const std::string& temp, const std::string&) { return mkfifo(temp.c_str(), 0644) == 0; }},
+    };
+    for (const char* name : kSaveNames) dir.writeBytes(std::string("outside-") + name, outsideContent(name));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SaveDir saves;
+        writePlayersFiles(saves);
+        for (const char* name : kSaveNames)
+            ASSERT_TRUE(c.make(saves.file(std::string(name) + ".tmp"), dir.file(std::string("outside-") + name)));
+        EXPECT_EXIT(
+            {
+                alarm(20);  // a save that waits on a FIFO ends the child here
+                bool saved = true;
+                for (const auto& [name, bytes] : saveEverything(sets)) {
+                    if (saves.readBytes(name) == bytes && entryAt(saves.file(name)).rfind("a file", 0) == 0) continue;
+                    std::fprintf(stderr, "%s was not saved\n", name.c_str());
+                    saved = false;
+                }
+                std::_Exit(saved ? 0 : 1);
+            },
+            ::testing::ExitedWithCode(0), "");
+        for (const char* name : kSaveNames)
+            EXPECT_EQ(dir.readBytes(std::string("outside-") + name), outsideContent(name)) << name;
+    }
+}
+
+// With no temporary file to be had, a save is written in place, but not through a link put
+// at the save's own name after the start read it: the file it points to stays as it was.
+TEST_F(SaveFileTest, AWriteInPlaceNeverGoesThroughALinkAtTheSavesName) {
+    DataManager dm;
+    MusicManager music;
+    World world;
+    for (const char* name : kSaveNames) {
+        dir.writeBytes(std::string("outside-") + name, outsideContent(name));
+        std::filesystem::remove(dir.file(name));
+        std::filesystem::create_directory(dir.file(std::string(name) + ".tmp"));
+        ASSERT_EQ(symlink(dir.file(std::string("outside-") + name).c_str(), dir.file(name).c_str()), 0);
+    }
+    qbtest::LogCapture log;
+    dm.setTimeProps(4);
+    dm.wirteSaveFile({101, 2, 4});
+    dm.setRecord(9);
+    music.setIsPlay(false);
+    language_file::write(UiLanguage::ENGLISH);
+    int amount = 0;
+    world.loginSucce(amount);
+    for (const char* name : kSaveNames) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dir.readBytes(std::string("outside-") + name), outsideContent(name));
+        EXPECT_EQ(entryAt(dir.file(name)), "a link to " + dir.file(std::string("outside-") + name));
+        EXPECT_TRUE(log.contains(dir.file(name) + ": not saved")) << "no line says that the save failed";
+    }
+}
+
+// [SECTION] Damaged saves
+
+// Starts the game's readers on whatever the folder holds.
+void readEverySave(const std::map<int, SunModel*>& sets) {
+    DataManager dm;
+    dm.laodSaveFile(sets);
+    dm.loadRecordFile();
+    World world;
+    MusicManager music;
+    language_file::read();
+}
+
+// Each way a save can be damaged gives one line naming the file and what was wrong, never
+// what the file holds; normal files give none.
+TEST_F(SaveFileTest, ADamagedSaveIsLoggedOnceWithWhatWasWrong) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* says;
+    };
+    std::vector<uint8_t> longHistory = SaveDir::le({101, 2, 3});
+    longHistory.resize(12 * 65536 + 1);
+    const Case cases[] = {
+        {"props.dat", {1, 0, 0, 0, 2}, "holds 5 bytes, not 8"},
+        {"props.dat", SaveDir::le({1, 2, 3}), "longer than 8 bytes"},
+        {"props.dat", SaveDir::le({104, -1}), "a count outside 0..103"},
+        {"history.dat", SaveDir::le({101, 2, 3, 102}), "not a multiple of 12"},
+        {"history.dat", SaveDir::le({-4, 1, 1, 101, 2, 3, 0, 0, 0}),
+         "records of no set (an id of 0 or below) dropped: 2"},
+        {"history.dat", SaveDir::le({101, 2, 3, 101, 2, 9}), "repeated records of a set dropped: 1"},
+        {"history.dat", longHistory, "more than 65536 records"},
+        {"record.dat", {9, 9}, "holds 2 bytes, not 4"},
+        {"test.dat", SaveDir::le({7}), "a switch of neither 0 nor 1"},
+        {"testGetMoney.dat", SaveDir::le({1, 2, 3}), "holds 12 bytes, not 32"},
+        {"testGetMoney.dat", SaveDir::le({0, 0, 20440, -3, 0, -1, 0, 0}), "a claim count below 0"},
+        {"lang", {'f', 'r', '\n'}, "no language code"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.says);
+        SaveDir saves;
+        writePlayersFiles(saves);
+        saves.writeBytes("testGetMoney.dat", std::vector<uint8_t>(32, 0));
+        saves.writeBytes(c.name, c.bytes);
+        qbtest::LogCapture log;
+        readEverySave(sets);
+        std::vector<std::string> lines;
+        for (const std::string& line : log.lines())
+            if (line.find("damaged") != std::string::npos) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(saves.file(c.name) + ": damaged: "), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.says), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find("fr"), std::string::npos) << "the line shows the file's contents";
+    }
+
+    SaveDir normal;
+    writePlayersFiles(normal);
+    normal.writeBytes("testGetMoney.dat", SaveDir::le({20440, 3, 20440, 1, 0, 0, 20439, 5}));
+    qbtest::LogCapture log;
+    readEverySave(sets);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
 }
 
 }  // namespace
