@@ -105,6 +105,7 @@ const std::map<std::string, bool DesktopOptions::*>& switchFlags() {
         {"--headless", &DesktopOptions::headless},
         {"--fullscreen", &DesktopOptions::fullscreen},
         {"--autoplay", &DesktopOptions::autoplay},
+        {"--verbose", &DesktopOptions::verbose},
     };
     return flags;
 }
@@ -155,6 +156,11 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
     return result;
 }
 
+eng::LogLevel logThresholdFor(bool verbose, const char* quibbetLog) {
+    const bool debug = verbose || (quibbetLog && std::string(quibbetLog) == "debug");
+    return debug ? eng::LogLevel::DEBUG : eng::LogLevel::WARNING;
+}
+
 bool stepsBackToBack(const DesktopOptions& options) { return options.headless && options.frames > 0; }
 
 std::string usageText() {
@@ -188,6 +194,8 @@ std::string usageText() {
            "  --autoplay          a bot plays: single player, a set, its differences; with\n"
            "                      --start challenge or two, that mode (a smoke test and\n"
            "                      attract mode)\n"
+           "  --verbose           print every log line on stderr (also QUIBBET_LOG=debug);\n"
+           "                      without it only warnings and errors are printed\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n"
            "\n"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LaunchOptions.h"
+#include "engine/base/Log.h"
 
 struct DesktopOptions {
     std::string assets;      // content root holding res/; empty: found automatically
@@ -16,7 +17,8 @@ struct DesktopOptions {
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;
-    long frames = -1;  // -1: until the window closes
+    bool verbose = false;  // every log line on stderr, not only warnings
+    long frames = -1;      // -1: until the window closes
     int windowWidth = 1334, windowHeight = 750;
     bool clockPinned = false;
     time_t clockSeconds = 0;
@@ -47,6 +49,9 @@ struct ParsedArgs {
 // or after '=' (--frames=64).
 ParsedArgs parseArgs(const std::vector<std::string>& args);
 std::string usageText();
+
+// What reaches stderr: every line with --verbose or QUIBBET_LOG=debug, else warnings only.
+eng::LogLevel logThresholdFor(bool verbose, const char* quibbetLog);
 
 constexpr int kExitUsage = 2;      // unknown flag, bad value, malformed or unreadable input script
 constexpr int kExitCannotRun = 1;  // missing content, unwritable saves or screenshot

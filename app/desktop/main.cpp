@@ -18,6 +18,7 @@
 #include "data/XmlCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/platform/Application.h"
@@ -68,7 +69,7 @@ bool createView(const DesktopOptions& options, eng::RunOptions& run) {
         run.fastSteps = true;
         if (run.frames < 0) {
             run.frames = kFallbackFrames;
-            std::printf("quibbet: no display, so %d frames run headless and the program ends\n", kFallbackFrames);
+            eng::warn("quibbet: no display, so %d frames run headless and the program ends", kFallbackFrames);
         }
     }
     return true;
@@ -102,6 +103,7 @@ int main(int argc, char** argv) {
         case ParsedArgs::Action::RUN: break;
     }
     const DesktopOptions& options = parsed.options;
+    eng::setLogThreshold(logThresholdFor(options.verbose, std::getenv("QUIBBET_LOG")));
 
     // An installed program first looks beside itself, so a source tree left on the
     // machine does not shadow the content it was installed with.

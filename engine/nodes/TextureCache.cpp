@@ -15,7 +15,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (it != m_textures.end()) return it->second.get();
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     if (full.empty()) {
-        log("TextureCache: picture '%s' not found", path.c_str());
+        warn("TextureCache: picture '%s' not found", path.c_str());
         return nullptr;
     }
     Texture2D* t = Texture2D::createWithFile(full);

@@ -56,13 +56,13 @@ bool replaceWhole(const std::string& path, const std::vector<uint8_t>& bytes) {
     // Only a folder that refuses new files, or something in the temporary file's place; a
     // full disk is no reason to give up the old file.
     if (errno != EACCES && errno != EPERM && errno != EISDIR) return false;
-    eng::log("save file %s: cannot make %s (%s); writing in place", path.c_str(), temp.c_str(), strerror(errno));
+    eng::warn("save file %s: cannot make %s (%s); writing in place", path.c_str(), temp.c_str(), strerror(errno));
     return writeInPlace(path, bytes);
 }
 
 // The game carries on without the save; the line tells whoever looks why it was lost.
 bool logFailure(const std::string& path) {
-    eng::log("save file %s: not saved (%s)", path.c_str(), strerror(errno));
+    eng::warn("save file %s: not saved (%s)", path.c_str(), strerror(errno));
     return false;
 }
 

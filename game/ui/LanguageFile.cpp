@@ -19,7 +19,7 @@ UiLanguage read() {
     if (!save_file::readPrefix(save_file::pathOf(kFileName), kMostBytes, bytes)) return language;
     std::string code(bytes.begin(), bytes.end());
     while (!code.empty() && (code.back() == '\n' || code.back() == '\r' || code.back() == ' ')) code.pop_back();
-    if (!parseLanguageCode(code, language)) eng::log("language: ignoring the saved entry '%s'", code.c_str());
+    if (!parseLanguageCode(code, language)) eng::warn("language: ignoring the saved entry '%s'", code.c_str());
     return language;
 }
 
@@ -35,7 +35,7 @@ void applyAtStart() {
 UiLanguage toggle() {
     const UiLanguage next = uiLanguage() == UiLanguage::ENGLISH ? UiLanguage::CHINESE : UiLanguage::ENGLISH;
     setUiLanguage(next);
-    if (!write(next)) eng::log("language: cannot remember '%s'", languageCode(next));
+    if (!write(next)) eng::warn("language: cannot remember '%s'", languageCode(next));
     return next;
 }
 

@@ -71,7 +71,7 @@ TEST(DesktopOptionsTest, OnlyAHeadlessRunOfKnownLengthStepsBackToBack) {
 TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
     ParsedArgs p = parseArgs({"--assets", "/a", "--data-dir=/d", "--headless", "--frames", "64", "--screenshot",
                               "out.png", "--input", "in.txt", "--clock=1700000000", "--window", "2160x1080",
-                              "--fullscreen", "--start", "3:12", "--autoplay", "--lang=en"});
+                              "--fullscreen", "--start", "3:12", "--autoplay", "--lang=en", "--verbose"});
     ASSERT_EQ(p.action, Action::RUN) << p.error;
     const DesktopOptions& o = p.options;
     EXPECT_EQ(o.assets, "/a");
@@ -89,6 +89,23 @@ TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
     EXPECT_EQ(o.startLevel, 12);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.lang, "en");
+    EXPECT_TRUE(o.verbose);
+    EXPECT_FALSE(parseArgs({}).options.verbose);
+}
+
+TEST(DesktopOptionsTest, OnlyVerboseOrQuibbetLogDebugLetsDebugLinesThrough) {
+    struct Case {
+        bool verbose;
+        const char* env;
+        eng::LogLevel threshold;
+    } cases[] = {
+        {false, nullptr, eng::LogLevel::WARNING},   {false, "", eng::LogLevel::WARNING},
+        {false, "warning", eng::LogLevel::WARNING}, {false, "DEBUGGING", eng::LogLevel::WARNING},
+        {false, "debug", eng::LogLevel::DEBUG},     {true, nullptr, eng::LogLevel::DEBUG},
+        {true, "warning", eng::LogLevel::DEBUG},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(logThresholdFor(c.verbose, c.env), c.threshold) << c.verbose << " " << (c.env ? c.env : "(unset)");
 }
 
 TEST(DesktopOptionsTest, HelpAndVersionWinOverTheRest) {
@@ -138,7 +155,8 @@ TEST(DesktopOptionsTest, HelpDocumentsEveryFlag) {
     for (const char* flag :
          {"--assets",    "--data-dir",       "--headless", "--frames",   "--screenshot", "--input", "--clock",
           "--window",    "--fullscreen",     "--start",    "--autoplay", "--version",    "--help",  "--start challenge",
-          "--start two", "QUIBBET_DATA_DIR", "Escape",     "F11",        "M switches",   "--lang",  "L switches"})
+          "--start two", "QUIBBET_DATA_DIR", "Escape",     "F11",        "M switches",   "--lang",  "L switches",
+          "--verbose",   "QUIBBET_LOG"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

@@ -103,8 +103,8 @@ protected:
 };
 
 TEST_F(QuibbetRunTest, HeadlessFramesWriteAScreenshotAndExitZero) {
-    RunResult r = runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --frames 64 --screenshot '" +
-                                                               file("out.png") + "'"));
+    RunResult r =
+        runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --frames 64 --screenshot '" + file("out.png") + "'"));
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(isPng(file("out.png"))) << r.output;
     EXPECT_TRUE(fs::is_directory(m_dir / "data"));
@@ -118,8 +118,8 @@ TEST_F(QuibbetRunTest, TheScreenshotHasTheWindowSize) {
 
 TEST_F(QuibbetRunTest, AMalformedInputLineStopsBeforeStartingAndNamesTheLine) {
     std::ofstream(file("input.txt")) << "1 down 10 10\n2 up 10 10\n3 sideways 1 2\n";
-    RunResult r = runShell(quibbet("--headless --frames 8 --screenshot '" + file("out.png") + "' --input '" +
-                                   file("input.txt") + "'"));
+    RunResult r = runShell(
+        quibbet("--headless --frames 8 --screenshot '" + file("out.png") + "' --input '" + file("input.txt") + "'"));
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.output.find("line 3"), std::string::npos) << r.output;
     EXPECT_FALSE(fs::exists(file("out.png")));
@@ -128,8 +128,8 @@ TEST_F(QuibbetRunTest, AMalformedInputLineStopsBeforeStartingAndNamesTheLine) {
 
 TEST_F(QuibbetRunTest, AWellFormedInputScriptRuns) {
     std::ofstream(file("input.txt")) << "1 down 667 375\n2 move 670 380\n3 up 670 380\n";
-    RunResult r = runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --frames 8 --input '" + file("input.txt") +
-                                                               "'"));
+    RunResult r =
+        runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --frames 8 --input '" + file("input.txt") + "'"));
     EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
@@ -166,8 +166,10 @@ TEST_F(QuibbetRunTest, BadInputGetsAClearErrorAndANonZeroExit) {
     };
     for (const Case& c : cases) {
         // The default data directory comes into play only without --data-dir.
-        const std::string command = c.env.empty() ? quibbet("--headless --frames 2 " + c.args)
-                                                  : "env " + c.env + " '" + QB_QUIBBET_EXE + "' --headless --frames 2";
+        // --verbose: the game's first scene would log its screen scales, had it started.
+        const std::string command = c.env.empty()
+                                        ? quibbet("--verbose --headless --frames 2 " + c.args)
+                                        : "env " + c.env + " '" + QB_QUIBBET_EXE + "' --verbose --headless --frames 2";
         RunResult r = runShell("SDL_AUDIODRIVER=dummy " + command);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.env << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find("quibbet: "), std::string::npos) << r.output;
@@ -199,6 +201,50 @@ TEST_F(QuibbetRunTest, ARelativeAssetsPathFindsEveryFile) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
     for (const char* complaint : {"missing", "not found", "cannot"})
         EXPECT_EQ(r.output.find(complaint), std::string::npos) << complaint << " in:\n" << r.output;
+}
+
+// A player's run writes nothing on stderr but faults: the debug lines come with --verbose
+// or QUIBBET_LOG=debug, and a broken content file is reported either way.
+TEST_F(QuibbetRunTest, StderrHoldsWarningsOnlyUnlessVerbose) {
+    const fs::path broken = m_dir / "broken";
+    // The source's content, but for one picture of the battle that no longer decodes.
+    for (const auto& entry : fs::directory_iterator(fs::path(QB_SOURCE_DIR) / "res")) {
+        const fs::path to = broken / "res" / entry.path().filename();
+        fs::create_directories(to.parent_path());
+        if (entry.path().filename() == "battle")
+            fs::copy(entry.path(), to, fs::copy_options::recursive);
+        else
+            fs::create_symlink(entry.path(), to);
+    }
+    std::ofstream(broken / "res/battle/battle_img_background.png", std::ios::trunc) << "not a picture";
+    struct Case {
+        const char* env;
+        std::string args;
+        bool debugLines;
+        bool warning;
+    } cases[] = {
+        {"", "", false, false},
+        {"", "--verbose", true, false},
+        {"QUIBBET_LOG=debug", "", true, false},
+        {"QUIBBET_LOG=warning", "", false, false},
+        {"", "--assets '" + broken.string() + "'", false, true},
+        {"", "--verbose --assets '" + broken.string() + "'", true, true},
+    };
+    for (const Case& c : cases) {
+        const std::string err = file("stderr.txt");
+        // In a subshell, so that its stderr goes to the file and not into runShell's output.
+        RunResult r = runShell("(env SDL_AUDIODRIVER=dummy " + std::string(c.env) + " " +
+                               quibbet("--headless --frames 64 --start 1 " + c.args) + " 2>'" + err + "')");
+        std::ifstream in(err);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string which = std::string(c.env) + " " + c.args + "\n" + text;
+        EXPECT_EQ(r.exitCode, 0) << which << r.output;
+        EXPECT_EQ(text.find("ScreenUtil") != std::string::npos, c.debugLines) << which;
+        EXPECT_EQ(text.find("battle_img_background.png") != std::string::npos, c.warning) << which;
+        if (!c.debugLines && !c.warning) {
+            EXPECT_EQ(text, "") << which;
+        }
+    }
 }
 
 // CPU seconds (user + system) a running process has used so far, from /proc.
@@ -333,11 +379,11 @@ TEST_F(QuibbetRunTest, AWindowUnderXvfbDrawsAndWritesAScreenshot) {
 }
 
 // SDL turns SIGTERM into the same quit event as closing the window. The signal goes once
-// the game has started (its first scene logs the screen scales).
+// the game has started (its first scene logs the screen scales, a debug line).
 TEST_F(QuibbetRunTest, ClosingTheWindowEndsTheProgramWithZero) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string log = file("close.log");
-    std::ofstream(file("close.sh")) << quibbet("") << " >'" << log << "' 2>&1 &\n"
+    std::ofstream(file("close.sh")) << quibbet("--verbose") << " >'" << log << "' 2>&1 &\n"
                                     << "pid=$!\n"
                                     << "for i in $(seq 300); do grep -q ScreenUtil '" << log
                                     << "' && break; sleep 0.1; done\n"
