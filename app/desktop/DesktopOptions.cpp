@@ -161,6 +161,21 @@ eng::LogLevel logThresholdFor(bool verbose, const char* quibbetLog) {
     return debug ? eng::LogLevel::DEBUG : eng::LogLevel::WARNING;
 }
 
+bool languageOfLocale(const char* lcAll, const char* lcMessages, const char* lang, UiLanguage& language) {
+    std::string locale;
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (value && value[0] != '\0') {
+            locale = value;
+            break;
+        }
+    }
+    // "C.UTF-8" is still the C locale, with another character set.
+    const std::string name = locale.substr(0, locale.find_first_of(".@"));
+    if (name.empty() || name == "C" || name == "POSIX") return false;
+    language = name.rfind("zh", 0) == 0 ? UiLanguage::CHINESE : UiLanguage::ENGLISH;
+    return true;
+}
+
 bool stepsBackToBack(const DesktopOptions& options) { return options.headless && options.frames > 0; }
 
 std::string usageText() {
@@ -190,7 +205,8 @@ std::string usageText() {
            "  --start challenge   open the challenge run directly\n"
            "  --start two         open the two-player match directly\n"
            "  --lang en|zh        captions in English or Chinese for this run (default: the\n"
-           "                      language last chosen with the L key, else Chinese)\n"
+           "                      language last chosen with the L key, else the locale's:\n"
+           "                      Chinese for zh*, English for any other, Chinese for C/POSIX)\n"
            "  --autoplay          a bot plays: single player, a set, its differences; with\n"
            "                      --start challenge or two, that mode (a smoke test and\n"
            "                      attract mode)\n"

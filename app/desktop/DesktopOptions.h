@@ -7,6 +7,7 @@
 
 #include "LaunchOptions.h"
 #include "engine/base/Log.h"
+#include "ui/UiLanguage.h"
 
 struct DesktopOptions {
     std::string assets;      // content root holding res/; empty: found automatically
@@ -52,6 +53,11 @@ std::string usageText();
 
 // What reaches stderr: every line with --verbose or QUIBBET_LOG=debug, else warnings only.
 eng::LogLevel logThresholdFor(bool verbose, const char* quibbetLog);
+
+// The caption language a locale asks for, from LC_ALL, LC_MESSAGES and LANG (the first one
+// set, as POSIX reads them): Chinese for "zh...", English for any other language. False
+// when none is set or the first is "C" or "POSIX" (no language at all).
+bool languageOfLocale(const char* lcAll, const char* lcMessages, const char* lang, UiLanguage& language);
 
 constexpr int kExitUsage = 2;      // unknown flag, bad value, malformed or unreadable input script
 constexpr int kExitCannotRun = 1;  // missing content, unwritable saves or screenshot

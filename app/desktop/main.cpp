@@ -23,6 +23,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "ui/LanguageFile.h"
 #include "ui/UiLanguage.h"
 
 namespace {
@@ -139,6 +140,8 @@ int main(int argc, char** argv) {
     applyLaunchOptions(options);
     UiLanguage language = UiLanguage::CHINESE;
     if (parseLanguageCode(options.lang, language)) overrideUiLanguage(language);
+    if (languageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"), language))
+        language_file::setFallback(language);
 
     eng::RunOptions run;
     run.frames = int(options.frames);

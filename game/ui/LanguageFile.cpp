@@ -11,11 +11,15 @@ namespace language_file {
 namespace {
 // A code and its line end fit with room to spare; a huge or endless file costs no more.
 constexpr size_t kMostBytes = 16;
+UiLanguage s_fallback = UiLanguage::CHINESE;
 }  // namespace
+
+void setFallback(UiLanguage language) { s_fallback = language; }
+UiLanguage fallback() { return s_fallback; }
 
 UiLanguage read() {
     std::vector<uint8_t> bytes;
-    UiLanguage language = UiLanguage::CHINESE;
+    UiLanguage language = s_fallback;
     if (!save_file::readPrefix(save_file::pathOf(kFileName), kMostBytes, bytes)) return language;
     std::string code(bytes.begin(), bytes.end());
     while (!code.empty() && (code.back() == '\n' || code.back() == '\r' || code.back() == ' ')) code.pop_back();

@@ -108,6 +108,38 @@ TEST(DesktopOptionsTest, OnlyVerboseOrQuibbetLogDebugLetsDebugLinesThrough) {
         EXPECT_EQ(logThresholdFor(c.verbose, c.env), c.threshold) << c.verbose << " " << (c.env ? c.env : "(unset)");
 }
 
+// LC_ALL, then LC_MESSAGES, then LANG: the first one set decides, even when it is "C".
+TEST(DesktopOptionsTest, TheLocaleGivesTheDefaultLanguage) {
+    struct Case {
+        const char *lcAll, *lcMessages, *lang;
+        bool decides;
+        UiLanguage language;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, false, {}},
+        {"", "", "", false, {}},
+        {nullptr, nullptr, "C", false, {}},
+        {nullptr, nullptr, "C.UTF-8", false, {}},
+        {"POSIX", nullptr, "en_US.UTF-8", false, {}},
+        {nullptr, nullptr, "en_GB.UTF-8", true, UiLanguage::ENGLISH},
+        {nullptr, nullptr, "de_DE@euro", true, UiLanguage::ENGLISH},
+        {nullptr, nullptr, "zh_CN.UTF-8", true, UiLanguage::CHINESE},
+        {nullptr, nullptr, "zh_TW", true, UiLanguage::CHINESE},
+        {nullptr, "zh_CN.UTF-8", "en_US.UTF-8", true, UiLanguage::CHINESE},
+        {"", "en_US.UTF-8", "zh_CN.UTF-8", true, UiLanguage::ENGLISH},
+        {"fr_FR.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", true, UiLanguage::ENGLISH},
+        {"zh_HK.UTF-8", "C", "en_US.UTF-8", true, UiLanguage::CHINESE},
+    };
+    for (const Case& c : cases) {
+        UiLanguage language = c.language == UiLanguage::CHINESE ? UiLanguage::ENGLISH : UiLanguage::CHINESE;
+        const UiLanguage untouched = language;
+        const bool decides = languageOfLocale(c.lcAll, c.lcMessages, c.lang, language);
+        const std::string which = std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcMessages ? c.lcMessages : "-") +
+                                  " " + (c.lang ? c.lang : "-");
+        EXPECT_EQ(decides, c.decides) << which;
+        EXPECT_EQ(language, c.decides ? c.language : untouched) << which;
+    }
+}
+
 TEST(DesktopOptionsTest, HelpAndVersionWinOverTheRest) {
     EXPECT_EQ(parseArgs({"--frames", "3", "--help"}).action, Action::HELP);
     EXPECT_EQ(parseArgs({"-h"}).action, Action::HELP);
@@ -156,7 +188,7 @@ TEST(DesktopOptionsTest, HelpDocumentsEveryFlag) {
          {"--assets",    "--data-dir",       "--headless", "--frames",   "--screenshot", "--input", "--clock",
           "--window",    "--fullscreen",     "--start",    "--autoplay", "--version",    "--help",  "--start challenge",
           "--start two", "QUIBBET_DATA_DIR", "Escape",     "F11",        "M switches",   "--lang",  "L switches",
-          "--verbose",   "QUIBBET_LOG"})
+          "--verbose",   "QUIBBET_LOG",      "locale"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

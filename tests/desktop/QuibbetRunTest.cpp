@@ -247,6 +247,53 @@ TEST_F(QuibbetRunTest, StderrHoldsWarningsOnlyUnlessVerbose) {
     }
 }
 
+// The captions follow the locale until the player chooses: each run's main menu is drawn
+// exactly as the one of --lang in the language expected.
+TEST_F(QuibbetRunTest, TheLocaleChoosesTheLanguageUntilThePlayerDoes) {
+    const std::string clean = "env -u LC_ALL -u LC_MESSAGES -u LANG SDL_AUDIODRIVER=dummy ";
+    auto menuShot = [&](const std::string& env, const std::string& args, const char* shot) {
+        RunResult r = runShell(clean + env + " " + quibbet("--headless --frames 100 --clock 1700000000 " + args) +
+                               " --screenshot '" + file(shot) + "'");
+        EXPECT_EQ(r.exitCode, 0) << env << " " << args << "\n" << r.output;
+        std::ifstream in(file(shot), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string english = menuShot("", "--lang en", "en.png");
+    const std::string chinese = menuShot("", "--lang zh", "zh.png");
+    ASSERT_FALSE(english.empty());
+    ASSERT_NE(english, chinese) << "the two languages draw the same menu";
+    struct Case {
+        const char* env;
+        const char* savedChoice;  // the lang file's content; null: none
+        const char* args;
+        bool english;
+    } cases[] = {
+        {"", nullptr, "", false},
+        {"LANG=C", nullptr, "", false},
+        {"LANG=POSIX LC_MESSAGES=C.UTF-8", nullptr, "", false},
+        {"LANG=en_US.UTF-8", nullptr, "", true},
+        {"LANG=fr_FR.UTF-8", nullptr, "", true},
+        {"LANG=zh_CN.UTF-8", nullptr, "", false},
+        {"LANG=zh_CN.UTF-8 LC_MESSAGES=en_GB.UTF-8", nullptr, "", true},
+        {"LANG=en_US.UTF-8 LC_MESSAGES=en_US.UTF-8 LC_ALL=zh_TW.UTF-8", nullptr, "", false},
+        {"LANG=en_US.UTF-8", "zh\n", "", false},
+        {"LANG=zh_CN.UTF-8", "en\n", "", true},
+        {"LANG=en_US.UTF-8", nullptr, "--lang zh", false},
+        {"LANG=zh_CN.UTF-8", nullptr, "--lang en", true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_dir / "data");
+        if (c.savedChoice) {
+            fs::create_directories(m_dir / "data");
+            std::ofstream(m_dir / "data" / "lang") << c.savedChoice;
+        }
+        const std::string shot = menuShot(c.env, c.args, "menu.png");
+        EXPECT_TRUE(shot == (c.english ? english : chinese))
+            << c.env << " " << (c.savedChoice ? c.savedChoice : "(no lang file) ") << c.args << ": expected "
+            << (c.english ? "English" : "Chinese");
+    }
+}
+
 // CPU seconds (user + system) a running process has used so far, from /proc.
 double cpuSecondsOf(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
