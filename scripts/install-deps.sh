@@ -3,7 +3,7 @@
 # only when one is missing. Runs as root, or through sudo.
 set -e
 
-PACKAGES="build-essential cmake pkg-config clang \
+PACKAGES="build-essential cmake pkg-config clang ccache \
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
 libfontconfig-dev fonts-wqy-microhei libtinyxml-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
