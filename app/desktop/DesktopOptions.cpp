@@ -178,6 +178,14 @@ bool languageOfLocale(const char* lcAll, const char* lcMessages, const char* lan
 
 bool stepsBackToBack(const DesktopOptions& options) { return options.headless && options.frames > 0; }
 
+std::string versionText(const std::string& version) {
+    return "quibbet " + version +
+           "\n"
+           "Copyright (c) quibbet maintainers\n"
+           "The program is free software under the MIT licence; its content (res/) is\n"
+           "dedicated to the public domain under CC0-1.0. There is NO WARRANTY.\n";
+}
+
 std::string usageText() {
     return "Usage: quibbet [OPTION]...\n"
            "A spot-the-differences game.\n"

@@ -50,6 +50,8 @@ struct ParsedArgs {
 // or after '=' (--frames=64).
 ParsedArgs parseArgs(const std::vector<std::string>& args);
 std::string usageText();
+// --version: the version and the licences, the code's and the content's.
+std::string versionText(const std::string& version);
 
 // What reaches stderr: every line with --verbose or QUIBBET_LOG=debug, else warnings only.
 eng::LogLevel logThresholdFor(bool verbose, const char* quibbetLog);

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     switch (parsed.action) {
         case ParsedArgs::Action::FAIL: return usageError(parsed.error);
         case ParsedArgs::Action::HELP: std::fputs(usageText().c_str(), stdout); return 0;
-        case ParsedArgs::Action::VERSION: std::printf("quibbet %s\n", build_settings::kVersion); return 0;
+        case ParsedArgs::Action::VERSION: std::fputs(versionText(build_settings::kVersion).c_str(), stdout); return 0;
         case ParsedArgs::Action::RUN: break;
     }
     const DesktopOptions& options = parsed.options;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -190,6 +194,26 @@ TEST(DesktopOptionsTest, HelpDocumentsEveryFlag) {
           "--start two", "QUIBBET_DATA_DIR", "Escape",     "F11",        "M switches",   "--lang",  "L switches",
           "--verbose",   "QUIBBET_LOG",      "locale"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
+}
+
+// Every "--flag" a text names (in the man page's troff, "\-\-flag").
+std::set<std::string> flagsIn(std::string text) {
+    text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+    std::set<std::string> flags;
+    const std::regex flag("--[a-z][a-z-]*");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), flag); it != std::sregex_iterator(); ++it)
+        flags.insert(it->str());
+    return flags;
+}
+
+// The man page that the package installs names exactly the flags that --help names.
+TEST(DesktopOptionsTest, TheManPageAndHelpNameTheSameFlags) {
+    std::ifstream in(std::string(QB_SOURCE_DIR) + "/packaging/quibbet.6");
+    ASSERT_TRUE(in) << "no packaging/quibbet.6";
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::set<std::string> help = flagsIn(usageText());
+    EXPECT_GT(help.size(), 10u);
+    EXPECT_EQ(flagsIn(page), help);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <SDL_image.h>  // Required for: IMG_Load() of the screenshot
 
@@ -349,24 +350,27 @@ TEST_F(QuibbetRunTest, TheInstalledProgramFindsItsOwnContent) {
     RunResult install =
         runShell("cmake --install '" + std::string(QB_BINARY_DIR) + "' --prefix '" + prefix.string() + "'");
     ASSERT_EQ(install.exitCode, 0) << install.output;
-    for (const char* installed : {"bin/quibbet", "share/quibbet/res/xml/chapter_c.xml", "share/quibbet/res/Default.jpg",
-                                  "share/applications/quibbet.desktop", "share/icons/hicolor/256x256/apps/quibbet.png"})
+    for (const char* installed :
+         {"games/quibbet", "share/games/quibbet/res/xml/chapter_c.xml", "share/games/quibbet/res/Default.jpg",
+          "share/applications/quibbet.desktop", "share/icons/hicolor/256x256/apps/quibbet.png"})
         EXPECT_TRUE(fs::exists(prefix / installed)) << installed;
     std::ifstream entry(prefix / "share/applications/quibbet.desktop");
     const std::string text((std::istreambuf_iterator<char>(entry)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Exec=quibbet"), std::string::npos) << text;
     EXPECT_NE(text.find("Icon=quibbet"), std::string::npos) << text;
+    EXPECT_NE(text.find("Name=Quibbet\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Name[zh_CN]="), std::string::npos) << text;
 
-    const std::string exe = "'" + (prefix / "bin/quibbet").string() + "' --data-dir '" + file("data") + "' ";
+    const std::string exe = "'" + (prefix / "games/quibbet").string() + "' --data-dir '" + file("data") + "' ";
     RunResult run = runShell("cd / && SDL_AUDIODRIVER=dummy " + exe +
                              "--headless --frames 64 --start 1 --screenshot '" + file("installed.png") + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(isPng(file("installed.png"))) << run.output;
 
-    fs::remove(prefix / "share/quibbet/res/xml/chapter_c.xml");
+    fs::remove(prefix / "share/games/quibbet/res/xml/chapter_c.xml");
     RunResult broken = runShell("SDL_AUDIODRIVER=dummy " + exe + "--headless --frames 2");
     EXPECT_EQ(broken.exitCode, 1) << broken.output;
-    EXPECT_NE(broken.output.find((prefix / "share/quibbet").string()), std::string::npos) << broken.output;
+    EXPECT_NE(broken.output.find((prefix / "share/games/quibbet").string()), std::string::npos) << broken.output;
 }
 
 // `cpack -G DEB` builds a package that declares its libraries and font, holds the same
@@ -389,11 +393,22 @@ TEST_F(QuibbetRunTest, TheDebianPackageDeclaresItsDependenciesAndRuns) {
 
     const fs::path root = m_dir / "unpacked";
     ASSERT_EQ(runShell("dpkg-deb -x '" + deb.string() + "' '" + root.string() + "'").exitCode, 0);
-    for (const char* installed :
-         {"usr/bin/quibbet", "usr/share/quibbet/res/xml/modle_c.xml", "usr/share/applications/quibbet.desktop",
-          "usr/share/icons/hicolor/256x256/apps/quibbet.png"})
-        EXPECT_TRUE(fs::exists(root / installed)) << installed;
-    RunResult run = runShell("SDL_AUDIODRIVER=dummy '" + (root / "usr/bin/quibbet").string() + "' --data-dir '" +
+    // Where Debian puts a game and what its users expect beside it (lintian checks the rest:
+    // scripts/check-deb.sh).
+    std::vector<std::string> expected = {"usr/games/quibbet",
+                                         "usr/share/games/quibbet/res/xml/modle_c.xml",
+                                         "usr/share/applications/quibbet.desktop",
+                                         "usr/share/metainfo/org.quibbet.Quibbet.metainfo.xml",
+                                         "usr/share/man/man6/quibbet.6.gz",
+                                         "usr/share/doc/quibbet/copyright",
+                                         "usr/share/doc/quibbet/changelog.Debian.gz",
+                                         "usr/share/icons/hicolor/scalable/apps/quibbet.svg"};
+    for (int size : {16, 32, 48, 64, 128, 256, 512})
+        expected.push_back("usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
+                           "/apps/quibbet.png");
+    for (const std::string& installed : expected) EXPECT_TRUE(fs::exists(root / installed)) << installed;
+    EXPECT_EQ(pngSize(root / "usr/share/icons/hicolor/48x48/apps/quibbet.png"), std::make_pair(48u, 48u));
+    RunResult run = runShell("SDL_AUDIODRIVER=dummy '" + (root / "usr/games/quibbet").string() + "' --data-dir '" +
                              file("data") + "' --headless --frames 32");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
@@ -405,6 +420,8 @@ TEST_F(QuibbetRunTest, HelpAndVersionExitZero) {
     RunResult version = runShell(quibbet("--version"));
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output.rfind("quibbet ", 0), 0u) << version.output;
+    for (const char* licence : {"MIT", "CC0-1.0", "quibbet maintainers"})
+        EXPECT_NE(version.output.find(licence), std::string::npos) << licence << " in " << version.output;
 }
 
 TEST_F(QuibbetRunTest, WithoutADisplayAShortHeadlessRunSaysSoAndEnds) {
