@@ -3,12 +3,12 @@
 # only when one is missing. Runs as root, or through sudo.
 set -e
 
-PACKAGES="build-essential cmake pkg-config clang \
+PACKAGES="build-essential cmake pkg-config clang ccache \
 libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
 libfontconfig-dev fonts-wqy-microhei libtinyxml-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 libcairo2-dev libstb-dev lame sox \
-default-jdk-headless xvfb xauth xdotool dpkg-dev clang-format \
+default-jdk-headless xvfb xauth xdotool dpkg-dev clang-format lintian appstream \
 clang libclang-rt-dev"
 
 missing=""

@@ -61,13 +61,13 @@ bool openBattle(int setId, int level) {
     cache->joinThread();
     SunModel* set = cache->getDataById<SunModel>(setId, cache->sunModelMap);
     if (!set) {
-        eng::log("--start: the content has no chapter set %d", setId);
+        eng::warn("--start: the content has no chapter set %d", setId);
         return false;
     }
     // No level given: where the player left the set, as the chooser starts it.
     if (level < 0) level = DataManager::getInstance()->getSaveData(setId).index;
     if (static_cast<unsigned>(level) >= set->chapterIds.size()) {
-        eng::log("--start: chapter set %d has no level %d; starting at 0", setId, level);
+        eng::warn("--start: chapter set %d has no level %d; starting at 0", setId, level);
         level = 0;
     }
     registerMenuSheet();

@@ -105,6 +105,7 @@ const std::map<std::string, bool DesktopOptions::*>& switchFlags() {
         {"--headless", &DesktopOptions::headless},
         {"--fullscreen", &DesktopOptions::fullscreen},
         {"--autoplay", &DesktopOptions::autoplay},
+        {"--verbose", &DesktopOptions::verbose},
     };
     return flags;
 }
@@ -155,7 +156,35 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
     return result;
 }
 
+eng::LogLevel logThresholdFor(bool verbose, const char* quibbetLog) {
+    const bool debug = verbose || (quibbetLog && std::string(quibbetLog) == "debug");
+    return debug ? eng::LogLevel::DEBUG : eng::LogLevel::WARNING;
+}
+
+bool languageOfLocale(const char* lcAll, const char* lcMessages, const char* lang, UiLanguage& language) {
+    std::string locale;
+    for (const char* value : {lcAll, lcMessages, lang}) {
+        if (value && value[0] != '\0') {
+            locale = value;
+            break;
+        }
+    }
+    // "C.UTF-8" is still the C locale, with another character set.
+    const std::string name = locale.substr(0, locale.find_first_of(".@"));
+    if (name.empty() || name == "C" || name == "POSIX") return false;
+    language = name.rfind("zh", 0) == 0 ? UiLanguage::CHINESE : UiLanguage::ENGLISH;
+    return true;
+}
+
 bool stepsBackToBack(const DesktopOptions& options) { return options.headless && options.frames > 0; }
+
+std::string versionText(const std::string& version) {
+    return "quibbet " + version +
+           "\n"
+           "Copyright (c) quibbet maintainers\n"
+           "The program is free software under the MIT licence; its content (res/) is\n"
+           "dedicated to the public domain under CC0-1.0. There is NO WARRANTY.\n";
+}
 
 std::string usageText() {
     return "Usage: quibbet [OPTION]...\n"
@@ -184,10 +213,13 @@ std::string usageText() {
            "  --start challenge   open the challenge run directly\n"
            "  --start two         open the two-player match directly\n"
            "  --lang en|zh        captions in English or Chinese for this run (default: the\n"
-           "                      language last chosen with the L key, else Chinese)\n"
+           "                      language last chosen with the L key, else the locale's:\n"
+           "                      Chinese for zh*, English for any other, Chinese for C/POSIX)\n"
            "  --autoplay          a bot plays: single player, a set, its differences; with\n"
            "                      --start challenge or two, that mode (a smoke test and\n"
            "                      attract mode)\n"
+           "  --verbose           print every log line on stderr (also QUIBBET_LOG=debug);\n"
+           "                      without it only warnings and errors are printed\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n"
            "\n"

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "LaunchOptions.h"
+#include "engine/base/Log.h"
+#include "ui/UiLanguage.h"
 
 struct DesktopOptions {
     std::string assets;      // content root holding res/; empty: found automatically
@@ -16,7 +18,8 @@ struct DesktopOptions {
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;
-    long frames = -1;  // -1: until the window closes
+    bool verbose = false;  // every log line on stderr, not only warnings
+    long frames = -1;      // -1: until the window closes
     int windowWidth = 1334, windowHeight = 750;
     bool clockPinned = false;
     time_t clockSeconds = 0;
@@ -47,6 +50,16 @@ struct ParsedArgs {
 // or after '=' (--frames=64).
 ParsedArgs parseArgs(const std::vector<std::string>& args);
 std::string usageText();
+// --version: the version and the licences, the code's and the content's.
+std::string versionText(const std::string& version);
+
+// What reaches stderr: every line with --verbose or QUIBBET_LOG=debug, else warnings only.
+eng::LogLevel logThresholdFor(bool verbose, const char* quibbetLog);
+
+// The caption language a locale asks for, from LC_ALL, LC_MESSAGES and LANG (the first one
+// set, as POSIX reads them): Chinese for "zh...", English for any other language. False
+// when none is set or the first is "C" or "POSIX" (no language at all).
+bool languageOfLocale(const char* lcAll, const char* lcMessages, const char* lang, UiLanguage& language);
 
 constexpr int kExitUsage = 2;      // unknown flag, bad value, malformed or unreadable input script
 constexpr int kExitCannotRun = 1;  // missing content, unwritable saves or screenshot

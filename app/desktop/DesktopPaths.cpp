@@ -34,7 +34,7 @@ std::string findAssetRoot(const std::string& flag, const std::vector<std::string
 
 std::string installedDataDirBeside(const std::string& executable) {
     if (executable.empty()) return "";
-    return (fs::path(executable).parent_path().parent_path() / "share" / "quibbet").string();
+    return (fs::path(executable).parent_path().parent_path() / "share" / "games" / "quibbet").string();
 }
 
 std::string defaultDataDir(const char* quibbetDataDir, const char* xdgDataHome, const char* home) {

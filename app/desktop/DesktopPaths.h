@@ -10,7 +10,8 @@
 // the source tree it was built from, the configured install prefix). "" when none does.
 std::string findAssetRoot(const std::string& flag, const std::vector<std::string>& candidates);
 
-// The data directory that sits beside an installed program: <exe dir>/../share/quibbet.
+// The data directory that sits beside an installed program, as Debian lays out a game:
+// <exe dir>/../share/games/quibbet (/usr/games/quibbet, /usr/share/games/quibbet).
 std::string installedDataDirBeside(const std::string& executable);
 
 // Without --data-dir: $QUIBBET_DATA_DIR, else $XDG_DATA_HOME/quibbet, else

@@ -18,10 +18,12 @@
 #include "data/XmlCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "ui/LanguageFile.h"
 #include "ui/UiLanguage.h"
 
 namespace {
@@ -68,7 +70,7 @@ bool createView(const DesktopOptions& options, eng::RunOptions& run) {
         run.fastSteps = true;
         if (run.frames < 0) {
             run.frames = kFallbackFrames;
-            std::printf("quibbet: no display, so %d frames run headless and the program ends\n", kFallbackFrames);
+            eng::warn("quibbet: no display, so %d frames run headless and the program ends", kFallbackFrames);
         }
     }
     return true;
@@ -98,10 +100,11 @@ int main(int argc, char** argv) {
     switch (parsed.action) {
         case ParsedArgs::Action::FAIL: return usageError(parsed.error);
         case ParsedArgs::Action::HELP: std::fputs(usageText().c_str(), stdout); return 0;
-        case ParsedArgs::Action::VERSION: std::printf("quibbet %s\n", build_settings::kVersion); return 0;
+        case ParsedArgs::Action::VERSION: std::fputs(versionText(build_settings::kVersion).c_str(), stdout); return 0;
         case ParsedArgs::Action::RUN: break;
     }
     const DesktopOptions& options = parsed.options;
+    eng::setLogThreshold(logThresholdFor(options.verbose, std::getenv("QUIBBET_LOG")));
 
     // An installed program first looks beside itself, so a source tree left on the
     // machine does not shadow the content it was installed with.
@@ -137,6 +140,8 @@ int main(int argc, char** argv) {
     applyLaunchOptions(options);
     UiLanguage language = UiLanguage::CHINESE;
     if (parseLanguageCode(options.lang, language)) overrideUiLanguage(language);
+    if (languageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"), language))
+        language_file::setFallback(language);
 
     eng::RunOptions run;
     run.frames = int(options.frames);

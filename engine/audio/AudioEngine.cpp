@@ -92,7 +92,7 @@ int AudioEngine::play2d(const std::string& file, bool loop, float volume) {
     std::vector<uint8_t> bytes =
         path.empty() ? std::vector<uint8_t>() : FileUtils::getInstance()->getDataFromFile(path, file_limit::kSound);
     if (bytes.empty()) {
-        eng::log("AudioEngine: missing or empty sound file %s", file.c_str());
+        eng::warn("AudioEngine: missing or empty sound file %s", file.c_str());
         return INVALID_AUDIO_ID;
     }
     float duration = audio::durationOfSound(bytes);

@@ -19,12 +19,12 @@ MixerAudioBackend* MixerAudioBackend::s_active = nullptr;
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        eng::log("audio: no audio subsystem (%s)", SDL_GetError());
+        eng::warn("audio: no audio subsystem (%s)", SDL_GetError());
         return nullptr;
     }
     Mix_Init(MIX_INIT_MP3);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        eng::log("audio: no audio device (%s)", Mix_GetError());
+        eng::warn("audio: no audio device (%s)", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -78,7 +78,7 @@ Mix_Chunk* MixerAudioBackend::chunkFor(const std::string& path, const std::vecto
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk) {
-        eng::log("audio: cannot decode %s (%s)", path.c_str(), Mix_GetError());
+        eng::warn("audio: cannot decode %s (%s)", path.c_str(), Mix_GetError());
         return nullptr;
     }
     m_chunks[path] = chunk;

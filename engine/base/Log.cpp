@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -16,11 +17,13 @@ std::function<void(const std::string&)>& sink() {
     static std::function<void(const std::string&)> s;
     return s;
 }
-}  // namespace
+// Atomic: the content load thread logs while the main thread may still set it.
+std::atomic<LogLevel>& threshold() {
+    static std::atomic<LogLevel> t{LogLevel::DEBUG};
+    return t;
+}
 
-void log(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
+void emit(LogLevel level, const char* format, va_list args) {
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -31,13 +34,31 @@ void log(const char* format, ...) {
         std::vsnprintf(buf.data(), buf.size(), format, args);
         line.assign(buf.data(), size_t(n));
     }
-    va_end(args);
 
     // Background threads log too (content load); one lock keeps lines whole.
     std::lock_guard<std::mutex> lock(sinkMutex());
-    std::fprintf(stderr, "%s\n", line.c_str());
+    if (level >= threshold().load()) std::fprintf(stderr, "%s\n", line.c_str());
     if (sink()) sink()(line);
 }
+}  // namespace
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(LogLevel::DEBUG, format, args);
+    va_end(args);
+}
+
+void warn(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    emit(LogLevel::WARNING, format, args);
+    va_end(args);
+}
+
+void setLogThreshold(LogLevel level) { threshold().store(level); }
+
+LogLevel logThreshold() { return threshold().load(); }
 
 void setLogSink(std::function<void(const std::string& line)> s) {
     std::lock_guard<std::mutex> lock(sinkMutex());

@@ -143,7 +143,7 @@ std::string FileUtils::getWritablePath() const {
         }
     }
     dir = withSlash(dir);
-    if (!makeDirectories(dir)) log("FileUtils: cannot create the writable directory '%s'", dir.c_str());
+    if (!makeDirectories(dir)) warn("FileUtils: cannot create the writable directory '%s'", dir.c_str());
     return dir;
 }
 

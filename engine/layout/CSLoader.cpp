@@ -33,7 +33,7 @@ Sprite* makeSprite(const NodeDesc& d) {
     else if (!d.image.empty())
         s = Sprite::create(d.image);
     if (!s && (!d.frame.empty() || !d.image.empty()))
-        eng::log("CSLoader: picture %s of node \"%s\" not found", (d.frame.empty() ? d.image : d.frame).c_str(),
+        eng::warn("CSLoader: picture %s of node \"%s\" not found", (d.frame.empty() ? d.image : d.frame).c_str(),
                  d.name.c_str());
     // A missing picture leaves an empty sprite, so the node can still be found by name.
     return s ? s : Sprite::create();
@@ -114,12 +114,12 @@ Node* build(const NodeDesc& d) {
 bool loadLayout(const std::string& file, layout::LayoutDesc& out) {
     std::string path = FileUtils::getInstance()->fullPathForFilename(file);
     if (path.empty()) {
-        eng::log("CSLoader: layout %s not found", file.c_str());
+        eng::warn("CSLoader: layout %s not found", file.c_str());
         return false;
     }
     std::string error;
     if (!layout::parseLayout(FileUtils::getInstance()->getStringFromFile(path, file_limit::kLayout), out, error)) {
-        eng::log("CSLoader: layout %s is malformed: %s", file.c_str(), error.c_str());
+        eng::warn("CSLoader: layout %s is malformed: %s", file.c_str(), error.c_str());
         return false;
     }
     return true;
@@ -131,7 +131,7 @@ Node* CSLoader::createNode(const std::string& file) {
     layout::LayoutDesc desc;
     if (!loadLayout(file, desc)) return nullptr;
     Node* root = build(desc.root);
-    if (!root) eng::log("CSLoader: layout %s could not be built", file.c_str());
+    if (!root) eng::warn("CSLoader: layout %s could not be built", file.c_str());
     return root;
 }
 

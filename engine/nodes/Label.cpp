@@ -111,7 +111,7 @@ FontFile resolveFont(const std::string& name, const std::string& lang = kChinese
     FontFile f;
     if (looksLikeFontFile(name)) f.path = FileUtils::getInstance()->fullPathForFilename(name);
     if (f.path.empty()) f = matchFont(looksLikeFontFile(name) ? std::string() : name, lang);
-    if (f.path.empty()) eng::log("Label: no font found for \"%s\"", name.c_str());
+    if (f.path.empty()) eng::warn("Label: no font found for \"%s\"", name.c_str());
     cache[key] = f;
     return f;
 }
@@ -120,14 +120,14 @@ TTF_Font* openFont(const FontFile& file, int size) {
     auto& fonts = fontSystem().byKey;
     if (file.path.empty() || size <= 0) return nullptr;
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        eng::log("Label: SDL_ttf does not start (%s)", TTF_GetError());
+        eng::warn("Label: SDL_ttf does not start (%s)", TTF_GetError());
         return nullptr;
     }
     auto key = std::make_tuple(file.path, file.index, size);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.index);
-    if (!font) eng::log("Label: cannot open font %s (%s)", file.path.c_str(), TTF_GetError());
+    if (!font) eng::warn("Label: cannot open font %s (%s)", file.path.c_str(), TTF_GetError());
     fonts[key] = font;
     return font;
 }
@@ -316,7 +316,7 @@ void Label::updateTexture() const {
         s = renderText(smaller, shown, style);
     }
     if (!s) {
-        eng::log("Label: cannot render \"%s\" (%s)", shown.c_str(), TTF_GetError());
+        eng::warn("Label: cannot render \"%s\" (%s)", shown.c_str(), TTF_GetError());
         return;
     }
     m_texture = toTexture(s);

@@ -119,7 +119,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     PlistDict d;
     std::string error = xml.empty() ? "missing or empty file" : "";
     if (xml.empty() || !readPlistDict(xml, d, error)) {
-        eng::log("ParticleSystem: cannot read %s: %s", plistFile.c_str(), error.c_str());
+        eng::warn("ParticleSystem: cannot read %s: %s", plistFile.c_str(), error.c_str());
         return false;
     }
     m_maxParticles = int(std::max(0.0f, std::min(float(kMostParticles), d.number("maxParticles"))));
@@ -162,7 +162,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
         Texture2D* t = FileUtils::getInstance()->isFileExist(local) ? TextureCache::getInstance()->addImage(local)
                                                                     : TextureCache::getInstance()->addImage(texture);
         if (!t)
-            eng::log("ParticleSystem: texture %s of %s not found, drawing dots", texture.c_str(), plistFile.c_str());
+            eng::warn("ParticleSystem: texture %s of %s not found, drawing dots", texture.c_str(), plistFile.c_str());
         m_texture = t;
     }
     if (!m_texture) m_texture = softDot();

@@ -34,7 +34,7 @@ Sprite* Sprite::create() {
 Sprite* Sprite::create(const std::string& file) {
     Texture2D* t = TextureCache::getInstance()->addImage(file);
     if (!t) {
-        log("Sprite: cannot load picture '%s'", file.c_str());
+        warn("Sprite: cannot load picture '%s'", file.c_str());
         return nullptr;
     }
     return createWithTexture(t);
@@ -43,7 +43,7 @@ Sprite* Sprite::create(const std::string& file) {
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
     Texture2D* t = TextureCache::getInstance()->addImage(file);
     if (!t) {
-        log("Sprite: cannot load picture '%s'", file.c_str());
+        warn("Sprite: cannot load picture '%s'", file.c_str());
         return nullptr;
     }
     return createWithTexture(t, rect);
@@ -71,7 +71,7 @@ Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
     SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!f) {
-        log("Sprite: no sprite frame named '%s'", name.c_str());
+        warn("Sprite: no sprite frame named '%s'", name.c_str());
         return nullptr;
     }
     return createWithSpriteFrame(f);
@@ -88,7 +88,7 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 void Sprite::setTexture(const std::string& file) {
     Texture2D* t = TextureCache::getInstance()->addImage(file);
     if (!t) {
-        log("Sprite: cannot load picture '%s'; keeping the old one", file.c_str());
+        warn("Sprite: cannot load picture '%s'; keeping the old one", file.c_str());
         return;
     }
     setTexture(t);
@@ -110,7 +110,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 void Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
     if (!f) {
-        log("Sprite: no sprite frame named '%s'", frameName.c_str());
+        warn("Sprite: no sprite frame named '%s'", frameName.c_str());
         return;
     }
     setSpriteFrame(f);

@@ -88,20 +88,20 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     const std::string fullPlist = fu->fullPathForFilename(plist);
     const std::string content = fullPlist.empty() ? "" : fu->getStringFromFile(fullPlist, file_limit::kPropertyList);
     if (content.empty()) {
-        log("SpriteFrameCache: sheet '%s' missing or empty", plist.c_str());
+        warn("SpriteFrameCache: sheet '%s' missing or empty", plist.c_str());
         return false;
     }
     TiXmlDocument doc;
     std::string error = "no dictionary";
     const TiXmlElement* top = parseXml(doc, content, TIXML_DEFAULT_ENCODING, error) ? topDict(doc) : nullptr;
     if (!top) {
-        log("SpriteFrameCache: sheet '%s' is not a property list (%s)", plist.c_str(), error.c_str());
+        warn("SpriteFrameCache: sheet '%s' is not a property list (%s)", plist.c_str(), error.c_str());
         return false;
     }
     const auto topEntries = dictEntries(top);
     const TiXmlElement* frames = entry(topEntries, {"frames"});
     if (!frames || std::string(frames->Value()) != "dict") {
-        log("SpriteFrameCache: sheet '%s' has no frames", plist.c_str());
+        warn("SpriteFrameCache: sheet '%s' has no frames", plist.c_str());
         return false;
     }
 
@@ -111,7 +111,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         texName = text(entry(meta, {"textureFileName", "realTextureFileName"}));
     }
     if (texName.empty()) {
-        log("SpriteFrameCache: sheet '%s' names no texture", plist.c_str());
+        warn("SpriteFrameCache: sheet '%s' names no texture", plist.c_str());
         return false;
     }
     // Keyed like the sheet's own name (not its resolved path), so a caller that derives the
@@ -123,7 +123,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     else
         texture = TextureCache::getInstance()->addImage(texName);
     if (!texture) {
-        log("SpriteFrameCache: texture '%s' of sheet '%s' cannot be loaded", texName.c_str(), plist.c_str());
+        warn("SpriteFrameCache: texture '%s' of sheet '%s' cannot be loaded", texName.c_str(), plist.c_str());
         return false;
     }
 
@@ -132,7 +132,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         const auto f = dictEntries(value);
         std::vector<float> r = numbers(text(entry(f, {"frame", "textureRect"})));
         if (r.size() < 4 || r[2] <= 0 || r[3] <= 0) {
-            log("SpriteFrameCache: frame '%s' of sheet '%s' has no usable rectangle", name.c_str(), plist.c_str());
+            warn("SpriteFrameCache: frame '%s' of sheet '%s' has no usable rectangle", name.c_str(), plist.c_str());
             continue;
         }
         std::vector<float> off = numbers(text(entry(f, {"offset", "spriteOffset"})));

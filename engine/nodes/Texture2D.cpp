@@ -36,13 +36,13 @@ SDL_Surface* Texture2D::decode(const std::string& fullPath) {
     const ReadResult read = readFile(fullPath, file_limit::kPicture, bytes);
     if (read != ReadResult::OK || bytes.empty()) {
         const std::string why = read == ReadResult::OK ? "it is empty" : describe(read, file_limit::kPicture);
-        log("Texture2D: cannot read '%s': %s", fullPath.c_str(), why.c_str());
+        warn("Texture2D: cannot read '%s': %s", fullPath.c_str(), why.c_str());
         return nullptr;
     }
     // The type is sniffed from the content: sheets keep names like "*.pvr.ccz".
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    if (!decoded) log("Texture2D: cannot decode '%s': %s", fullPath.c_str(), IMG_GetError());
+    if (!decoded) warn("Texture2D: cannot decode '%s': %s", fullPath.c_str(), IMG_GetError());
     return decoded;
 }
 
@@ -75,7 +75,7 @@ Texture2D* Texture2D::createWithPixels(int width, int height, const uint8_t* rgb
     }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
-        log("Texture2D: cannot make a %dx%d surface: %s", width, height, SDL_GetError());
+        warn("Texture2D: cannot make a %dx%d surface: %s", width, height, SDL_GetError());
         return nullptr;
     }
     bool alpha = false;

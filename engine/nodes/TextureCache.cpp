@@ -23,7 +23,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     std::string full = files->fullPathForFilename(path);
     Texture2D* t = full.empty() ? nullptr : Texture2D::createWithFile(full);
     if (!t) {
-        if (full.empty()) log("TextureCache: picture '%s' not found", path.c_str());
+        if (full.empty()) warn("TextureCache: picture '%s' not found", path.c_str());
         log("TextureCache: picture '%s' left out for the rest of the run", path.c_str());
         // Content names a bounded set of pictures; anything beyond that starts afresh.
         if (m_failed.size() >= kMostFailedNames) m_failed.clear();

@@ -58,7 +58,7 @@ constexpr int kMaxFramesBehind = 4;
 int Application::run(const RunOptions& options) {
     initGLContextAttrs();
     if (!applicationDidFinishLaunching()) {
-        log("Application: start-up failed");
+        warn("Application: start-up failed");
         return 1;
     }
     Director* director = Director::getInstance();
@@ -88,7 +88,7 @@ int Application::run(const RunOptions& options) {
     if (!options.screenshot.empty()) {
         GLView* view = director->getOpenGLView();
         if (!view || !view->saveScreenshot(options.screenshot)) {
-            log("Application: no screenshot written to '%s'", options.screenshot.c_str());
+            warn("Application: no screenshot written to '%s'", options.screenshot.c_str());
             return 1;  // asked for and not delivered: not a normal end
         }
     }

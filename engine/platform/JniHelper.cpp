@@ -154,11 +154,11 @@ JNIEnv* JniHelper::getEnv() {
     jint rc = g_vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6);
     if (rc == JNI_OK) return env;
     if (rc != JNI_EDETACHED) {
-        eng::log("JniHelper: cannot get the JNI environment (%d)", int(rc));
+        eng::warn("JniHelper: cannot get the JNI environment (%d)", int(rc));
         return nullptr;
     }
     if (g_vm->AttachCurrentThread(reinterpret_cast<void**>(&env), nullptr) != JNI_OK) {
-        eng::log("JniHelper: cannot attach the thread to the JVM");
+        eng::warn("JniHelper: cannot attach the thread to the JVM");
         return nullptr;
     }
     pthread_once(&g_keyOnce, makeKey);
@@ -174,12 +174,12 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* className, 
     if (!env) return false;
     jclass cls = findClass(env, className);
     if (!cls) {
-        eng::log("JniHelper: class %s not found", className);
+        eng::warn("JniHelper: class %s not found", className);
         return false;
     }
     jmethodID method = env->GetStaticMethodID(cls, methodName, signature);
     if (clearException(env) || !method) {
-        eng::log("JniHelper: static method %s.%s%s not found", className, methodName, signature);
+        eng::warn("JniHelper: static method %s.%s%s not found", className, methodName, signature);
         env->DeleteLocalRef(cls);
         return false;
     }

@@ -12,7 +12,7 @@ Sprite* loadPicture(const std::string& name, Widget::TextureResType type, bool& 
     if (name.empty()) return Sprite::create();
     Sprite* s = type == Widget::TextureResType::PLIST ? Sprite::createWithSpriteFrameName(name) : Sprite::create(name);
     if (!s) {
-        eng::log("Button: picture %s not found", name.c_str());
+        eng::warn("Button: picture %s not found", name.c_str());
         return Sprite::create();
     }
     has = true;

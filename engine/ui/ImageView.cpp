@@ -30,14 +30,14 @@ void ImageView::loadTexture(const std::string& file, TextureResType type) {
     if (type == TextureResType::PLIST) {
         SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(file);
         if (!f) {
-            eng::log("ImageView: sprite frame %s not found", file.c_str());
+            eng::warn("ImageView: sprite frame %s not found", file.c_str());
             return;
         }
         m_renderer->initWithTexture(f->getTexture(), f->getRect(), f->isRotated(), m_renderer->getCapInsets());
     } else {
         Texture2D* t = TextureCache::getInstance()->addImage(file);
         if (!t) {
-            eng::log("ImageView: picture %s not found", file.c_str());
+            eng::warn("ImageView: picture %s not found", file.c_str());
             return;
         }
         Rect whole(0, 0, float(t->getPixelsWide()), float(t->getPixelsHigh()));

@@ -11,7 +11,7 @@ namespace {
 
 Texture2D* loadTexture(const std::string& file) {
     Texture2D* t = TextureCache::getInstance()->addImage(file);
-    if (!t) eng::log("Scale9Sprite: picture %s not found", file.c_str());
+    if (!t) eng::warn("Scale9Sprite: picture %s not found", file.c_str());
     return t;
 }
 
@@ -54,7 +54,7 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name) {
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, const Rect& capInsets) {
     SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!f) {
-        eng::log("Scale9Sprite: sprite frame %s not found", name.c_str());
+        eng::warn("Scale9Sprite: sprite frame %s not found", name.c_str());
         return nullptr;
     }
     return createWithSpriteFrame(f, capInsets);

@@ -21,7 +21,7 @@ bool canStart(const char* mode) {
     XmlCache* cache = XmlCache::instance();
     cache->joinThread();
     if (!cache->allChapters.empty()) return true;
-    eng::log("%s: the content holds no chapter to play", mode);
+    eng::warn("%s: the content holds no chapter to play", mode);
     return false;
 }
 

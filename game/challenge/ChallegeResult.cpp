@@ -19,7 +19,7 @@ void setText(eng::Node* parent, const char* name, const char* text) {
     if (widget) {
         widget->setString(text);
     } else {
-        eng::log("ChallegeResult: %s has no %s", ChallegeResult::kLayout, name);
+        eng::warn("ChallegeResult: %s has no %s", ChallegeResult::kLayout, name);
     }
 }
 

@@ -85,7 +85,7 @@ void Gift::buildRow(eng::Node* root, int tag) {
     Row& row = rows[tag];
     eng::Node* node = root->getChildByName(look.row);
     if (!node) {
-        eng::log("Gift: %s has no %s", kLayout, look.row);
+        eng::warn("Gift: %s has no %s", kLayout, look.row);
         return;
     }
     eng::Node* title = node->getChildByName("rewad_title_back_24");

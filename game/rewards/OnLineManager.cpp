@@ -36,7 +36,7 @@ void OnLineManager::startThread(int seconds) {
         num = 0;  // nothing counts; a later start tries again
     }
     pthread_mutex_unlock(&mutex);
-    if (!ok) eng::log("online countdown thread did not start");
+    if (!ok) eng::warn("online countdown thread did not start");
 }
 
 void* OnLineManager::countDownThread(void*) {

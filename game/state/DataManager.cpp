@@ -148,7 +148,7 @@ void DataManager::laodSaveFile(const std::map<int, SunModel*>& sets, bool setsLo
     damage.log(path);
     if (found == save_file::ReadResult::Read && !setsLoaded) {
         // Without the table nothing tells a stale record from a good one: keep them all.
-        eng::log("chapter-set table not loaded: %s kept as it is", path.c_str());
+        eng::warn("chapter-set table not loaded: %s kept as it is", path.c_str());
         return;
     }
     // The file now holds exactly the records kept; a missing file is created empty (and

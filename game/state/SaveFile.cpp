@@ -36,7 +36,7 @@ ReadResult keepUntouched(const std::string& path, const std::string& why) {
         std::lock_guard<std::mutex> lock(g_keptLock);
         if (!g_kept.insert(path).second) return ReadResult::Unreadable;  // logged already
     }
-    eng::log("save file %s: cannot be read (%s); left as it is and not saved this run", path.c_str(), why.c_str());
+    eng::warn("save file %s: cannot be read (%s); left as it is and not saved this run", path.c_str(), why.c_str());
     return ReadResult::Unreadable;
 }
 
@@ -88,7 +88,7 @@ void Damage::log(const std::string& path) const {
     if (notes.empty()) return;
     std::string line;
     for (const std::string& what : notes) line += (line.empty() ? "" : "; ") + what;
-    eng::log("save file %s: damaged: %s", path.c_str(), line.c_str());
+    eng::warn("save file %s: damaged: %s", path.c_str(), line.c_str());
 }
 
 ReadResult readFixed(const std::string& path, size_t size, std::vector<uint8_t>& bytes, Damage& damage) {
@@ -173,13 +173,13 @@ bool replaceWhole(const std::string& path, const std::vector<uint8_t>& bytes, st
     // Only a folder that refuses new files, or something in the temporary file's place; a
     // full disk is no reason to give up the old file.
     if (errno != EACCES && errno != EPERM && errno != EEXIST) return false;
-    eng::log("save file %s: cannot make %s (%s); writing in place", path.c_str(), temp.c_str(), why.c_str());
+    eng::warn("save file %s: cannot make %s (%s); writing in place", path.c_str(), temp.c_str(), why.c_str());
     return writeInPlace(path, bytes, why);
 }
 
 // The game carries on without the save; the line tells whoever looks why it was lost.
 bool logFailure(const std::string& path, const std::string& why) {
-    eng::log("save file %s: not saved (%s)", path.c_str(), why.c_str());
+    eng::warn("save file %s: not saved (%s)", path.c_str(), why.c_str());
     return false;
 }
 

@@ -49,7 +49,7 @@ bool BattleTwoPlayer::init(int result, int player1Score, int player2Score) {
         if (auto* text = dynamic_cast<eng::ui::Text*>(m_root->getChildByName(name))) {
             text->setString(std::to_string(score));
         } else {
-            eng::log("BattleTwoPlayer: %s has no %s", kLayout, name);
+            eng::warn("BattleTwoPlayer: %s has no %s", kLayout, name);
         }
     }
     auto* banner = dynamic_cast<eng::Sprite*>(m_root->getChildByName("player_1_win_5"));

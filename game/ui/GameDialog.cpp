@@ -49,7 +49,7 @@ eng::Node* GameDialog::placeLayout(const char* file, float raise) {
     m_root = eng::CSLoader::createNode(file);
     m_fallback = !m_root;
     if (m_fallback) {
-        eng::log("%s cannot be read: a plain dialog with its buttons stands in", file);
+        eng::warn("%s cannot be read: a plain dialog with its buttons stands in", file);
         eng::ui::Layout* panel = eng::ui::Layout::create();
         if (!panel) return nullptr;
         panel->setContentSize(kPanelSize);
@@ -90,7 +90,7 @@ void GameDialog::bindButtons(std::initializer_list<NamedButton> buttons, const T
     for (const NamedButton& b : buttons) {
         auto* button = dynamic_cast<eng::ui::Widget*>(m_root->getChildByName(b.name));
         if (!button) {
-            eng::log("%s has no button %s", m_layoutFile ? m_layoutFile : "the dialog's layout", b.name);
+            eng::warn("%s has no button %s", m_layoutFile ? m_layoutFile : "the dialog's layout", b.name);
             continue;
         }
         button->setTag(b.tag);

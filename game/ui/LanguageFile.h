@@ -7,8 +7,12 @@ namespace language_file {
 
 constexpr const char* kFileName = "lang";
 
-// Chinese when the file is missing or holds anything else.
+// The fallback language when the file is missing or holds anything else.
 UiLanguage read();
+// The language of a player who has chosen none: Chinese unless the host knows better (the
+// desktop program follows the locale).
+void setFallback(UiLanguage language);
+UiLanguage fallback();
 // False when nothing was written.
 bool write(UiLanguage language);
 

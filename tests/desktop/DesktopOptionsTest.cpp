@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -71,7 +75,7 @@ TEST(DesktopOptionsTest, OnlyAHeadlessRunOfKnownLengthStepsBackToBack) {
 TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
     ParsedArgs p = parseArgs({"--assets", "/a", "--data-dir=/d", "--headless", "--frames", "64", "--screenshot",
                               "out.png", "--input", "in.txt", "--clock=1700000000", "--window", "2160x1080",
-                              "--fullscreen", "--start", "3:12", "--autoplay", "--lang=en"});
+                              "--fullscreen", "--start", "3:12", "--autoplay", "--lang=en", "--verbose"});
     ASSERT_EQ(p.action, Action::RUN) << p.error;
     const DesktopOptions& o = p.options;
     EXPECT_EQ(o.assets, "/a");
@@ -89,6 +93,55 @@ TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
     EXPECT_EQ(o.startLevel, 12);
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.lang, "en");
+    EXPECT_TRUE(o.verbose);
+    EXPECT_FALSE(parseArgs({}).options.verbose);
+}
+
+TEST(DesktopOptionsTest, OnlyVerboseOrQuibbetLogDebugLetsDebugLinesThrough) {
+    struct Case {
+        bool verbose;
+        const char* env;
+        eng::LogLevel threshold;
+    } cases[] = {
+        {false, nullptr, eng::LogLevel::WARNING},   {false, "", eng::LogLevel::WARNING},
+        {false, "warning", eng::LogLevel::WARNING}, {false, "DEBUGGING", eng::LogLevel::WARNING},
+        {false, "debug", eng::LogLevel::DEBUG},     {true, nullptr, eng::LogLevel::DEBUG},
+        {true, "warning", eng::LogLevel::DEBUG},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(logThresholdFor(c.verbose, c.env), c.threshold) << c.verbose << " " << (c.env ? c.env : "(unset)");
+}
+
+// LC_ALL, then LC_MESSAGES, then LANG: the first one set decides, even when it is "C".
+TEST(DesktopOptionsTest, TheLocaleGivesTheDefaultLanguage) {
+    struct Case {
+        const char *lcAll, *lcMessages, *lang;
+        bool decides;
+        UiLanguage language;
+    } cases[] = {
+        {nullptr, nullptr, nullptr, false, {}},
+        {"", "", "", false, {}},
+        {nullptr, nullptr, "C", false, {}},
+        {nullptr, nullptr, "C.UTF-8", false, {}},
+        {"POSIX", nullptr, "en_US.UTF-8", false, {}},
+        {nullptr, nullptr, "en_GB.UTF-8", true, UiLanguage::ENGLISH},
+        {nullptr, nullptr, "de_DE@euro", true, UiLanguage::ENGLISH},
+        {nullptr, nullptr, "zh_CN.UTF-8", true, UiLanguage::CHINESE},
+        {nullptr, nullptr, "zh_TW", true, UiLanguage::CHINESE},
+        {nullptr, "zh_CN.UTF-8", "en_US.UTF-8", true, UiLanguage::CHINESE},
+        {"", "en_US.UTF-8", "zh_CN.UTF-8", true, UiLanguage::ENGLISH},
+        {"fr_FR.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8", true, UiLanguage::ENGLISH},
+        {"zh_HK.UTF-8", "C", "en_US.UTF-8", true, UiLanguage::CHINESE},
+    };
+    for (const Case& c : cases) {
+        UiLanguage language = c.language == UiLanguage::CHINESE ? UiLanguage::ENGLISH : UiLanguage::CHINESE;
+        const UiLanguage untouched = language;
+        const bool decides = languageOfLocale(c.lcAll, c.lcMessages, c.lang, language);
+        const std::string which = std::string(c.lcAll ? c.lcAll : "-") + " " + (c.lcMessages ? c.lcMessages : "-") +
+                                  " " + (c.lang ? c.lang : "-");
+        EXPECT_EQ(decides, c.decides) << which;
+        EXPECT_EQ(language, c.decides ? c.language : untouched) << which;
+    }
 }
 
 TEST(DesktopOptionsTest, HelpAndVersionWinOverTheRest) {
@@ -138,8 +191,29 @@ TEST(DesktopOptionsTest, HelpDocumentsEveryFlag) {
     for (const char* flag :
          {"--assets",    "--data-dir",       "--headless", "--frames",   "--screenshot", "--input", "--clock",
           "--window",    "--fullscreen",     "--start",    "--autoplay", "--version",    "--help",  "--start challenge",
-          "--start two", "QUIBBET_DATA_DIR", "Escape",     "F11",        "M switches",   "--lang",  "L switches"})
+          "--start two", "QUIBBET_DATA_DIR", "Escape",     "F11",        "M switches",   "--lang",  "L switches",
+          "--verbose",   "QUIBBET_LOG",      "locale"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
+}
+
+// Every "--flag" a text names (in the man page's troff, "\-\-flag").
+std::set<std::string> flagsIn(std::string text) {
+    text = std::regex_replace(text, std::regex(R"(\\-)"), "-");
+    std::set<std::string> flags;
+    const std::regex flag("--[a-z][a-z-]*");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), flag); it != std::sregex_iterator(); ++it)
+        flags.insert(it->str());
+    return flags;
+}
+
+// The man page that the package installs names exactly the flags that --help names.
+TEST(DesktopOptionsTest, TheManPageAndHelpNameTheSameFlags) {
+    std::ifstream in(std::string(QB_SOURCE_DIR) + "/packaging/quibbet.6");
+    ASSERT_TRUE(in) << "no packaging/quibbet.6";
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::set<std::string> help = flagsIn(usageText());
+    EXPECT_GT(help.size(), 10u);
+    EXPECT_EQ(flagsIn(page), help);
 }
 
 }  // namespace

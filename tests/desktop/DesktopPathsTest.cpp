@@ -43,8 +43,8 @@ TEST_F(DesktopPathsTest, ARelativeAssetRootBecomesAbsolute) {
 }
 
 TEST_F(DesktopPathsTest, TheInstalledDataDirLiesBesideTheProgramsFolder) {
-    EXPECT_EQ(installedDataDirBeside("/usr/bin/quibbet"), "/usr/share/quibbet");
-    EXPECT_EQ(installedDataDirBeside("/opt/q/bin/quibbet"), "/opt/q/share/quibbet");
+    EXPECT_EQ(installedDataDirBeside("/usr/games/quibbet"), "/usr/share/games/quibbet");
+    EXPECT_EQ(installedDataDirBeside("/opt/q/games/quibbet"), "/opt/q/share/games/quibbet");
     EXPECT_EQ(installedDataDirBeside(""), "");
 }
 

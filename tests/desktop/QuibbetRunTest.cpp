@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <SDL_image.h>  // Required for: IMG_Load() of the screenshot
 
@@ -177,8 +178,10 @@ TEST_F(QuibbetRunTest, BadInputGetsAClearErrorAndANonZeroExit) {
     };
     for (const Case& c : cases) {
         // The default data directory comes into play only without --data-dir.
-        const std::string command = c.env.empty() ? quibbet("--headless --frames 2 " + c.args)
-                                                  : "env " + c.env + " '" + QB_QUIBBET_EXE + "' --headless --frames 2";
+        // --verbose: the game's first scene would log its screen scales, had it started.
+        const std::string command = c.env.empty()
+                                        ? quibbet("--verbose --headless --frames 2 " + c.args)
+                                        : "env " + c.env + " '" + QB_QUIBBET_EXE + "' --verbose --headless --frames 2";
         RunResult r = runShell("SDL_AUDIODRIVER=dummy " + command);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.env << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find("quibbet: "), std::string::npos) << r.output;
@@ -230,6 +233,97 @@ TEST_F(QuibbetRunTest, ARelativeAssetsPathFindsEveryFile) {
     EXPECT_EQ(r.exitCode, 0) << r.output;
     for (const char* complaint : {"missing", "not found", "cannot"})
         EXPECT_EQ(r.output.find(complaint), std::string::npos) << complaint << " in:\n" << r.output;
+}
+
+// A player's run writes nothing on stderr but faults: the debug lines come with --verbose
+// or QUIBBET_LOG=debug, and a broken content file is reported either way.
+TEST_F(QuibbetRunTest, StderrHoldsWarningsOnlyUnlessVerbose) {
+    const fs::path broken = m_dir / "broken";
+    // The source's content, but for one picture of the battle that no longer decodes.
+    for (const auto& entry : fs::directory_iterator(fs::path(QB_SOURCE_DIR) / "res")) {
+        const fs::path to = broken / "res" / entry.path().filename();
+        fs::create_directories(to.parent_path());
+        if (entry.path().filename() == "battle")
+            fs::copy(entry.path(), to, fs::copy_options::recursive);
+        else
+            fs::create_symlink(entry.path(), to);
+    }
+    std::ofstream(broken / "res/battle/battle_img_background.png", std::ios::trunc) << "not a picture";
+    struct Case {
+        const char* env;
+        std::string args;
+        bool debugLines;
+        bool warning;
+    } cases[] = {
+        {"", "", false, false},
+        {"", "--verbose", true, false},
+        {"QUIBBET_LOG=debug", "", true, false},
+        {"QUIBBET_LOG=warning", "", false, false},
+        {"", "--assets '" + broken.string() + "'", false, true},
+        {"", "--verbose --assets '" + broken.string() + "'", true, true},
+    };
+    for (const Case& c : cases) {
+        const std::string err = file("stderr.txt");
+        // In a subshell, so that its stderr goes to the file and not into runShell's output.
+        RunResult r = runShell("(env SDL_AUDIODRIVER=dummy " + std::string(c.env) + " " +
+                               quibbet("--headless --frames 64 --start 1 " + c.args) + " 2>'" + err + "')");
+        std::ifstream in(err);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string which = std::string(c.env) + " " + c.args + "\n" + text;
+        EXPECT_EQ(r.exitCode, 0) << which << r.output;
+        EXPECT_EQ(text.find("ScreenUtil") != std::string::npos, c.debugLines) << which;
+        EXPECT_EQ(text.find("battle_img_background.png") != std::string::npos, c.warning) << which;
+        if (!c.debugLines && !c.warning) {
+            EXPECT_EQ(text, "") << which;
+        }
+    }
+}
+
+// The captions follow the locale until the player chooses: each run's main menu is drawn
+// exactly as the one of --lang in the language expected.
+TEST_F(QuibbetRunTest, TheLocaleChoosesTheLanguageUntilThePlayerDoes) {
+    const std::string clean = "env -u LC_ALL -u LC_MESSAGES -u LANG SDL_AUDIODRIVER=dummy ";
+    auto menuShot = [&](const std::string& env, const std::string& args, const char* shot) {
+        RunResult r = runShell(clean + env + " " + quibbet("--headless --frames 100 --clock 1700000000 " + args) +
+                               " --screenshot '" + file(shot) + "'");
+        EXPECT_EQ(r.exitCode, 0) << env << " " << args << "\n" << r.output;
+        std::ifstream in(file(shot), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string english = menuShot("", "--lang en", "en.png");
+    const std::string chinese = menuShot("", "--lang zh", "zh.png");
+    ASSERT_FALSE(english.empty());
+    ASSERT_NE(english, chinese) << "the two languages draw the same menu";
+    struct Case {
+        const char* env;
+        const char* savedChoice;  // the lang file's content; null: none
+        const char* args;
+        bool english;
+    } cases[] = {
+        {"", nullptr, "", false},
+        {"LANG=C", nullptr, "", false},
+        {"LANG=POSIX LC_MESSAGES=C.UTF-8", nullptr, "", false},
+        {"LANG=en_US.UTF-8", nullptr, "", true},
+        {"LANG=fr_FR.UTF-8", nullptr, "", true},
+        {"LANG=zh_CN.UTF-8", nullptr, "", false},
+        {"LANG=zh_CN.UTF-8 LC_MESSAGES=en_GB.UTF-8", nullptr, "", true},
+        {"LANG=en_US.UTF-8 LC_MESSAGES=en_US.UTF-8 LC_ALL=zh_TW.UTF-8", nullptr, "", false},
+        {"LANG=en_US.UTF-8", "zh\n", "", false},
+        {"LANG=zh_CN.UTF-8", "en\n", "", true},
+        {"LANG=en_US.UTF-8", nullptr, "--lang zh", false},
+        {"LANG=zh_CN.UTF-8", nullptr, "--lang en", true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_dir / "data");
+        if (c.savedChoice) {
+            fs::create_directories(m_dir / "data");
+            std::ofstream(m_dir / "data" / "lang") << c.savedChoice;
+        }
+        const std::string shot = menuShot(c.env, c.args, "menu.png");
+        EXPECT_TRUE(shot == (c.english ? english : chinese))
+            << c.env << " " << (c.savedChoice ? c.savedChoice : "(no lang file) ") << c.args << ": expected "
+            << (c.english ? "English" : "Chinese");
+    }
 }
 
 // CPU seconds (user + system) a running process has used so far, from /proc.
@@ -287,24 +381,27 @@ TEST_F(QuibbetRunTest, TheInstalledProgramFindsItsOwnContent) {
     RunResult install =
         runShell("cmake --install '" + std::string(QB_BINARY_DIR) + "' --prefix '" + prefix.string() + "'");
     ASSERT_EQ(install.exitCode, 0) << install.output;
-    for (const char* installed : {"bin/quibbet", "share/quibbet/res/xml/chapter_c.xml", "share/quibbet/res/Default.jpg",
-                                  "share/applications/quibbet.desktop", "share/icons/hicolor/256x256/apps/quibbet.png"})
+    for (const char* installed :
+         {"games/quibbet", "share/games/quibbet/res/xml/chapter_c.xml", "share/games/quibbet/res/Default.jpg",
+          "share/applications/quibbet.desktop", "share/icons/hicolor/256x256/apps/quibbet.png"})
         EXPECT_TRUE(fs::exists(prefix / installed)) << installed;
     std::ifstream entry(prefix / "share/applications/quibbet.desktop");
     const std::string text((std::istreambuf_iterator<char>(entry)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("Exec=quibbet"), std::string::npos) << text;
     EXPECT_NE(text.find("Icon=quibbet"), std::string::npos) << text;
+    EXPECT_NE(text.find("Name=Quibbet\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Name[zh_CN]="), std::string::npos) << text;
 
-    const std::string exe = "'" + (prefix / "bin/quibbet").string() + "' --data-dir '" + file("data") + "' ";
+    const std::string exe = "'" + (prefix / "games/quibbet").string() + "' --data-dir '" + file("data") + "' ";
     RunResult run = runShell("cd / && SDL_AUDIODRIVER=dummy " + exe +
                              "--headless --frames 64 --start 1 --screenshot '" + file("installed.png") + "'");
     EXPECT_EQ(run.exitCode, 0) << run.output;
     EXPECT_TRUE(isPng(file("installed.png"))) << run.output;
 
-    fs::remove(prefix / "share/quibbet/res/xml/chapter_c.xml");
+    fs::remove(prefix / "share/games/quibbet/res/xml/chapter_c.xml");
     RunResult broken = runShell("SDL_AUDIODRIVER=dummy " + exe + "--headless --frames 2");
     EXPECT_EQ(broken.exitCode, 1) << broken.output;
-    EXPECT_NE(broken.output.find((prefix / "share/quibbet").string()), std::string::npos) << broken.output;
+    EXPECT_NE(broken.output.find((prefix / "share/games/quibbet").string()), std::string::npos) << broken.output;
 }
 
 // `cpack -G DEB` builds a package that declares its libraries and font, holds the same
@@ -327,11 +424,22 @@ TEST_F(QuibbetRunTest, TheDebianPackageDeclaresItsDependenciesAndRuns) {
 
     const fs::path root = m_dir / "unpacked";
     ASSERT_EQ(runShell("dpkg-deb -x '" + deb.string() + "' '" + root.string() + "'").exitCode, 0);
-    for (const char* installed :
-         {"usr/bin/quibbet", "usr/share/quibbet/res/xml/modle_c.xml", "usr/share/applications/quibbet.desktop",
-          "usr/share/icons/hicolor/256x256/apps/quibbet.png"})
-        EXPECT_TRUE(fs::exists(root / installed)) << installed;
-    RunResult run = runShell("SDL_AUDIODRIVER=dummy '" + (root / "usr/bin/quibbet").string() + "' --data-dir '" +
+    // Where Debian puts a game and what its users expect beside it (lintian checks the rest:
+    // scripts/check-deb.sh).
+    std::vector<std::string> expected = {"usr/games/quibbet",
+                                         "usr/share/games/quibbet/res/xml/modle_c.xml",
+                                         "usr/share/applications/quibbet.desktop",
+                                         "usr/share/metainfo/org.quibbet.Quibbet.metainfo.xml",
+                                         "usr/share/man/man6/quibbet.6.gz",
+                                         "usr/share/doc/quibbet/copyright",
+                                         "usr/share/doc/quibbet/changelog.Debian.gz",
+                                         "usr/share/icons/hicolor/scalable/apps/quibbet.svg"};
+    for (int size : {16, 32, 48, 64, 128, 256, 512})
+        expected.push_back("usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
+                           "/apps/quibbet.png");
+    for (const std::string& installed : expected) EXPECT_TRUE(fs::exists(root / installed)) << installed;
+    EXPECT_EQ(pngSize(root / "usr/share/icons/hicolor/48x48/apps/quibbet.png"), std::make_pair(48u, 48u));
+    RunResult run = runShell("SDL_AUDIODRIVER=dummy '" + (root / "usr/games/quibbet").string() + "' --data-dir '" +
                              file("data") + "' --headless --frames 32");
     EXPECT_EQ(run.exitCode, 0) << run.output;
 }
@@ -343,6 +451,8 @@ TEST_F(QuibbetRunTest, HelpAndVersionExitZero) {
     RunResult version = runShell(quibbet("--version"));
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output.rfind("quibbet ", 0), 0u) << version.output;
+    for (const char* licence : {"MIT", "CC0-1.0", "quibbet maintainers"})
+        EXPECT_NE(version.output.find(licence), std::string::npos) << licence << " in " << version.output;
 }
 
 TEST_F(QuibbetRunTest, WithoutADisplayAShortHeadlessRunSaysSoAndEnds) {
@@ -364,11 +474,11 @@ TEST_F(QuibbetRunTest, AWindowUnderXvfbDrawsAndWritesAScreenshot) {
 }
 
 // SDL turns SIGTERM into the same quit event as closing the window. The signal goes once
-// the game has started (its first scene logs the screen scales).
+// the game has started (its first scene logs the screen scales, a debug line).
 TEST_F(QuibbetRunTest, ClosingTheWindowEndsTheProgramWithZero) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     const std::string log = file("close.log");
-    std::ofstream(file("close.sh")) << quibbet("") << " >'" << log << "' 2>&1 &\n"
+    std::ofstream(file("close.sh")) << quibbet("--verbose") << " >'" << log << "' 2>&1 &\n"
                                     << "pid=$!\n"
                                     << "for i in $(seq 300); do grep -q ScreenUtil '" << log
                                     << "' && break; sleep 0.1; done\n"

@@ -22,9 +22,10 @@ class LabelTest : public qbtest::SceneTest {};
 std::vector<bool> litMask(const Label* label) {
     std::vector<bool> mask;
     eng::Rect box = label->getBoundingBox();
+    const qbtest::Frame frame;
     for (int y = 0; y < int(box.size.height); ++y)
         for (int x = 0; x < int(box.size.width); ++x) {
-            eng::Color4B p = qbtest::lastFramePixel(Vec2(box.getMinX() + x + 0.5f, box.getMinY() + y + 0.5f));
+            eng::Color4B p = frame.at(Vec2(box.getMinX() + x + 0.5f, box.getMinY() + y + 0.5f));
             mask.push_back(p.r > 128 && p.g > 128 && p.b > 128);
         }
     return mask;
@@ -34,9 +35,10 @@ std::vector<bool> litMask(const Label* label) {
 eng::Color4B brightestIn(const Label* label) {
     eng::Color4B best(0, 0, 0, 0);
     eng::Rect box = label->getBoundingBox();
+    const qbtest::Frame frame;
     for (int y = 0; y < int(box.size.height); y += 2)
         for (int x = 0; x < int(box.size.width); x += 2) {
-            eng::Color4B p = qbtest::lastFramePixel(Vec2(box.getMinX() + x + 0.5f, box.getMinY() + y + 0.5f));
+            eng::Color4B p = frame.at(Vec2(box.getMinX() + x + 0.5f, box.getMinY() + y + 0.5f));
             if (p.r + p.g + p.b > best.r + best.g + best.b) best = p;
         }
     return best;

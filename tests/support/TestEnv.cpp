@@ -93,38 +93,44 @@ void tap(const Vec2& p, int id) {
     touchUp(p, id);
 }
 
-namespace {
-Color4B pixelOfFrame(const Vec2& designPoint) {
+Frame::Frame() {
     GLView* view = director()->getOpenGLView();
     if (!view) {
         ADD_FAILURE() << "no view: call ensureView first";
-        return Color4B(0, 0, 0, 0);
+        return;
     }
-    std::vector<uint8_t> rgba;
-    int w = 0, h = 0;
-    if (!view->readPixels(rgba, w, h)) {
+    if (!view->readPixels(m_rgba, m_width, m_height)) {
         ADD_FAILURE() << "no frame to read";
-        return Color4B(0, 0, 0, 0);
+        m_rgba.clear();
+        m_width = m_height = 0;
+        return;
     }
-    // One design point per pixel in the test view; y up in design space.
     const Size design = view->getDesignResolutionSize();
-    const int x = int(std::floor(designPoint.x * float(w) / design.width));
-    const int y = h - 1 - int(std::floor(designPoint.y * float(h) / design.height));
-    if (x < 0 || y < 0 || x >= w || y >= h) {
+    m_designWidth = design.width;
+    m_designHeight = design.height;
+}
+
+Color4B Frame::at(const Vec2& designPoint) const {
+    if (m_rgba.empty()) return Color4B(0, 0, 0, 0);  // the constructor has failed the test
+    // One design point per pixel in the test view; y up in design space.
+    const int x = int(std::floor(designPoint.x * float(m_width) / m_designWidth));
+    const int y = m_height - 1 - int(std::floor(designPoint.y * float(m_height) / m_designHeight));
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         ADD_FAILURE() << "point outside the frame";
         return Color4B(0, 0, 0, 0);
     }
-    const uint8_t* p = &rgba[(size_t(y) * size_t(w) + size_t(x)) * 4];
+    const uint8_t* p = &m_rgba[(size_t(y) * size_t(m_width) + size_t(x)) * 4];
     return Color4B(p[0], p[1], p[2], p[3]);
 }
-}  // namespace
 
-Color4B pixelAt(const Vec2& designPoint) {
+Frame drawnFrame() {
     director()->drawScene();
-    return pixelOfFrame(designPoint);
+    return Frame();
 }
 
-Color4B lastFramePixel(const Vec2& designPoint) { return pixelOfFrame(designPoint); }
+Color4B pixelAt(const Vec2& designPoint) { return drawnFrame().at(designPoint); }
+
+Color4B lastFramePixel(const Vec2& designPoint) { return Frame().at(designPoint); }
 
 Rect worldBox(const Node* node) {
     const Size size = node->getContentSize();

@@ -53,6 +53,21 @@ eng::Color4B lastFramePixel(const eng::Vec2& designPoint);
 
 // The node's content box in the scene's space (for nodes neither rotated nor skewed).
 eng::Rect worldBox(const eng::Node* node);
+// The frame drawn last, read back once. Each pixelAt or lastFramePixel copies the whole
+// frame (4 MB at 1334x750): a check that looks at many pixels reads a Frame instead.
+class Frame {
+public:
+    Frame();  // a test failure when there is no view or no frame
+    // The pixel under a design point; a test failure outside the frame.
+    eng::Color4B at(const eng::Vec2& designPoint) const;
+
+private:
+    std::vector<uint8_t> m_rgba;
+    int m_width = 0, m_height = 0;
+    float m_designWidth = 0, m_designHeight = 0;
+};
+// Draws the running scene, then reads it.
+Frame drawnFrame();
 
 // The source tree's folder, with a trailing '/'.
 std::string sourceDir();

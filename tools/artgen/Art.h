@@ -2,6 +2,8 @@
 // Sizes follow the positions the screens use on the 1334 x 750 design area.
 #pragma once
 
+#include <cairo.h>
+
 #include "Output.h"
 
 namespace art {
@@ -15,5 +17,10 @@ void drawReward(Output& out);      // gift dialog sheet and pictures
 void writeLayouts(Output& out);    // every .csb
 void writeParticles(Output& out);  // every particle .plist and its texture
 void drawAll(Output& out);         // all of the above, in that order
+
+// The program's icon on a 256 x 256 area from the origin; scale the context for other sizes
+// (it is all paths, so every size and the SVG stay sharp).
+constexpr double kIconArea = 256;
+void drawProgramIcon(cairo_t* cr);
 
 }  // namespace art

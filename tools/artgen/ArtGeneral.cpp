@@ -48,14 +48,9 @@ void splash(Output& out) {
     out.save(c, "res/Default.jpg");
 }
 
-// The desktop program's icon: the emblem on a rounded tile, transparent around it.
 void programIcon(Output& out) {
-    constexpr double kSize = 256;
-    Canvas c{int(kSize), int(kSize)};
-    roundRect(c.cr(), 8, 8, kSize - 16, kSize - 16, 40);
-    fillVertical(c.cr(), kSkyTop, kSkyBottom, 8, kSize - 8);  // fills the tile's path and keeps it
-    cairo_new_path(c.cr());
-    gameEmblem(c.cr(), kSize / 2, kSize / 2 + 8, kSize * 0.78);
+    Canvas c{int(kIconArea), int(kIconArea)};
+    drawProgramIcon(c.cr());
     out.save(c, "res/icon/quibbet.png");
 }
 
@@ -178,6 +173,15 @@ void webView(Output& out) {
 }
 
 }  // namespace
+
+// The desktop program's icon: the emblem on a rounded tile, transparent around it.
+void drawProgramIcon(cairo_t* cr) {
+    constexpr double kSize = kIconArea;
+    roundRect(cr, 8, 8, kSize - 16, kSize - 16, 40);
+    fillVertical(cr, kSkyTop, kSkyBottom, 8, kSize - 8);  // fills the tile's path and keeps it
+    cairo_new_path(cr);
+    gameEmblem(cr, kSize / 2, kSize / 2 + 8, kSize * 0.78);
+}
 
 void drawGeneral(Output& out) {
     splash(out);

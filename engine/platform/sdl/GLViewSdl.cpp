@@ -145,7 +145,7 @@ GLView* GLView::createWithRect(const std::string& name, const Rect& rect) {
         ok = openOffscreen(impl, w, h);
     }
     if (!ok) {
-        log("GLView: cannot create a view: %s", SDL_GetError());
+        warn("GLView: cannot create a view: %s", SDL_GetError());
         delete view;
         return nullptr;
     }
@@ -216,7 +216,7 @@ bool readRenderer(SDL_Renderer* sdl, std::vector<uint8_t>& rgba, int& w, int& h)
     rgba.assign(size_t(w) * size_t(h) * 4, 0);
     // The viewport is the whole output, so this reads the bars too.
     const bool ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) == 0;
-    if (!ok) log("GLView: cannot read the frame back: %s", SDL_GetError());
+    if (!ok) warn("GLView: cannot read the frame back: %s", SDL_GetError());
     return ok;
 }
 
@@ -283,7 +283,7 @@ void GLView::setFullscreen(bool on) {
     if (!impl.window || on == isFullscreen()) return;
     if (on) SDL_GetWindowSize(impl.window, &impl.windowedW, &impl.windowedH);
     if (SDL_SetWindowFullscreen(impl.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        log("GLView: cannot switch fullscreen: %s", SDL_GetError());
+        warn("GLView: cannot switch fullscreen: %s", SDL_GetError());
         return;
     }
     // Without a window manager SDL keeps the screen's size after fullscreen, though the window
@@ -470,19 +470,19 @@ bool GLView::saveScreenshot(const std::string& path) const {
     if (!readPixels(rgba, w, h)) return false;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
-        log("GLView: cannot make the screenshot surface: %s", SDL_GetError());
+        warn("GLView: cannot make the screenshot surface: %s", SDL_GetError());
         return false;
     }
     std::vector<uint8_t> png;
     const bool encoded = encodePng(s, png);
     SDL_FreeSurface(s);
     if (!encoded) {
-        log("GLView: cannot make the screenshot: %s", IMG_GetError());
+        warn("GLView: cannot make the screenshot: %s", IMG_GetError());
         return false;
     }
     std::string error;
     if (!writeFile(path, png, error)) {
-        log("GLView: cannot write screenshot '%s': %s", path.c_str(), error.c_str());
+        warn("GLView: cannot write screenshot '%s': %s", path.c_str(), error.c_str());
         return false;
     }
     return true;

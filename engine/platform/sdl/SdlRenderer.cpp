@@ -67,7 +67,7 @@ SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
     SDL_Surface* pixels = texture->getSurface();
     SDL_Texture* t = pixels ? upload(pixels, texture->hasAlpha()) : nullptr;
     if (!t) {
-        log("Renderer: cannot upload '%s': %s", texture->getPath().c_str(), SDL_GetError());
+        warn("Renderer: cannot upload '%s': %s", texture->getPath().c_str(), SDL_GetError());
         return nullptr;
     }
     auto fresh = std::make_unique<UploadedTexture>();
@@ -320,7 +320,7 @@ bool SdlRenderer::drawUpsideDown(const Texture2D* texture, SDL_BlendMode mode) {
 
 void SdlRenderer::submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
     if (SDL_RenderGeometry(m_sdl, texture, m_scratch.data(), vertexCount, indices, indexCount) != 0)
-        log("Renderer: drawing failed: %s", SDL_GetError());
+        warn("Renderer: drawing failed: %s", SDL_GetError());
 }
 
 // True when the texture's u runs along the screen's y for a quad given corner by corner
