@@ -67,6 +67,7 @@ bool BattleLayer::init() {
         if (pic.width > 0 && pic.height > 0)
             back->setScale(ScreenUtil::width / pic.width, ScreenUtil::height / pic.height);
     }
+    UiHelp::addLogo(this);  // the menu's background wears it as a picture of its own
     auto clic = [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { buttonClic(sender, type); };
     // The single-player battle leaves through its dialogs: the back button stays hidden.
     if (auto* back = UiHelp::createButton("res/general/battle_back.png", clic, eng::Vec2(82, 690), true,
