@@ -7,6 +7,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleTimers.h"
 #include "battle/Curtains.h"
+#include "battle/TitlePictures.h"
 #include "data/XmlCache.h"
 #include "dialogs/BattleFaied.h"
 #include "dialogs/BattlePause.h"
@@ -67,6 +68,7 @@ bool BattleLayer::init() {
         if (pic.width > 0 && pic.height > 0)
             back->setScale(ScreenUtil::width / pic.width, ScreenUtil::height / pic.height);
     }
+    UiHelp::addLogo(this);  // the menu's background wears it as a picture of its own
     auto clic = [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { buttonClic(sender, type); };
     // The single-player battle leaves through its dialogs: the back button stays hidden.
     if (auto* back = UiHelp::createButton("res/general/battle_back.png", clic, eng::Vec2(82, 690), true,
@@ -193,7 +195,7 @@ void BattleLayer::createGo() {
     backdrop->setScale(ScreenUtil::standardScale);
     backdrop->setOpacity(0);
     const eng::Size size = backdrop->getContentSize();
-    if (eng::Sprite* ready = UiHelp::addImage("res/battle/open_ready.png", backdrop,
+    if (eng::Sprite* ready = UiHelp::addImage(titlePictureFile(TitlePicture::READY), backdrop,
                                               eng::Vec2(size.width / 2, size.height / 2), false, 0, kTagSign)) {
         ready->setOpacity(0);
         ready->runAction(eng::FadeIn::create(0.3f));
@@ -214,8 +216,8 @@ void BattleLayer::createGoDele(eng::Node* backdrop) {
     }
     backdrop->removeChildByTag(kTagSign);
     const eng::Size size = backdrop->getContentSize();
-    eng::Sprite* go = UiHelp::addImage("res/battle/open_go.png", backdrop, eng::Vec2(size.width / 2, size.height / 2),
-                                       false, 0, kTagSign);
+    eng::Sprite* go = UiHelp::addImage(titlePictureFile(TitlePicture::GO), backdrop,
+                                       eng::Vec2(size.width / 2, size.height / 2), false, 0, kTagSign);
     eng::Node* runner = go ? static_cast<eng::Node*>(go) : backdrop;
     runner->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.1f), eng::ScaleTo::create(0.1f, 1.0f),
                                             eng::CallFunc::create([this, backdrop] { goShowfinish(backdrop); })));

@@ -59,7 +59,8 @@ bool ChooseModel::init() {
     listen(DataManager::propsChanged, [this] { updatePropsLable(); });
     const float cover = ScreenUtil::coverScale();
     const eng::Vec2 centre(ScreenUtil::halfWidth, ScreenUtil::halfHeight);
-    if (eng::Sprite* bg = UiHelp::addImage("res/choosemodel/choose_model_back_ground.jpg", this, centre, false, -1)) {
+    if (eng::Sprite* bg =
+            UiHelp::addImage("res/choosemodel/choose_model_back_ground.jpg", this, centre, false, kSkyZ)) {
         bg->setScale(cover);
     }
     if (eng::Sprite* band =
@@ -269,14 +270,16 @@ void ChooseModel::startSunModel(eng::Ref* sender, eng::ui::Widget::TouchEventTyp
     if (battle) battle->setSunData(set, start);
 }
 
+// Later than the background on the same z, so drawn over it; the UFO over the sky.
 void ChooseModel::createFly() {
-    addChild(ChooseModelFly::create(), -1);
-    eng::Sprite* ufo = eng::Sprite::createWithSpriteFrameName("model_ufo.png");
+    addChild(ChooseModelFly::create(), kSkyZ);
+    ufoSprite = eng::Sprite::createWithSpriteFrameName("model_ufo.png");
+    eng::Sprite* ufo = ufoSprite;
     if (!ufo) return;
     const SkyPaths::Screen screen{ScreenUtil::width, ScreenUtil::scaleX, ScreenUtil::scaleY};
     ufo->setPosition(-ufo->getContentSize().width / 2,
                      static_cast<float>(SkyPaths::bandY(lrand48(), 420, 300, screen)));
-    addChild(ufo, 100);
+    addChild(ufo, kSkyZ);
     createUFO(ufo);
 }
 

@@ -24,6 +24,8 @@ public:
     static constexpr const char* kSheetTexture = "res/choosemodel/choose_model.pvr.ccz";
     static constexpr const char* kDotOn = "choose_model_point_02.png";
     static constexpr const char* kDotOff = "choose_model_point_01.png";
+    // The background, the sky and the UFO: under the pages, the buttons and the counters.
+    static constexpr int kSkyZ = -1;
 
     static GameScene* createScene(SceneId id);
     static ChooseModel* create();
@@ -58,6 +60,7 @@ public:
     eng::MenuItemSprite* getTab(int i) const { return modelItems[i]; }
     const std::vector<eng::Sprite*>& getDots() const { return pointers; }
     const PropCounters& getCounters() const { return counters; }
+    eng::Sprite* getUfo() const { return ufoSprite; }
 
 protected:
     ChooseModel();
@@ -68,4 +71,5 @@ protected:
     eng::MenuItemSprite* modelItems[3] = {};  // food, landscape, pets tabs
     std::vector<eng::Sprite*> pointers;       // one dot per page, index = page
     PropCounters counters;
+    eng::Sprite* ufoSprite = nullptr;  // observed; from a fifth of a second on
 };

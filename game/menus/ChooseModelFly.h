@@ -1,5 +1,5 @@
 // The chooser's sky: six twinkling stars and two meteors crossing from left to right.
-// The UFO belongs to ChooseModel itself, which moves it above its pages.
+// The UFO belongs to ChooseModel itself, which flies it under its pages and buttons.
 #pragma once
 
 #include "engine/nodes/Layer.h"

@@ -6,17 +6,17 @@
 #include "engine/nodes/ParticleSystem.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/TextureCache.h"
+#include "kit/CreateFunc.h"
+#include "kit/MainControl.h"
 #include "menus/AnimalNode.h"
+#include "menus/Gift.h"
 #include "menus/MyWebView.h"
 #include "menus/WelcomFly.h"
 #include "platform/AAdManager.h"
 #include "platform/ShareManager.h"
-#include "menus/Gift.h"
 #include "rewards/OnLineManager.h"
 #include "rewards/World.h"
 #include "state/DataManager.h"
-#include "kit/CreateFunc.h"
-#include "kit/MainControl.h"
 #include "state/MusicManager.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
@@ -75,6 +75,7 @@ bool WelcomLayer::init() {
         band->setAnchorPoint(eng::Vec2(0.5f, 0));
     }
     createPlane();
+    addLogo();
     addProps();
     createItem();
     return true;
@@ -90,6 +91,9 @@ void WelcomLayer::onEnter() {
 void WelcomLayer::createPlane() {
     if (WelcomFly* fly = WelcomFly::create()) addChild(fly);
 }
+
+// Over the sky, so the clouds and the plane pass under it.
+void WelcomLayer::addLogo() { UiHelp::addLogo(this, 0, kLogoTag); }
 
 void WelcomLayer::addProps() { counters.build(this); }
 

@@ -1,14 +1,15 @@
 // The main menu (scene 1): single player, challenge and two players; more games (a web
 // page), share, the music switch, the treasure chest with its red dot that opens the
-// reward dialog, and the prop counters. Planes and clouds drift behind.
+// reward dialog, and the prop counters. Planes and clouds drift behind the logo and the
+// buttons.
 #pragma once
 
 #include "engine/nodes/DrawNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
-#include "menus/PropCounters.h"
 #include "kit/GameLayer.h"
 #include "kit/GameScene.h"
+#include "menus/PropCounters.h"
 
 class WelcomLayer : public GameLayer {
 public:
@@ -20,6 +21,7 @@ public:
     static constexpr int kShareTag = 4;
     static constexpr int kChestTag = 5;
     static constexpr int kMoreCaptionTag = 100;
+    static constexpr int kLogoTag = 101;
     // OnLineManager's count once the menu has handled a countdown's end.
     static constexpr int kOnlineHandled = -100;
     static constexpr float kWatchInterval = 0.5f;
@@ -38,6 +40,7 @@ public:
     bool onMusicKey() override;
 
     void createPlane();
+    void addLogo();
     void addProps();
     void updatePropsLable();
     void createItem();

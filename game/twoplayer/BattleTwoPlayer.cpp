@@ -3,8 +3,9 @@
 #include <new>
 #include <string>
 
-#include "platform/AAdManager.h"
+#include "battle/TitlePictures.h"
 #include "kit/CreateFunc.h"
+#include "platform/AAdManager.h"
 #include "state/MusicManager.h"
 #include "twoplayer/TwoPlayerRules.h"
 #include "ui/MaskLayer.h"
@@ -22,9 +23,9 @@ BattleTwoPlayer* BattleTwoPlayer::create(const Callback& callback, int result, i
 
 const char* BattleTwoPlayer::bannerFor(int result) {
     switch (result) {
-        case TwoPlayerRules::RESULT_PLAYER_2: return "res/challenge/player_2_win.png";
-        case TwoPlayerRules::RESULT_DRAW: return "res/challenge/two_player_draw.png";
-        default: return nullptr;
+        case TwoPlayerRules::RESULT_PLAYER_2: return titlePictureFile(TitlePicture::PLAYER_2_WIN);
+        case TwoPlayerRules::RESULT_DRAW: return titlePictureFile(TitlePicture::DRAW);
+        default: return titlePictureFile(TitlePicture::PLAYER_1_WIN);
     }
 }
 
@@ -52,8 +53,11 @@ bool BattleTwoPlayer::init(int result, int player1Score, int player2Score) {
             eng::warn("BattleTwoPlayer: %s has no %s", kLayout, name);
         }
     }
-    auto* banner = dynamic_cast<eng::Sprite*>(m_root->getChildByName("player_1_win_5"));
-    if (const char* picture = bannerFor(result); banner && picture) banner->setTexture(picture);
+    // The layout holds the English pictures; the caption language picks.
+    if (auto* banner = dynamic_cast<eng::Sprite*>(m_root->getChildByName("player_1_win_5")))
+        banner->setTexture(bannerFor(result));
+    if (auto* versus = dynamic_cast<eng::Sprite*>(m_root->getChildByName("two_vs")))
+        versus->setTexture(titlePictureFile(TitlePicture::VERSUS));
     return true;
 }
 

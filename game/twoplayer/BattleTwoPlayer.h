@@ -3,8 +3,8 @@
 // the layout "res/battle_two_player.csb"; the play-again button is added by code.
 #pragma once
 
-#include "ui/DialogCode.h"
 #include "engine/Engine.h"
+#include "ui/DialogCode.h"
 #include "ui/GameDialog.h"
 #include "ui/MButton.h"
 
@@ -20,7 +20,8 @@ public:
     // Back plays again, as the win dialog's back goes on.
     void onBackKey() override;
 
-    // The banner's picture for a result; null keeps the layout's own (player 1 wins).
+    // The banner's picture for a result (anything but 2 and 3: player 1 wins), in the
+    // caption language.
     static const char* bannerFor(int result);
 
     MButton* getReplayButton() const { return m_replay; }

@@ -68,6 +68,14 @@ eng::Sprite* UiHelp::addBgImage(const std::string& file, eng::Node* parent, cons
     return sprite;
 }
 
+eng::Sprite* UiHelp::addLogo(eng::Node* parent, int z, int tag) {
+    eng::Sprite* logo = addImage(kLogo, parent, eng::Vec2(0, ScreenUtil::height), false, z, tag);
+    if (!logo) return nullptr;
+    logo->setAnchorPoint(eng::Vec2(0, 1));
+    logo->setScale(ScreenUtil::scaleX, ScreenUtil::scaleY);
+    return logo;
+}
+
 eng::Label* UiHelp::createLabel(const std::string& text, const eng::Vec2& pos, eng::Node* parent,
                                 const eng::Color4B& outlineColor, const FontConfig& font, bool adapt,
                                 int outline) {

@@ -44,6 +44,10 @@ public:
                                  int z = 0, int tag = -1);
     // Stretched per axis (scaleX, scaleY) to fill the design area.
     static eng::Sprite* addBgImage(const std::string& file, eng::Node* parent, const eng::Vec2& pos);
+    // The game's logo, a picture of the 1334 x 750 menu background's top-left corner, pinned
+    // to the window's top-left corner and stretched as that background is (menu and battle).
+    static eng::Sprite* addLogo(eng::Node* parent, int z = 0, int tag = -1);
+    static constexpr const char* kLogo = "res/welcom/welcom_logo.png";
     // A system-font label, one line, left/top aligned. An outline width of -1 means none.
     static eng::Label* createLabel(const std::string& text, const eng::Vec2& pos, eng::Node* parent,
                                    const eng::Color4B& outlineColor, const FontConfig& font, bool adapt,

@@ -306,15 +306,26 @@ void openingSigns(Output& out) {
         }
         out.save(c, "res/battle/open_backgoround.png");
     }
+    // The signs in English, and beside them in Chinese (the game picks by the caption language).
     {
         Canvas c(520, 160);
         bigText(c.cr(), "READY?", 260, 80, 104, kYellow, kOutline, 14);
         out.save(c, "res/battle/open_ready.png");
     }
     {
+        Canvas c(520, 160);
+        bigText(c.cr(), "准备", 260, 80, 110, kYellow, kOutline, 14, kChineseFont);
+        out.save(c, "res/battle/open_ready_zh.png");
+    }
+    {
         Canvas c(360, 180);
         bigText(c.cr(), "GO!", 180, 90, 140, kGreen, kOutline, 16);
         out.save(c, "res/battle/open_go.png");
+    }
+    {
+        Canvas c(420, 180);
+        bigText(c.cr(), "开始!", 210, 90, 124, kGreen, kOutline, 16, kChineseFont);
+        out.save(c, "res/battle/open_go_zh.png");
     }
 }
 

@@ -189,11 +189,12 @@ void challengePictures(Output& out) {
     }
 }
 
-void banner(Output& out, const std::string& file, const std::string& label, const Rgb& colour, bool crown) {
+void banner(Output& out, const std::string& file, const std::string& label, const Rgb& colour, bool crown,
+            const char* font = kLatinFont) {
     Canvas c(520, 140);
     cairo_t* cr = c.cr();
     ribbon(cr, 260, 80, 380, 90, colour);
-    bigText(cr, label, 260, 80, 52, kYellow, kOutline, 8);
+    bigText(cr, label, 260, 80, 52, kYellow, kOutline, 8, font);
     if (crown) iconCrown(cr, 260, 26, 60);
     out.save(c, file);
 }
@@ -202,6 +203,10 @@ void twoPlayerPictures(Output& out) {
     banner(out, "res/challenge/player_1_win.png", "1P WIN!", kPlayer1, true);
     banner(out, "res/challenge/player_2_win.png", "2P WIN!", kPlayer2, true);
     banner(out, "res/challenge/two_player_draw.png", "DRAW", kPurple, false);
+    // The same in Chinese, beside them; the game picks by the caption language.
+    banner(out, "res/challenge/player_1_win_zh.png", "1P 胜!", kPlayer1, true, kChineseFont);
+    banner(out, "res/challenge/player_2_win_zh.png", "2P 胜!", kPlayer2, true, kChineseFont);
+    banner(out, "res/challenge/two_player_draw_zh.png", "平局", kPurple, false, kChineseFont);
     {
         Canvas c(700, 420);
         panel(c.cr(), 4, 4, 692, 412, 40, Rgb::hex(0x2fb8a6));
@@ -211,6 +216,11 @@ void twoPlayerPictures(Output& out) {
         Canvas c(110, 80);
         bigText(c.cr(), "VS", 55, 40, 56, kYellow, kOutline, 8);
         out.save(c, "res/challenge/two_player_vs.png");
+    }
+    {
+        Canvas c(130, 80);
+        bigText(c.cr(), "对战", 65, 40, 52, kYellow, kOutline, 8, kChineseFont);
+        out.save(c, "res/challenge/two_player_vs_zh.png");
     }
 }
 

@@ -13,6 +13,10 @@ using namespace palette;
 
 namespace {
 
+// The logo's picture: the menu background's top-left corner that holds it.
+constexpr int kMenuLogoWidth = 420;
+constexpr int kMenuLogoHeight = 124;
+
 // A big mode card: glossy body, a light window for the illustration, a "go" strip.
 void modeCard(cairo_t* cr, const Rgb& base) {
     glossyRect(cr, 4, 4, 332, 372, 40, base);
@@ -149,10 +153,16 @@ void menuBackground(Output& out) {
     Random rnd(21);
     daySky(c.cr(), 1334, 750, rnd);
     hills(c.cr(), 1334, 750, 520, kGrass.lighter(0.1), Rgb::hex(0x9fd98a));
-    // The logo sits top left, where neither the menu nor the battle puts a control.
+    out.save(c, "res/welcom/welcom_back.jpg");
+}
+
+// The logo is a picture of its own, so the menu can fly its clouds and plane under it. It
+// covers the background's top-left corner and is drawn in the background's coordinates.
+void menuLogo(Output& out) {
+    Canvas c(kMenuLogoWidth, kMenuLogoHeight);
     iconMagnifier(c.cr(), 70, 62, 76);
     bigText(c.cr(), "quibbet", 250, 58, 64, kYellow, kOutline, 10);
-    out.save(c, "res/welcom/welcom_back.jpg");
+    out.save(c, "res/welcom/welcom_logo.png");
 }
 
 // The gift box on the share button: a box, a lid that pops and a sparkle.
@@ -229,6 +239,7 @@ void giftBoxAnimation(Output& out) {
 
 void drawMenu(Output& out) {
     menuBackground(out);
+    menuLogo(out);
     menuSheet(out);
     giftBoxAnimation(out);
 }

@@ -130,9 +130,9 @@ void ribbon(cairo_t* cr, double cx, double cy, double w, double h, const Rgb& ba
 }
 
 void bigText(cairo_t* cr, const std::string& text, double cx, double cy, double size, const Rgb& fill,
-             const Rgb& outline, double outlineWidth) {
+             const Rgb& outline, double outlineWidth, const char* font) {
     cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_select_font_face(cr, font, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);

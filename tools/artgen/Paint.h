@@ -58,9 +58,13 @@ void glossyCircle(cairo_t* cr, double cx, double cy, double r, const Rgb& base);
 void panel(cairo_t* cr, double x, double y, double w, double h, double r, const Rgb& rim);
 void ribbon(cairo_t* cr, double cx, double cy, double w, double h, const Rgb& base);
 
-// Latin text (logos, "1P"/"2P", "GO!"): bold sans, centred, filled with an outline.
+// Title text ("1P"/"2P", "GO!", "准备"): bold sans, centred, filled with an outline. Latin
+// text is set in kLatinFont; Cairo's plain text takes every glyph from one face, so
+// Chinese text names kChineseFont (which has Latin letters and marks too).
+constexpr const char* kLatinFont = "DejaVu Sans";
+constexpr const char* kChineseFont = "WenQuanYi Micro Hei";
 void bigText(cairo_t* cr, const std::string& text, double cx, double cy, double size, const Rgb& fill,
-             const Rgb& outline, double outlineWidth);
+             const Rgb& outline, double outlineWidth, const char* font = kLatinFont);
 
 // Icons, each drawn inside a square of side s centred at (cx, cy).
 void iconClock(cairo_t* cr, double cx, double cy, double s);

@@ -113,6 +113,7 @@ eng::Scene* battleBase(bool twoPlayer, Sprite** left, Sprite** right, bool curta
     eng::Scene* scene = eng::Scene::create();
     Sprite* bg = put(scene, "res/welcom/welcom_back.jpg", kW / 2, kH / 2);
     (void)bg;
+    put(scene, "res/welcom/welcom_logo.png", 0, kH)->setAnchorPoint(Vec2(0, 1));
     const std::string pic0 = curtainsShut ? "" : firstLevelPicture("_00.jpg");
     const std::string pic1 = curtainsShut ? "" : firstLevelPicture("_01.jpg");
     Sprite* frames[2] = {put(scene, "res/battle/battle_img_background.png", 325, 330),
@@ -136,6 +137,7 @@ eng::Scene* menu() {
     put(scene, "res/general/cloud_01.png", 300, 690, 7);
     put(scene, "res/general/cloud_03.png", 900, 640, 5);
     put(scene, "res/general/plane_1.png", 560, 680, 6);
+    put(scene, "res/welcom/welcom_logo.png", 0, kH, 8)->setAnchorPoint(Vec2(0, 1));
     const char* modes[3] = {"one_play.png", "welcom_challeng.png", "two_play.png"};
     for (int i = 0; i < 3; ++i) put(scene, modes[i], 259 + i * 408, 400);
     Sprite* more = put(scene, "more_game.png", 530, 80);

@@ -96,6 +96,8 @@ const Picture kPictures[] = {
     {"res/battle/open_backgoround.png", 1334, 750, {0, 0, 0, 160}},
     {"res/battle/open_ready.png", 300, 120, {255, 255, 255, 255}},
     {"res/battle/open_go.png", 200, 120, {255, 200, 0, 255}},
+    {"res/battle/open_ready_zh.png", 260, 120, {250, 250, 250, 255}},
+    {"res/battle/open_go_zh.png", 240, 120, {250, 200, 0, 255}},
     {"res/battle/battle_time_01.png", 40, 520, {80, 80, 80, 255}},
     {"res/battle/battle_time_02.png", 30, 500, {255, 0, 0, 255}},
     {"res/battle/battle_time_03.png", 30, 500, {0, 200, 255, 255}},

@@ -16,6 +16,7 @@
 #include "kit/MainControl.h"
 #include "support/TestEnv.h"
 #include "ui/MButton.h"
+#include "ui/UiLanguage.h"
 
 namespace {
 
@@ -92,6 +93,48 @@ TEST_F(BattleTest, OpeningShowsPicturesAtPoint8GoAt1AndOpensTheCurtainsIn16Ticks
     EXPECT_TRUE(battle->isBattleRunning());
     EXPECT_TRUE(battle->isScheduled("battle_down_time"));
 }
+
+// READY? and GO! have their words drawn in: Chinese pictures in Chinese, today's English ones
+// in English. A battle of its own per language.
+struct OpeningSigns {
+    UiLanguage language;
+    const char* ready;
+    const char* go;
+};
+
+class OpeningSignsTest : public BattleTest, public ::testing::WithParamInterface<OpeningSigns> {
+protected:
+    void TearDown() override {
+        BattleTest::TearDown();
+        resetUiLanguage();
+    }
+    // The sign on show: the opening's backdrop holds it under kTagSign.
+    std::string signPath() const {
+        for (eng::Node* child : battle->getChildren()) {
+            auto* sign = dynamic_cast<eng::Sprite*>(child->getChildByTag(BattleLayer::kTagSign));
+            if (sign && sign->getTexture()) return sign->getTexture()->getPath();
+        }
+        return "";
+    }
+    static bool endsWith(const std::string& path, const std::string& file) {
+        return path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0;
+    }
+};
+
+TEST_P(OpeningSignsTest, TheSignsAreThePicturesOfTheCaptionLanguage) {
+    setUiLanguage(GetParam().language);
+    ASSERT_NE(startBattle(), nullptr);
+    battle_fixture::step(2);
+    EXPECT_TRUE(endsWith(signPath(), GetParam().ready)) << signPath();
+    battle_fixture::step(25);  // 0.84 s: the pictures are in and "go" shows
+    EXPECT_TRUE(endsWith(signPath(), GetParam().go)) << signPath();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, OpeningSignsTest,
+    ::testing::Values(OpeningSigns{UiLanguage::CHINESE, "res/battle/open_ready_zh.png", "res/battle/open_go_zh.png"},
+                      OpeningSigns{UiLanguage::ENGLISH, "res/battle/open_ready.png", "res/battle/open_go.png"}),
+    [](const ::testing::TestParamInfo<OpeningSigns>& info) { return std::string(languageCode(info.param.language)); });
 
 TEST_F(BattleTest, OnA2To1FrameThePicturesAndTheBarFollowTheWiderDesignArea) {
     battle_fixture::setUpView(2160, 1080);  // design area 1500 x 750

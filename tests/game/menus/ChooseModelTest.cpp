@@ -250,7 +250,7 @@ TEST_F(ChooseModelTest, TheSkyArrivesAfterAFifthOfASecondAndTheUfoStaysInItsBand
     EXPECT_TRUE(hasSky());
     eng::Node* ufo = nullptr;
     for (eng::Node* child : screen->getChildren()) {
-        if (child->getLocalZOrder() == 100) ufo = child;
+        if (child == screen->getUfo()) ufo = child;
     }
     ASSERT_NE(ufo, nullptr);
     // Its entry from the left edge takes at most 13 s; then it wanders within its band.

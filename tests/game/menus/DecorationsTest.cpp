@@ -1,9 +1,12 @@
 // The menus' moving decorations: the gift-box timeline node, the main menu's sky and the
-// chooser's stars and meteors.
+// chooser's stars and meteors, and that they pass under the title and the buttons.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "game/menus/MenuFixture.h"
@@ -11,9 +14,69 @@
 #include "menus/ChooseModel.h"
 #include "menus/ChooseModelFly.h"
 #include "menus/WelcomFly.h"
+#include "menus/WelcomLayer.h"
 #include "support/TestEnv.h"
+#include "ui/UiHelp.h"
 
 namespace {
+
+using menu_fixture::currentLayer;
+
+std::vector<uint8_t> drawnScreen() {
+    eng::Director::getInstance()->drawScene();
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    eng::Director::getInstance()->getOpenGLView()->readPixels(rgba, w, h);
+    return rgba;
+}
+
+// The screen pixels (index into an RGBA frame of the 1334 x 750 view) that a picture shown
+// unscaled by this node covers fully: only there must nothing drawn under it show.
+std::vector<size_t> opaquePixels(const eng::Node* node, const std::string& file) {
+    std::vector<size_t> pixels;
+    SDL_Surface* loaded = IMG_Load((qbtest::sourceDir() + file).c_str());
+    if (!loaded) {
+        ADD_FAILURE() << "cannot read " << file;
+        return pixels;
+    }
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    EXPECT_EQ(node->getContentSize().width, float(s->w)) << file;
+    EXPECT_EQ(node->getBoundingBox().size.width, float(s->w)) << file << " is drawn scaled";
+    // The picture's top-left corner in screen rows from the top.
+    const eng::Vec2 topLeft = node->convertToWorldSpace(eng::Vec2(0, node->getContentSize().height));
+    const int left = int(std::lround(topLeft.x)), top = int(std::lround(750 - topLeft.y));
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) {
+            const int sx = left + x, sy = top + y;
+            if (row[x * 4 + 3] == 255 && sx >= 0 && sx < 1334 && sy >= 0 && sy < 750)
+                pixels.push_back((size_t(sy) * 1334 + size_t(sx)) * 4);
+        }
+    }
+    SDL_FreeSurface(s);
+    return pixels;
+}
+
+// The main menu's sky layer.
+WelcomFly* welcomSky() {
+    for (eng::Node* child : currentLayer<WelcomLayer>()->getChildren()) {
+        if (auto* sky = dynamic_cast<WelcomFly*>(child)) return sky;
+    }
+    return nullptr;
+}
+
+template <class Pick>
+eng::Node* skySprite(Pick pick) {
+    WelcomFly* sky = welcomSky();
+    return sky ? pick(sky) : nullptr;
+}
+
+size_t differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, const std::vector<size_t>& at) {
+    size_t n = 0;
+    for (size_t i : at) n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2] ? 1 : 0;
+    return n;
+}
 
 class DecorationsTest : public MenuSceneTest {
 protected:
@@ -149,6 +212,57 @@ TEST_F(DecorationsTest, TheChoosersSkyHasSixStarsWithinTwoSecondsAndTwoMeteors) 
         }
     }
     for (int n : crossings) EXPECT_GE(n, 2);
+}
+
+// A decoration parked on the middle of a title or a button: where the picture is opaque the
+// screen stays as it is without the decoration, though the decoration is drawn there.
+TEST_F(DecorationsTest, TheSkiesPassUnderTheTitleAndTheButtons) {
+    const struct {
+        const char* name;
+        SceneId screen;
+        eng::Node* (*decoration)();
+        eng::Node* (*target)();
+        const char* picture;
+    } cases[] = {
+        {"menu: the upper cloud over the logo", SCENE_WELCOM,
+         [] { return skySprite([](WelcomFly* sky) { return sky->getCloud(1); }); },
+         [] { return currentLayer<WelcomLayer>()->getChildByTag(WelcomLayer::kLogoTag); }, UiHelp::kLogo},
+        {"menu: the lower cloud over the logo", SCENE_WELCOM,
+         [] { return skySprite([](WelcomFly* sky) { return sky->getCloud(2); }); },
+         [] { return currentLayer<WelcomLayer>()->getChildByTag(WelcomLayer::kLogoTag); }, UiHelp::kLogo},
+        {"menu: the plane over the logo", SCENE_WELCOM,
+         [] { return skySprite([](WelcomFly* sky) { return sky->getPlane(); }); },
+         [] { return currentLayer<WelcomLayer>()->getChildByTag(WelcomLayer::kLogoTag); }, UiHelp::kLogo},
+        {"chooser: the UFO over the back button", SCENE_CHOOSE,
+         [] { return static_cast<eng::Node*>(currentLayer<ChooseModel>()->getUfo()); },
+         [] { return currentLayer<ChooseModel>()->getChildByTag(ChooseModel::kBackTag); },
+         "res/general/battle_back.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        show(c.screen);
+        step(8);  // the chooser's sky comes after a fifth of a second
+        eng::Node* decoration = c.decoration();
+        eng::Node* target = c.target();
+        ASSERT_NE(decoration, nullptr);
+        ASSERT_NE(target, nullptr);
+        decoration->stopAllActions();
+        decoration->setPosition(decoration->getParent()->convertToNodeSpace(menu_fixture::centre(target)));
+        const std::vector<size_t> opaque = opaquePixels(target, c.picture);
+        ASSERT_GT(opaque.size(), 1000u);
+
+        decoration->setVisible(false);
+        const std::vector<uint8_t> without = drawnScreen();
+        target->setVisible(false);
+        const std::vector<uint8_t> bare = drawnScreen();
+        decoration->setVisible(true);
+        const std::vector<uint8_t> decorationAlone = drawnScreen();
+        target->setVisible(true);
+        const std::vector<uint8_t> both = drawnScreen();
+
+        EXPECT_GT(differing(bare, decorationAlone, opaque), 300u) << "the decoration is not over the picture";
+        EXPECT_EQ(differing(without, both, opaque), 0u);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "game/challenge/EndlessModeFixture.h"
 #include "shell/BackKey.h"
+#include "ui/UiLanguage.h"
 
 namespace {
 
@@ -27,9 +28,16 @@ protected:
         if (dialog) scene->addChild(dialog);
         return dialog;
     }
-    static std::string bannerPath(BattleTwoPlayer* d) {
-        auto* banner = dynamic_cast<eng::Sprite*>(d->getLayoutRoot()->getChildByName("player_1_win_5"));
-        return banner && banner->getTexture() ? banner->getTexture()->getPath() : std::string();
+    static std::string picturePath(BattleTwoPlayer* d, const char* node) {
+        auto* sprite = dynamic_cast<eng::Sprite*>(d->getLayoutRoot()->getChildByName(node));
+        return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
+    }
+    static bool endsWith(const std::string& path, const std::string& file) {
+        return path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0;
+    }
+    void TearDown() override {
+        resetUiLanguage();
+        EndlessModeTest::TearDown();
     }
 
     eng::Scene* scene = nullptr;
@@ -41,9 +49,9 @@ TEST_F(BattleTwoPlayerTest, ShowsBothScoresAndTheBannerOfTheResult) {
         int result, p1, p2;
         const char* banner;
         const char* shot;
-    } cases[] = {{1, 6, 4, "res/challenge/player_1_win.png", "two_player_result_1p_2160x1080"},
-                 {2, 1, 3, "res/challenge/player_2_win.png", "two_player_result_2p_2160x1080"},
-                 {3, 0, 0, "res/challenge/two_player_draw.png", "two_player_result_draw_2160x1080"}};
+    } cases[] = {{1, 6, 4, "res/challenge/player_1_win_zh.png", "two_player_result_1p_2160x1080"},
+                 {2, 1, 3, "res/challenge/player_2_win_zh.png", "two_player_result_2p_2160x1080"},
+                 {3, 0, 0, "res/challenge/two_player_draw_zh.png", "two_player_result_draw_2160x1080"}};
     battle_fixture::setUpView(2160, 1080);
     battle_fixture::install();
     for (const auto& c : cases) {
@@ -54,12 +62,41 @@ TEST_F(BattleTwoPlayerTest, ShowsBothScoresAndTheBannerOfTheResult) {
         eng::Node* root = dialog->getLayoutRoot();
         EXPECT_EQ(textOf(root->getChildByName("1p_get")), std::to_string(c.p1));
         EXPECT_EQ(textOf(root->getChildByName("2p_get")), std::to_string(c.p2));
-        const std::string path = bannerPath(dialog);
-        EXPECT_NE(path.find(c.banner), std::string::npos) << path;
+        const std::string path = picturePath(dialog, "player_1_win_5");
+        EXPECT_TRUE(endsWith(path, c.banner)) << path;
         EXPECT_FLOAT_EQ(root->getPositionY(), 375);  // centred, unlike the other results
         battle_fixture::screenshot(c.shot);
     }
     battle_fixture::setUpView(1334, 750);
+}
+
+// The banner and the VS have their words drawn in: Chinese pictures in Chinese, today's
+// English ones in English.
+TEST_F(BattleTwoPlayerTest, TheBannerAndTheVersusAreThePicturesOfTheCaptionLanguage) {
+    const struct {
+        UiLanguage language;
+        int result;
+        const char* banner;
+        const char* versus;
+    } cases[] = {
+        {UiLanguage::CHINESE, 1, "res/challenge/player_1_win_zh.png", "res/challenge/two_player_vs_zh.png"},
+        {UiLanguage::CHINESE, 2, "res/challenge/player_2_win_zh.png", "res/challenge/two_player_vs_zh.png"},
+        {UiLanguage::CHINESE, 3, "res/challenge/two_player_draw_zh.png", "res/challenge/two_player_vs_zh.png"},
+        {UiLanguage::ENGLISH, 1, "res/challenge/player_1_win.png", "res/challenge/two_player_vs.png"},
+        {UiLanguage::ENGLISH, 2, "res/challenge/player_2_win.png", "res/challenge/two_player_vs.png"},
+        {UiLanguage::ENGLISH, 3, "res/challenge/two_player_draw.png", "res/challenge/two_player_vs.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(languageCode(c.language)) + " " + std::to_string(c.result));
+        setUiLanguage(c.language);
+        openScene();
+        BattleTwoPlayer* dialog = show(c.result, 2, 1);
+        ASSERT_NE(dialog, nullptr);
+        const std::string banner = picturePath(dialog, "player_1_win_5");
+        const std::string versus = picturePath(dialog, "two_vs");
+        EXPECT_TRUE(endsWith(banner, c.banner)) << banner;
+        EXPECT_TRUE(endsWith(versus, c.versus)) << versus;
+    }
 }
 
 TEST_F(BattleTwoPlayerTest, ShareStaysOpenWhilePlayAgainAndMainMenuClose) {

@@ -251,10 +251,10 @@ TEST_F(TwoPlayerBattleTest, BothClocksEmptyEndTheMatchWithTheRightResult) {
         int finds1, finds2;
         const char* banner;
         const char* shot;
-    } cases[] = {{3, 2, "res/challenge/player_1_win.png", "two_player_result_1p_1334x750"},
-                 {1, 4, "res/challenge/player_2_win.png", "two_player_result_2p_1334x750"},
-                 {2, 2, "res/challenge/two_player_draw.png", "two_player_result_draw_1334x750"},
-                 {0, 0, "res/challenge/two_player_draw.png", nullptr}};
+    } cases[] = {{3, 2, "res/challenge/player_1_win_zh.png", "two_player_result_1p_1334x750"},
+                 {1, 4, "res/challenge/player_2_win_zh.png", "two_player_result_2p_1334x750"},
+                 {2, 2, "res/challenge/two_player_draw_zh.png", "two_player_result_draw_1334x750"},
+                 {0, 0, "res/challenge/two_player_draw_zh.png", nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.finds1) + ":" + std::to_string(c.finds2));
         ASSERT_NE(startMatch(), nullptr);
