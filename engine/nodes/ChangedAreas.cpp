@@ -6,7 +6,8 @@
 namespace eng {
 
 namespace {
-// Back ends may round a draw's edges a pixel further than its corners say.
+// Back ends may round a draw's edges a pixel further than its corners say, though never
+// past its clip.
 constexpr int kMargin = 1;
 // More rectangles than this cost more in passes over the frame than they spare in pixels.
 constexpr size_t kMaxAreas = 8;
@@ -23,9 +24,9 @@ PixelBox unite(const PixelBox& a, const PixelBox& b) {
     return PixelBox{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-PixelBox grownWithin(const PixelBox& b, const PixelBox& screen) {
-    return PixelBox{std::max(b.x0 - kMargin, screen.x0), std::max(b.y0 - kMargin, screen.y0),
-                    std::min(b.x1 + kMargin, screen.x1), std::min(b.y1 + kMargin, screen.y1)};
+PixelBox grownWithin(const PixelBox& b, const PixelBox& bounds) {
+    return PixelBox{std::max(b.x0 - kMargin, bounds.x0), std::max(b.y0 - kMargin, bounds.y0),
+                    std::min(b.x1 + kMargin, bounds.x1), std::min(b.y1 + kMargin, bounds.y1)};
 }
 
 // Which draws of each frame have their very twin at the same depth of the other: the longest
@@ -110,7 +111,7 @@ void widen(PixelBox& area, const DrawList& now, const PixelBox& screen) {
         for (int i = 0; i < int(now.commands().size()); ++i) {
             const PixelBox box = now.touchedBox(i, screen);
             if (box.empty() || !box.overlaps(area) || area.contains(box) || now.drawsTheSameInPart(i)) continue;
-            area = unite(area, grownWithin(box, screen));
+            area = unite(area, grownWithin(box, now.clipBox(i, screen)));
             grown = true;
         }
     }
@@ -121,7 +122,7 @@ void addUnmatched(std::vector<PixelBox>& areas, const DrawList& list, const std:
     for (int i = 0; i < int(matched.size()); ++i) {
         if (matched[size_t(i)]) continue;
         const PixelBox box = list.touchedBox(i, screen);
-        if (!box.empty()) addArea(areas, grownWithin(box, screen));
+        if (!box.empty()) addArea(areas, grownWithin(box, list.clipBox(i, screen)));
     }
 }
 }  // namespace

@@ -251,6 +251,15 @@ PixelBox DrawList::touchedBox(int index, const PixelBox& screen) const {
     return intersect(outer, intersect(clipOuter, screen));
 }
 
+PixelBox DrawList::clipBox(int index, const PixelBox& screen) const {
+    const DrawCommand& c = m_commands[size_t(index)];
+    if (c.clip < 0) return screen;
+    const Rect r = clipRect(c.clip);
+    const PixelBox box{toPixel(std::floor(r.getMinX()), -kFar), toPixel(std::floor(r.getMinY()), -kFar),
+                       toPixel(std::ceil(r.getMaxX()), kFar), toPixel(std::ceil(r.getMaxY()), kFar)};
+    return intersect(box, screen);
+}
+
 bool DrawList::drawsTheSameInPart(int index) const {
     const DrawCommand& c = m_commands[size_t(index)];
     const Vertex* v = &m_vertices[size_t(c.firstVertex)];

@@ -60,6 +60,9 @@ public:
     // The pixels draw `index` may touch, whatever the back end's rounding: its corners
     // rounded outwards, cut by its clip and by `screen`.
     PixelBox touchedBox(int index, const PixelBox& screen) const;
+    // The pixels draw `index`'s clip lets through, as a back end clips on whole pixels: the
+    // clip rounded outwards, cut by `screen` (all of it for a draw with no clip).
+    PixelBox clipBox(int index, const PixelBox& screen) const;
     // Draw `index` cut by a clip on whole pixels gives there the very pixels it gives whole: a
     // picture drawn texel for texel, or a solid rectangle on whole pixels.
     bool drawsTheSameInPart(int index) const;

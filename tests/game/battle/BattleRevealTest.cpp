@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "dialogs/BattleFaied.h"
 #include "game/battle/BattleTestSupport.h"
@@ -31,10 +33,12 @@ protected:
         battle_fixture::tap(centreOf(battle->getPoints()[1]));
         battle_fixture::tap(centreOf(battle->getPoints()[2]));
         battle_fixture::step(18);  // the rings close
+        return runOutOfTime();
+    }
+    BattleFaied* runOutOfTime() {
         battle->getTimerBar()->setTime(0.25f, false);
         battle_fixture::step(2 + 20 + 14);  // the last tick, 0.6 s, the curtains
-        auto* fail = dynamic_cast<BattleFaied*>(battle->getChildByTag(BattleLayer::kTagFailDialog));
-        return fail;
+        return dynamic_cast<BattleFaied*>(battle->getChildByTag(BattleLayer::kTagFailDialog));
     }
     int ringsOn(eng::Sprite* picture) const {
         int n = 0;
@@ -98,6 +102,42 @@ TEST_F(BattleRevealTest, MissedDifferencesAreRingedWhileTapsAndTheClockStandStil
     runToCountdown();
     EXPECT_EQ(battle->getVariant(), variant == 1 ? 2 : 1);
     EXPECT_EQ(battle->getPoints().size(), 5u);
+}
+
+// Differences at the pictures' corners: their rings are cut at the picture's edge, so not one
+// ring pixel lands on the frames, the gap between them or the screen around.
+TEST_F(BattleRevealTest, RingsAtThePicturesCornersStayInsideThePictures) {
+    const int w = battle_fixture::kPicW, h = battle_fixture::kPicH;
+    battle_fixture::setPoints(0, "0,0,40,30\n" + std::to_string(w) + ",0,40,30\n0," + std::to_string(h) + ",40,30\n" +
+                                     std::to_string(w) + "," + std::to_string(h) + ",40,30\n");
+    startBattle();
+    runToCountdown();
+    battle_fixture::step(18);  // the opening's touch blocker goes
+    BattleFaied* fail = runOutOfTime();
+    ASSERT_NE(fail, nullptr);
+    ASSERT_EQ(battle->getPoints().size(), 4u);
+    battle_fixture::tap(buttonCentre(fail->getShowMissedButton()));
+    battle_fixture::step(kOpenTicks + 2);
+    ASSERT_EQ(ringsOn(battle->getLeftImg()), 4);
+
+    const eng::Rect left = qbtest::worldBox(battle->getLeftImg());
+    const eng::Rect right = qbtest::worldBox(battle->getRightImg());
+    eng::Director::getInstance()->drawScene();
+    std::vector<uint8_t> rgba;
+    int fw = 0, fh = 0;
+    ASSERT_TRUE(eng::Director::getInstance()->getOpenGLView()->readPixels(rgba, fw, fh));
+    int inside = 0, outside = 0;
+    for (int y = 0; y < fh; ++y) {
+        for (int x = 0; x < fw; ++x) {
+            const uint8_t* p = &rgba[(size_t(y) * size_t(fw) + size_t(x)) * 4];
+            if (eng::Color4B(p[0], p[1], p[2], p[3]) != kMissedRingColour) continue;
+            const eng::Vec2 at(float(x) + 0.5f, float(fh - y) - 0.5f);  // one design point per pixel, y up
+            (left.containsPoint(at) || right.containsPoint(at) ? inside : outside) += 1;
+        }
+    }
+    EXPECT_GT(inside, 0);  // the rings are there, a quarter of each
+    EXPECT_EQ(outside, 0);
+    battle_fixture::screenshot("battle_reveal_corners");
 }
 
 TEST_F(BattleRevealTest, AfterTheRevealAClockPropStillContinuesTheSameLevel) {
