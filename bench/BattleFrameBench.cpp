@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A frame of the real battle, running and paused, against a bare SDL2 program drawing the
 // battle's background, both frames and both pictures at the same places; the two are timed
 // in turn within one run and the ratio printed. Run: build/bench/quibbet_bench

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the content tables (themes, chapter sets, chapters) as the load thread does, at
 // 10,000 and 100,000 chapters: the time per chapter should stay the same. Also reading one
 // level's point file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GameBench.h"
 
 #include <SDL_image.h>
@@ -8,8 +9,8 @@
 #include "BattleLaunch.h"
 #include "battle/BattleLayer.h"
 #include "engine/Engine.h"
-#include "shell/AppDelegate.h"
 #include "kit/MainControl.h"
+#include "shell/AppDelegate.h"
 
 namespace gamebench {
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real game for benchmarks: started once per process, headless at 1334 x 750 on SDL's
 // software renderer, the clock pinned and the saves in a scratch folder, driven frame by
 // frame with dt = 1/32 s. Also the baseline every ratio is measured against: a bare SDL2

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading a level as the battle does (loadChapterData: both pictures and the point file) with
 // the pictures' upload, against SDL_image's IMG_Load of the same two JPEGs and their upload
 // with SDL_CreateTextureFromSurface; the two in turn over every level of the first sets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu with its decorations moving (clouds, the plane, the chest's sparkles, the
 // gift box) as the frame loop runs it, drawing again only the areas that changed, against
 // the same menu drawn in full every frame; the two take turns within one run.

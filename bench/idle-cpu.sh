@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # CPU share of the real game in a window under Xvfb, in per cent of one core, on the main
 # menu, a paused battle and a running battle, and beside it the X server's share (it copies
 # what the game presents onto the screen). Each run lasts WARMUP + SECONDS seconds; the

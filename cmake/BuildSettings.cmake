@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Credentials of the share and plugin SDKs and the addresses the game opens.
 # They are build settings, empty by default; they are compiled into
 # game/platform/BuildSettings.h and never logged or shown.

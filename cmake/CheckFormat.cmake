@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DROOT=<source tree> [-DCLANG_FORMAT=<path>] [-DFIX=ON] -P CheckFormat.cmake
 #
 # Fails, naming each C/C++ file that drifts from the tree's .clang-format. With FIX=ON it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DROOT=<source tree> -P CheckLayering.cmake
 #
 # Fails, naming each offending include line, when a folder includes what its layer must not

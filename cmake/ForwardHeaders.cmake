@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # qb_forward_headers(<out_dir> <prefix> <source_dir> <header>...)
 #
 # Fills <out_dir>/<prefix>/ with one-line forwarders to the given headers (paths relative to

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The game's folders from the ground up, in the three libraries game/CMakeLists.txt builds.
 # A folder includes only itself and the folders before it (cmake/CheckLayering.cmake), and a
 # library compiles against its own headers and those of the libraries below it only.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Outside programs some tests run (an X server, a mouse driver, the Debian packaging tools).
 #
 # A developer's machine may lack them: those tests then skip, and the configure says why.

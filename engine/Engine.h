@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything the game may use of the engine, in one include.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "FuzzEnv.h"
 
 #include <unistd.h>

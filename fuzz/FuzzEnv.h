@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every fuzz target shares: a private scratch folder, a check that stops the run when
 // an invariant breaks, and the filter for inputs that name special files.
 #pragma once

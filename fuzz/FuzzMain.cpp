@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One libFuzzer program per target; QB_FUZZ_ENTRY names the target's function.
 #include "FuzzTargets.h"
 

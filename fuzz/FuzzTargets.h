@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fuzz targets: each takes one input of any bytes, feeds it to the same entry points the
 // game uses, and checks the invariants that must hold for every input. The libFuzzer
 // programs call one each; the replay test calls them all on the committed inputs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input holds the five save files: a header of five bytes, the lengths of "props.dat",
 // "record.dat", "test.dat" and "testGetMoney.dat" (0xFF: the file is absent) and whether
 // "history.dat" exists (0xFF: absent); then the four files' bytes in that order; the rest

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the Debian package as Debian would (Release, dpkg-buildflags' hardening flags, the
 # program stripped) and runs lintian on it: any error or warning fails. The test command
 # runs this (the CTest Package.Lintian). The AppStream entry is validated too.

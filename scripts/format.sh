@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Formats, in place, every C/C++ file the format check reads (cmake/CheckFormat.cmake holds
 # the list), as the root's .clang-format says. CLANG_FORMAT=<path> picks another binary.
 set -e

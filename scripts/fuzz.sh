@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer programs with clang (address and undefined-behaviour sanitizers) in
 # build-fuzz/ and runs each target for a bounded time, several at once.
 #

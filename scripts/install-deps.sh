@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the content tools and the tests need,
 # only when one is missing. Runs as root, or through sudo.
 set -e

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the game and starts it: a window when there is a display, otherwise a
 # short headless run that says so. Extra arguments go to the game.
 set -e

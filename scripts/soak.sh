@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # A long autoplay session and its memory: the desktop program plays headless with the bot
 # for MINUTES minutes on a copy of the content in which the second copy of every third level
 # has differences of no size, so the bot's taps there miss: those levels fail, are replayed

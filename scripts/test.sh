@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The test command.
 #
 #   ./scripts/test.sh          the full run (the README's and CI's): builds everything with

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Remakes the packaged content under res/ from the code in tools/. Everything is drawn
 # and synthesised with fixed seeds, so a rerun reproduces the committed files.
 #

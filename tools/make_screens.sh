@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Screenshots of the game's screens, taken from the real program (headless, pinned clock,
 # taps from input scripts, the autoplay bot where it plays the part of a player), at 1334x750
 # and at a 2:1 phone frame of 2160x1080, and a contact sheet of them in docs/screens.png.

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "BattleLaunch.h"
 
-#include "shell/AutoPlayer.h"
 #include "battle/BattleLayer.h"
 #include "data/XmlCache.h"
 #include "engine/Engine.h"
 #include "kit/MainControl.h"
+#include "shell/AutoPlayer.h"
 #include "state/DataManager.h"
 
 namespace {

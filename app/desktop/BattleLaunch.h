@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop program's direct ways into a battle: --start opens a level, the challenge run
 // or the two-player match once the splash has handed over to the main menu (the content is
 // loaded by then), exactly as the menus do; --autoplay lets the bot play. Both act from one

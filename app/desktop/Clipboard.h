@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The system clipboard, as far as the desktop's share layer needs it: put text on it.
 // installDesktopClipboard() makes SDL's clipboard the writer; tests install their own.
 #pragma once

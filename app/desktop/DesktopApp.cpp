@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DesktopApp.h"
 
 #include <memory>
@@ -7,13 +8,13 @@
 #include "DesktopShareSdk.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
-#include "platform/ShareSdk.h"
-#include "shell/BackKey.h"
 #include "kit/GameLayer.h"
 #include "kit/GameScene.h"
 #include "kit/MainControl.h"
-#include "ui/LanguageFile.h"
+#include "platform/ShareSdk.h"
+#include "shell/BackKey.h"
 #include "state/MusicManager.h"
+#include "ui/LanguageFile.h"
 
 bool DesktopApp::applicationDidFinishLaunching() {
     // Before the game starts: the splash registers the share layer it finds installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's start-up hooks plus what only the desktop program adds: the --start and
 // --autoplay hook, the clipboard share layer and the M key for the music switch.
 #pragma once

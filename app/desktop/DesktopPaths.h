@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the desktop program finds its content and keeps its saves, and the checks that
 // turn a bad place into a clear error before the game starts.
 #pragma once

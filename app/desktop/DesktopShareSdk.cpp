@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DesktopShareSdk.h"
 
 #include "Clipboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sharing on a machine without a share SDK: the share text and the store address go to the
 // clipboard, ready to paste into any chat or post, a tip says so, and the result handler
 // hears success; when the clipboard refuses, it hears a failure with the reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InputScript.h"
 
 #include <cmath>

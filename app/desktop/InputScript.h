@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A script of touches for the desktop program: one event per line,
 //   FRAME down|move|up X Y [ID]
 //   FRAME wheel X Y NOTCHES

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LaunchOptions.h"
 
 LaunchOptions& launchOptions() {

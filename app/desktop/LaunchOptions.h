@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the desktop program asks of the game at start: a direct way into a battle, and the
 // bot. The program fills it from its flags; the launch hook reads it.
 #pragma once

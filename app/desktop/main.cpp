@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop program: parses the flags, checks content, saves and targets, sets up files,
 // view and audio, then hands over to the game's start-up hooks and returns the run loop's
 // exit code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared library the Java host loads: JNI_OnLoad hands the VM to the engine, and the
 // native methods of the host's classes forward to the game. Java package: org.quibbet.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Actions change a node over time; the director's action manager steps them each frame,
 // after the timers. Every step adds the frame's dt, the first one included.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
@@ -121,9 +122,9 @@ void ActionManager::compact() {
             e.target = nullptr;
         }
     }
-    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
-                                   [](const Entry& e) { return e.target == nullptr; }),
-                    m_entries.end());
+    m_entries.erase(
+        std::remove_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return e.target == nullptr; }),
+        m_entries.end());
     // Last: a released target may be destroyed and call back into this manager.
     for (Node* n : released) n->release();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/actions/Actions.h"
 
 #include <algorithm>
@@ -108,8 +109,7 @@ void Sequence::update(float t) {
         const float length = a->getDuration();
         const float begin = m_ends[m_current] - length;
         const bool passed = t >= 1.0f || now >= m_ends[m_current];
-        const float local =
-            passed ? 1.0f : length <= 0 ? 0.0f : std::clamp((now - begin) / length, 0.0f, 1.0f);
+        const float local = passed ? 1.0f : length <= 0 ? 0.0f : std::clamp((now - begin) / length, 0.0f, 1.0f);
         a->update(local);
         if (!passed || !m_started) return;  // not yet over, or stopped from inside
         a->stop();
@@ -121,9 +121,7 @@ void Sequence::update(float t) {
 
 // --- Spawn
 
-std::vector<FiniteTimeAction*> Spawn::collect(std::initializer_list<FiniteTimeAction*> list) {
-    return nonNull(list);
-}
+std::vector<FiniteTimeAction*> Spawn::collect(std::initializer_list<FiniteTimeAction*> list) { return nonNull(list); }
 
 Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
     auto* s = new (std::nothrow) Spawn();

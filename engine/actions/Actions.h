@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The concrete actions. Sequence::create and Spawn::create take actions and ignore a
 // trailing nullptr, so both `Sequence::create(a, b)` and `Sequence::create(a, b, nullptr)` work.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/AudioDecoder.h"
 
 #include <algorithm>
@@ -17,15 +18,14 @@ struct Mp3Frame {
 };
 
 Mp3Frame readMp3Header(const uint8_t* h) {
-    static const int kBitrates[2][3][16] = {
-        // MPEG-1: layer I, II, III
-        {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, 0},
-         {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 0},
-         {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0}},
-        // MPEG-2 and 2.5
-        {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256, 0},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0},
-         {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0}}};
+    static const int kBitrates[2][3][16] = {// MPEG-1: layer I, II, III
+                                            {{0, 32, 64, 96, 128, 160, 192, 224, 256, 288, 320, 352, 384, 416, 448, 0},
+                                             {0, 32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384, 0},
+                                             {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0}},
+                                            // MPEG-2 and 2.5
+                                            {{0, 32, 48, 56, 64, 80, 96, 112, 128, 144, 160, 176, 192, 224, 256, 0},
+                                             {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0},
+                                             {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0}}};
     static const int kRates[3] = {44100, 48000, 32000};
     Mp3Frame f;
     if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0) return f;
@@ -53,8 +53,7 @@ Mp3Frame readMp3Header(const uint8_t* h) {
 }  // namespace
 
 float durationOfWav(const std::vector<uint8_t>& bytes) {
-    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
-        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return -1;
     uint32_t byteRate = 0;
     size_t pos = 12;
@@ -79,8 +78,7 @@ float durationOfMp3(const std::vector<uint8_t>& bytes) {
     size_t pos = 0;
     // An ID3v2 tag comes first; its size is a 28-bit "syncsafe" number.
     if (bytes.size() >= 10 && std::memcmp(bytes.data(), "ID3", 3) == 0) {
-        pos = 10 + ((bytes[6] & 0x7F) << 21 | (bytes[7] & 0x7F) << 14 | (bytes[8] & 0x7F) << 7 |
-                    (bytes[9] & 0x7F));
+        pos = 10 + ((bytes[6] & 0x7F) << 21 | (bytes[7] & 0x7F) << 14 | (bytes[8] & 0x7F) << 7 | (bytes[9] & 0x7F));
         if (bytes[5] & 0x10) pos += 10;  // footer
     }
     double seconds = 0;

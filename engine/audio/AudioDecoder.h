@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads the playing length of a sound from its bytes, without decoding the samples:
 // the header of a WAV file, or the frame headers of an MP3 stream.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>
@@ -30,10 +31,10 @@ public:
     static void setVolume(int id, float volume);
     static float getVolume(int id);
     static bool isLoop(int id);
-    static float getDuration(int id);     // seconds; -1 when unknown
+    static float getDuration(int id);  // seconds; -1 when unknown
     static float getCurrentTime(int id);
-    static AudioState getState(int id);   // ERROR for an id that is not playing
-    static std::string getFile(int id);   // "" for an unknown id
+    static AudioState getState(int id);  // ERROR for an id that is not playing
+    static std::string getFile(int id);  // "" for an unknown id
     static int getPlayingAudioCount();
     static void setFinishCallback(int id, const std::function<void(int, const std::string&)>& callback);
     // Called once per frame by the director.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SDL_mixer: one channel per sound, and the music stream for one long loop (decoded as it
 // plays instead of all at once). The channel-finished hook runs on the audio thread; it only
 // queues the id, and update() hands the ids to the main thread.

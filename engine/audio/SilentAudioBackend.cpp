@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/audio/SilentAudioBackend.h"
 
 namespace eng::audio {

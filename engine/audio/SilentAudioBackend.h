@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays nothing; a sound "ends" when as much game time has passed as the file lasts.
 #pragma once
 

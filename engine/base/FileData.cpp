@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/base/FileData.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // printf-style diagnostic lines to the standard error stream (and any installed sink).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/base/Types.h"
 
 #include <algorithm>
@@ -20,8 +21,7 @@ const AffineTransform AffineTransform::IDENTITY{};
 float Vec2::length() const { return std::sqrt(x * x + y * y); }
 
 bool Rect::intersectsRect(const Rect& r) const {
-    return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
-             r.getMaxY() < getMinY());
+    return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() || r.getMaxY() < getMinY());
 }
 
 namespace {

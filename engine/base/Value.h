@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small typed value and string-keyed dictionary, for data handed to and from the host
 // SDKs (share content, configuration, results).
 #pragma once

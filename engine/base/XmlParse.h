@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one way every reader hands a text to TinyXML.
 //
 // TinyXML 2.6.2 needs two guards around its parser:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/core/Director.h"
 
 #include "engine/actions/ActionManager.h"

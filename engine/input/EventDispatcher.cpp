@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/input/EventDispatcher.h"
 
 #include <algorithm>
@@ -34,8 +35,7 @@ void numberInDrawOrder(Node* node, std::unordered_map<const Node*, int>& order, 
     node->sortAllChildren();
     const auto& children = node->getChildren();
     size_t i = 0;
-    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        numberInDrawOrder(children[i], order, next);
+    for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) numberInDrawOrder(children[i], order, next);
     order[node] = next++;
     for (; i < children.size(); ++i) numberInDrawOrder(children[i], order, next);
 }
@@ -99,9 +99,7 @@ void EventDispatcher::resumeEventListenersForTarget(Node* node) {
 void EventDispatcher::dispatchTouchBegan(int id, const Vec2& location) { dispatch(Phase::BEGAN, id, location); }
 void EventDispatcher::dispatchTouchMoved(int id, const Vec2& location) { dispatch(Phase::MOVED, id, location); }
 void EventDispatcher::dispatchTouchEnded(int id, const Vec2& location) { dispatch(Phase::ENDED, id, location); }
-void EventDispatcher::dispatchTouchCancelled(int id, const Vec2& location) {
-    dispatch(Phase::CANCELLED, id, location);
-}
+void EventDispatcher::dispatchTouchCancelled(int id, const Vec2& location) { dispatch(Phase::CANCELLED, id, location); }
 
 void EventDispatcher::dispatchKeyPressed(KeyCode key) {
     ++m_dispatching;

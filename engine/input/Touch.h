@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include "engine/base/Ref.h"
@@ -14,7 +15,10 @@ public:
     Vec2 getPreviousLocation() const { return m_prev; }
     Vec2 getStartLocation() const { return m_start; }
     Vec2 getDelta() const { return m_location - m_prev; }
-    void moveTo(const Vec2& location) { m_prev = m_location; m_location = location; }
+    void moveTo(const Vec2& location) {
+        m_prev = m_location;
+        m_location = location;
+    }
 
 private:
     int m_id;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/layout/CSLoader.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ Sprite* makeSprite(const NodeDesc& d) {
         s = Sprite::create(d.image);
     if (!s && (!d.frame.empty() || !d.image.empty()))
         eng::warn("CSLoader: picture %s of node \"%s\" not found", (d.frame.empty() ? d.image : d.frame).c_str(),
-                 d.name.c_str());
+                  d.name.c_str());
     // A missing picture leaves an empty sprite, so the node can still be found by name.
     return s ? s : Sprite::create();
 }

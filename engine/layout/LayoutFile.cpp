@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/layout/LayoutFile.h"
 
 #include <tinyxml.h>
@@ -79,8 +80,7 @@ public:
         char* end = nullptr;
         errno = 0;
         long l = std::strtol(v, &end, 10);
-        if (end == v || *end != '\0' || errno == ERANGE || l < -2147483647L || l > 2147483647L)
-            return fail(name, v);
+        if (end == v || *end != '\0' || errno == ERANGE || l < -2147483647L || l > 2147483647L) return fail(name, v);
         out = int(l);
     }
     void flag(const char* name, bool& out) {
@@ -286,11 +286,10 @@ void writeKey(const std::string& property, const ActionTimeline::Key& k, TiXmlEl
 
 bool NodeDesc::operator==(const NodeDesc& o) const {
     return kind == o.kind && name == o.name && tag == o.tag && x == o.x && y == o.y && anchorX == o.anchorX &&
-           anchorY == o.anchorY && width == o.width && height == o.height && scaleX == o.scaleX &&
-           scaleY == o.scaleY && rotation == o.rotation && visible == o.visible && opacity == o.opacity &&
-           flipX == o.flipX && flipY == o.flipY && image == o.image && frame == o.frame && pressed == o.pressed &&
-           disabled == o.disabled && text == o.text && fontSize == o.fontSize && color == o.color && z == o.z &&
-           children == o.children;
+           anchorY == o.anchorY && width == o.width && height == o.height && scaleX == o.scaleX && scaleY == o.scaleY &&
+           rotation == o.rotation && visible == o.visible && opacity == o.opacity && flipX == o.flipX &&
+           flipY == o.flipY && image == o.image && frame == o.frame && pressed == o.pressed && disabled == o.disabled &&
+           text == o.text && fontSize == o.fontSize && color == o.color && z == o.z && children == o.children;
 }
 
 bool isKnownKind(const std::string& kind) {

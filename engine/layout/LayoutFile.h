@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout dialect of docs/formats.md as plain data: parsed from XML, written back to XML,
 // and turned into a node tree by CSLoader.
 #pragma once

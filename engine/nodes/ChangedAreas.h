@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a frame's pixels may differ from the last frame's, so that a back end whose target
 // keeps its pixels can draw that much again instead of the whole frame.
 #pragma once

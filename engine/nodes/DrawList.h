@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame's draws, placed in output pixels (y down) and kept until the frame ends. The
 // frame can then be compared with the last one drawn (an unchanged frame need not be drawn
 // again), and a copy can leave out the pixels that a later opaque draw covers.

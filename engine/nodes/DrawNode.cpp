@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/DrawNode.h"
 
 #include <cmath>
@@ -82,8 +83,7 @@ void DrawNode::draw(Renderer* renderer, const DrawState& state) {
         v[i] = Vertex{state.toWorld.apply(m_positions[i]), c, Vec2::ZERO};
         indices[i] = int(i);
     }
-    renderer->drawTriangles(nullptr, v.data(), int(v.size()), indices.data(), int(indices.size()),
-                            BlendMode::NORMAL);
+    renderer->drawTriangles(nullptr, v.data(), int(v.size()), indices.data(), int(indices.size()), BlendMode::NORMAL);
 }
 
 }  // namespace eng

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <vector>
@@ -23,8 +24,8 @@ public:
 protected:
     DrawNode() = default;
     float m_lineWidth = 1;
-    std::vector<Vec2> m_positions;   // triangles, three points each
-    std::vector<Color4F> m_colors;   // one per point
+    std::vector<Vec2> m_positions;  // triangles, three points each
+    std::vector<Color4F> m_colors;  // one per point
     size_t m_triangleBatches = 0;
 };
 

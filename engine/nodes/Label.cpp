@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/Label.h"
 
 #include <SDL.h>
@@ -143,8 +144,7 @@ struct TextStyle {
     bool bold = false;
 };
 
-SDL_Surface* renderLine(TTF_Font* font, const std::string& text, const TextStyle& style, SDL_Color color,
-                        int outline) {
+SDL_Surface* renderLine(TTF_Font* font, const std::string& text, const TextStyle& style, SDL_Color color, int outline) {
     TTF_SetFontStyle(font, style.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
     TTF_SetFontOutline(font, outline);
     TTF_SetFontWrappedAlign(font, style.align == TextHAlignment::CENTER  ? TTF_WRAPPED_ALIGN_CENTER
@@ -332,12 +332,16 @@ void Label::draw(Renderer* renderer, const DrawState& state) {
     // Inside a box wider or taller than the text, the alignment places the text.
     float x = 0, y = m_contentSize.height - tex.height;
     if (m_dimensions.width > 0) {
-        if (m_hAlign == TextHAlignment::CENTER) x = (m_contentSize.width - tex.width) / 2;
-        else if (m_hAlign == TextHAlignment::RIGHT) x = m_contentSize.width - tex.width;
+        if (m_hAlign == TextHAlignment::CENTER)
+            x = (m_contentSize.width - tex.width) / 2;
+        else if (m_hAlign == TextHAlignment::RIGHT)
+            x = m_contentSize.width - tex.width;
     }
     if (m_dimensions.height > 0) {
-        if (m_vAlign == TextVAlignment::CENTER) y = (m_contentSize.height - tex.height) / 2;
-        else if (m_vAlign == TextVAlignment::BOTTOM) y = 0;
+        if (m_vAlign == TextVAlignment::CENTER)
+            y = (m_contentSize.height - tex.height) / 2;
+        else if (m_vAlign == TextVAlignment::BOTTOM)
+            y = 0;
     }
     drawTexturedQuad(renderer, m_texture.get(), Rect(0, 0, tex.width, tex.height), false, state.toWorld,
                      Rect(x, y, tex.width, tex.height), false, false, Color4B(state.color, state.opacity),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>
@@ -27,8 +28,7 @@ public:
     static const std::string& getSystemFontLanguage();
 
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
-                                       const Size& dimensions = Size::ZERO,
-                                       TextHAlignment h = TextHAlignment::LEFT,
+                                       const Size& dimensions = Size::ZERO, TextHAlignment h = TextHAlignment::LEFT,
                                        TextVAlignment v = TextVAlignment::TOP);
     static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize);
 
@@ -53,7 +53,10 @@ public:
     // a change of language; 0 (the default) never shrinks. No effect inside a box.
     void setMaxWidth(float width);
     float getMaxWidth() const { return m_maxWidth; }
-    void setAlignment(TextHAlignment h) { m_hAlign = h; m_dirty = true; }
+    void setAlignment(TextHAlignment h) {
+        m_hAlign = h;
+        m_dirty = true;
+    }
 
     // The content size follows the rendered text at once (every setter re-lays it out).
     void draw(Renderer* renderer, const DrawState& state) override;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/Node.h"
 
 // [SECTION] creation and stage hooks
@@ -126,13 +127,9 @@ AffineTransform Node::getNodeToWorldTransform() const {
 
 AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
-    return getWorldToNodeTransform().apply(worldPoint);
-}
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
 
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
-    return getNodeToWorldTransform().apply(nodePoint);
-}
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
@@ -151,9 +148,7 @@ bool Node::isVisibleInTree() const {
 
 void Node::addChild(Node* child) { addChild(child, child ? child->m_localZOrder : 0); }
 
-void Node::addChild(Node* child, int localZOrder) {
-    addChild(child, localZOrder, child ? child->m_tag : INVALID_TAG);
-}
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->m_tag : INVALID_TAG); }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
     if (!child) {
@@ -301,16 +296,14 @@ Action* Node::runAction(Action* action) {
 void Node::stopAllActions() { actionManager()->removeAllActionsFromTarget(this); }
 void Node::stopAction(Action* action) { actionManager()->removeAction(action); }
 void Node::stopActionByTag(int tag) { actionManager()->removeActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const {
-    return actionManager()->getNumberOfRunningActionsInTarget(this);
-}
+size_t Node::getNumberOfRunningActions() const { return actionManager()->getNumberOfRunningActionsInTarget(this); }
 
 void Node::schedule(const std::function<void(float)>& callback, float interval, const std::string& key) {
     schedule(callback, interval, Scheduler::REPEAT_FOREVER, 0.0f, key);
 }
 
-void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned repeat,
-                    float delay, const std::string& key) {
+void Node::schedule(const std::function<void(float)>& callback, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
     // The node outlives its own callback even if the callback removes it from the tree.
     auto guarded = [this, callback](float dt) {
         RefPtr<Node> keep(this);
@@ -365,8 +358,7 @@ void Node::visit(Renderer* renderer, const DrawState& parentState) {
     sortAllChildren();
     RefPtr<Node> keep(this);
     size_t i = 0;
-    for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i)
-        m_children[i]->visit(renderer, down);
+    for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) m_children[i]->visit(renderer, down);
     draw(renderer, mine);
     for (; i < m_children.size(); ++i) m_children[i]->visit(renderer, down);
 }

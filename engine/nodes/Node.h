@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene-graph node: transform, children, z-order, tags and names, opacity and colour,
 // actions and keyed timers, and the visit/draw walk.
 //
@@ -21,9 +22,9 @@ class Scene;
 
 // What a parent passes down while drawing.
 struct DrawState {
-    AffineTransform toWorld;           // node space -> design space
-    uint8_t opacity = 255;             // displayed (cascaded) opacity
-    Color3B color = Color3B::WHITE;    // displayed colour (cascaded only where enabled)
+    AffineTransform toWorld;         // node space -> design space
+    uint8_t opacity = 255;           // displayed (cascaded) opacity
+    Color3B color = Color3B::WHITE;  // displayed colour (cascaded only where enabled)
 };
 
 class Node : public Ref {
@@ -59,7 +60,10 @@ public:
     virtual void setContentSize(const Size& s);
     const Size& getContentSize() const { return m_contentSize; }
     virtual void setScale(float s);
-    void setScale(float sx, float sy) { setScaleX(sx); setScaleY(sy); }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
     virtual void setScaleX(float s);
     virtual void setScaleY(float s);
     float getScale() const { return m_scaleX; }  // the X scale, as engines usually report
@@ -119,7 +123,7 @@ public:
     // Carries out the pending removals; the dispatcher and the director call it.
     static void flushPendingRemovals();
     Node* getChildByTag(int tag) const;
-    Node* getChildByName(const std::string& name) const;  // direct children only
+    Node* getChildByName(const std::string& name) const;        // direct children only
     Node* findDescendantByName(const std::string& name) const;  // whole subtree, depth first
     const std::vector<Node*>& getChildren() const { return m_children; }
     size_t getChildrenCount() const { return m_children.size(); }
@@ -141,13 +145,13 @@ public:
     // --- keyed timers: callback every `interval` seconds (0 = every frame), until
     // unscheduled. Scheduling an existing key only changes its interval.
     void schedule(const std::function<void(float)>& callback, float interval, const std::string& key);
-    void schedule(const std::function<void(float)>& callback, float interval, unsigned repeat,
-                  float delay, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
     void scheduleOnce(const std::function<void(float)>& callback, float delay, const std::string& key);
     void unschedule(const std::string& key);
     bool isScheduled(const std::string& key) const;
     void unscheduleAllCallbacks();
-    void pause();   // timers and actions
+    void pause();  // timers and actions
     void resume();
 
     EventDispatcher* getEventDispatcher() const;
@@ -179,8 +183,8 @@ protected:
     unsigned m_orderOfArrival = 0;
     bool m_running = false;
     bool m_childrenDirty = false;
-    Node* m_parent = nullptr;        // observed
-    std::vector<Node*> m_children;   // retained
+    Node* m_parent = nullptr;       // observed
+    std::vector<Node*> m_children;  // retained
 };
 
 }  // namespace eng

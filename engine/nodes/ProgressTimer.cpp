@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/ProgressTimer.h"
 
 #include <algorithm>
@@ -77,8 +78,8 @@ void ProgressTimer::draw(Renderer* renderer, const DrawState& state) {
         const float ex = 1 - m_barChangeRate.x + m_barChangeRate.x * f;
         const float ey = 1 - m_barChangeRate.y + m_barChangeRate.y * f;
         const float minX = m_midpoint.x * (1 - ex), minY = m_midpoint.y * (1 - ey);
-        outline = {{minX + ex / 2, minY + ey / 2}, {minX, minY}, {minX + ex, minY}, {minX + ex, minY + ey},
-                   {minX, minY + ey}, {minX, minY}};
+        outline = {{minX + ex / 2, minY + ey / 2}, {minX, minY},      {minX + ex, minY},
+                   {minX + ex, minY + ey},         {minX, minY + ey}, {minX, minY}};
     } else {
         const float end = f * 2 * float(M_PI);
         outline.push_back({0.5f, 0.5f});

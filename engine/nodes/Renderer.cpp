@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/Renderer.h"
 
 #include "engine/nodes/Texture2D.h"
@@ -7,9 +8,9 @@ namespace eng {
 // Corners are (s, t) in the quad, s from the left and t from the top. A rotated region is
 // stored turned 90 degrees clockwise: it is rect.h pixels wide and rect.w tall, and the
 // picture's top-left corner sits at the region's top-right.
-void drawTexturedQuad(Renderer* renderer, const Texture2D* texture, const Rect& textureRect,
-                      bool rotated, const AffineTransform& toWorld, const Rect& quadInNode,
-                      bool flipX, bool flipY, const Color4B& color, BlendMode blend) {
+void drawTexturedQuad(Renderer* renderer, const Texture2D* texture, const Rect& textureRect, bool rotated,
+                      const AffineTransform& toWorld, const Rect& quadInNode, bool flipX, bool flipY,
+                      const Color4B& color, BlendMode blend) {
     if (!renderer || !texture || texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0) return;
     const float texW = float(texture->getPixelsWide()), texH = float(texture->getPixelsHigh());
     const float x0 = quadInNode.getMinX(), x1 = quadInNode.getMaxX();

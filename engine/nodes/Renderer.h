@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a node needs from the drawing back end: textured, tinted triangles in design space
 // (y up). The SDL back end in engine/platform/ implements it; tests may record calls.
 #pragma once
@@ -11,17 +12,17 @@ class Texture2D;
 enum class BlendMode { NORMAL, ADDITIVE };
 
 struct Vertex {
-    Vec2 position;   // design space, y up
-    Color4B color;   // multiplies the texel (non-premultiplied)
-    Vec2 texCoord;   // 0..1, v down
+    Vec2 position;  // design space, y up
+    Color4B color;  // multiplies the texel (non-premultiplied)
+    Vec2 texCoord;  // 0..1, v down
 };
 
 class Renderer {
 public:
     virtual ~Renderer() = default;
     // texture null: solid colour. Indices index into vertices; three per triangle.
-    virtual void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount,
-                               const int* indices, int indexCount, BlendMode blend) = 0;
+    virtual void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount, BlendMode blend) = 0;
     // Restricts drawing to a rectangle in design space until the matching pop.
     virtual void pushClip(const Rect& designRect) = 0;
     virtual void popClip() = 0;
@@ -31,9 +32,9 @@ public:
 };
 
 // Draws a transformed quad of a texture sub-rectangle (pixels, y down) sized w x h points.
-void drawTexturedQuad(Renderer* renderer, const Texture2D* texture, const Rect& textureRect,
-                      bool rotated, const AffineTransform& toWorld, const Rect& quadInNode,
-                      bool flipX, bool flipY, const Color4B& color, BlendMode blend);
+void drawTexturedQuad(Renderer* renderer, const Texture2D* texture, const Rect& textureRect, bool rotated,
+                      const AffineTransform& toWorld, const Rect& quadInNode, bool flipX, bool flipY,
+                      const Color4B& color, BlendMode blend);
 
 // Fills the node-space rectangle (0, 0)-(size) with one colour.
 void drawSolidQuad(Renderer* renderer, const AffineTransform& toWorld, const Size& size, const Color4B& color);

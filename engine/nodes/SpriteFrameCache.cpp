@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/SpriteFrameCache.h"
 
 #include <tinyxml.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A decoded picture. Pixels live in memory in the decoder's own format (decoded by content
 // with SDL_image), so textures load and measure without a window; the renderer uploads them
 // on first draw. A picture loaded from a file may let go of its pixels once uploaded: a

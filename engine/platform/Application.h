@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>
@@ -6,9 +7,9 @@
 namespace eng {
 
 struct RunOptions {
-    int frames = -1;          // stop after this many frames (-1: until the window closes)
-    bool fastSteps = false;   // step frames back to back with dt = the animation interval
-    std::string screenshot;   // PNG of the last frame drawn, written before exit
+    int frames = -1;         // stop after this many frames (-1: until the window closes)
+    bool fastSteps = false;  // step frames back to back with dt = the animation interval
+    std::string screenshot;  // PNG of the last frame drawn, written before exit
     // Called before each frame with the index of the frame about to run (input scripts,
     // the autoplay bot).
     std::function<void(long frame)> beforeFrame;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls into the Java host through JNI. When the library runs inside a JVM (JNI_OnLoad
 // stored the VM), static methods are looked up by class, name and signature; otherwise
 // every lookup fails quietly and the call is skipped.
@@ -11,7 +12,7 @@ namespace eng {
 
 struct JniMethodInfo {
     JNIEnv* env = nullptr;
-    jclass classID = nullptr;   // local reference; release with env->DeleteLocalRef
+    jclass classID = nullptr;  // local reference; release with env->DeleteLocalRef
     jmethodID methodID = nullptr;
 };
 
@@ -19,7 +20,7 @@ class JniHelper {
 public:
     static void setJavaVM(JavaVM* vm);  // also keeps the class loader of the calling thread
     static JavaVM* getJavaVM();
-    static JNIEnv* getEnv();            // attaches the calling thread when needed; null without a VM
+    static JNIEnv* getEnv();  // attaches the calling thread when needed; null without a VM
     // className with slashes ("org/quibbet/JniCall"). False when there is no VM, class or
     // method (a pending Java exception is cleared).
     static bool getStaticMethodInfo(JniMethodInfo& info, const char* className, const char* methodName,

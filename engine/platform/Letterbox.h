@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the design area lies in an output of pixels: scaled uniformly to fit, centred, with
 // bars on the two sides that are too long. Plain arithmetic, so it is tested without a window.
 #pragma once

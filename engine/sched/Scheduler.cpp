@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "engine/sched/Scheduler.h"
 
 #include <algorithm>
 
 namespace eng {
 
-void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
-                         unsigned repeat, float delay, bool paused, const std::string& key) {
+void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval, unsigned repeat,
+                         float delay, bool paused, const std::string& key) {
     for (Timer& t : m_timers) {
         if (!t.removed && t.target == target && t.key == key) {
             t.interval = interval;
@@ -17,8 +18,8 @@ void Scheduler::schedule(const std::function<void(float)>& callback, void* targe
     m_timers.push_back(std::move(t));
 }
 
-void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval,
-                         bool paused, const std::string& key) {
+void Scheduler::schedule(const std::function<void(float)>& callback, void* target, float interval, bool paused,
+                         const std::string& key) {
     schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, paused, key);
 }
 
@@ -31,8 +32,7 @@ void Scheduler::unschedule(const std::string& key, void* target) {
 void Scheduler::unscheduleAllForTarget(void* target) {
     for (Timer& t : m_timers)
         if (t.target == target) t.removed = true;
-    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target),
-                          m_pausedTargets.end());
+    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target), m_pausedTargets.end());
     if (!m_updating) compact();
 }
 
@@ -55,8 +55,7 @@ void Scheduler::pauseTarget(void* target) {
 }
 
 void Scheduler::resumeTarget(void* target) {
-    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target),
-                          m_pausedTargets.end());
+    m_pausedTargets.erase(std::remove(m_pausedTargets.begin(), m_pausedTargets.end(), target), m_pausedTargets.end());
     for (Timer& t : m_timers)
         if (t.target == target) t.paused = false;
 }
@@ -105,8 +104,7 @@ void Scheduler::compact() {
     // Callbacks may own objects whose destructors unschedule; destroy them after the vector
     // is consistent again.
     std::vector<Timer> dead;
-    auto it = std::stable_partition(m_timers.begin(), m_timers.end(),
-                                    [](const Timer& t) { return !t.removed; });
+    auto it = std::stable_partition(m_timers.begin(), m_timers.end(), [](const Timer& t) { return !t.removed; });
     dead.insert(dead.end(), std::make_move_iterator(it), std::make_move_iterator(m_timers.end()));
     m_timers.erase(it, m_timers.end());
     dead.clear();

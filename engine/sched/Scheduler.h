@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>
@@ -13,10 +14,10 @@ namespace eng {
 class Scheduler {
 public:
     static constexpr unsigned REPEAT_FOREVER = 0xfffffffe;
-    void schedule(const std::function<void(float)>& callback, void* target, float interval,
-                  unsigned repeat, float delay, bool paused, const std::string& key);
-    void schedule(const std::function<void(float)>& callback, void* target, float interval,
-                  bool paused, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, void* target, float interval, unsigned repeat,
+                  float delay, bool paused, const std::string& key);
+    void schedule(const std::function<void(float)>& callback, void* target, float interval, bool paused,
+                  const std::string& key);
     void unschedule(const std::string& key, void* target);
     void unscheduleAllForTarget(void* target);
     void unscheduleAll();

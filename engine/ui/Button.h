@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
@@ -14,12 +15,11 @@ namespace eng::ui {
 class Button : public Widget {
 public:
     static Button* create();
-    static Button* create(const std::string& normal, const std::string& pressed = "",
-                          const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);
+    static Button* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",
+                          TextureResType type = TextureResType::LOCAL);
     // Without arguments: a button with no pictures, as create() makes.
     bool init() override;
-    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled,
-              TextureResType type);
+    bool init(const std::string& normal, const std::string& pressed, const std::string& disabled, TextureResType type);
 
     void loadTextureNormal(const std::string& name, TextureResType type = TextureResType::LOCAL);
     void loadTexturePressed(const std::string& name, TextureResType type = TextureResType::LOCAL);
@@ -50,10 +50,10 @@ protected:
     void onPressStateChangedToDisabled() override;
     void layoutRenderers();
 
-    Sprite* m_normal = nullptr;    // children of the button
+    Sprite* m_normal = nullptr;  // children of the button
     Sprite* m_pressed = nullptr;
     Sprite* m_disabled = nullptr;
-    Label* m_title = nullptr;      // child, null until a title is set
+    Label* m_title = nullptr;  // child, null until a title is set
     bool m_hasNormal = false, m_hasPressed = false, m_hasDisabled = false;
     bool m_pressedActionEnabled = false;
     float m_zoomScale = 0.1f;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/EditBox.h"
 
 #include <SDL.h>
@@ -19,11 +20,11 @@ size_t utf8Length(const std::string& s) {
 
 bool accepts(EditBox::InputMode mode, char32_t first) {
     switch (mode) {
-    case EditBox::InputMode::NUMERIC: return first < 128 && std::isdigit(int(first));
-    case EditBox::InputMode::DECIMAL: return first < 128 && (std::isdigit(int(first)) || first == '.');
-    case EditBox::InputMode::PHONE_NUMBER:
-        return first < 128 && (std::isdigit(int(first)) || first == '+' || first == '-' || first == ' ');
-    default: return first != '\n' && first != '\r';
+        case EditBox::InputMode::NUMERIC: return first < 128 && std::isdigit(int(first));
+        case EditBox::InputMode::DECIMAL: return first < 128 && (std::isdigit(int(first)) || first == '.');
+        case EditBox::InputMode::PHONE_NUMBER:
+            return first < 128 && (std::isdigit(int(first)) || first == '+' || first == '-' || first == ' ');
+        default: return first != '\n' && first != '\r';
     }
 }
 
@@ -38,8 +39,10 @@ int SDLCALL watchKeyboard(void*, SDL_Event* e) {
         box->insertText(e->text.text);
     } else if (e->type == SDL_KEYDOWN) {
         SDL_Keycode key = e->key.keysym.sym;
-        if (key == SDLK_BACKSPACE) box->deleteBackward();
-        else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) box->finishEditing();
+        if (key == SDLK_BACKSPACE)
+            box->deleteBackward();
+        else if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+            box->finishEditing();
     }
     return 0;
 }

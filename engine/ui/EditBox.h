@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <string>
@@ -23,8 +24,8 @@ public:
 class EditBox : public Widget {
 public:
     enum class InputMode { ANY, EMAIL_ADDRESS, NUMERIC, PHONE_NUMBER, URL, DECIMAL, SINGLE_LINE };
-    static EditBox* create(const Size& size, Scale9Sprite* normalBackground,
-                           Scale9Sprite* pressedBackground = nullptr, Scale9Sprite* disabledBackground = nullptr);
+    static EditBox* create(const Size& size, Scale9Sprite* normalBackground, Scale9Sprite* pressedBackground = nullptr,
+                           Scale9Sprite* disabledBackground = nullptr);
     ~EditBox() override;
     void setText(const std::string& text);
     const std::string& getText() const { return m_text; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>
@@ -50,7 +51,7 @@ public:
 protected:
     MenuItemSprite() = default;
     void updateImagesVisibility();
-    Node* m_normalImage = nullptr;    // children
+    Node* m_normalImage = nullptr;  // children
     Node* m_selectedImage = nullptr;
     Node* m_disabledImage = nullptr;
 };
@@ -106,7 +107,9 @@ public:
 
 protected:
     Menu() = default;
-    static void append(std::vector<MenuItem*>& v, MenuItem* item) { if (item) v.push_back(item); }
+    static void append(std::vector<MenuItem*>& v, MenuItem* item) {
+        if (item) v.push_back(item);
+    }
     static void append(std::vector<MenuItem*>&, std::nullptr_t) {}
     MenuItem* itemForTouch(Touch* touch) const;
     void dropRemovedSelection();

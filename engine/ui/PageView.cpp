@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/PageView.h"
 
 #include <algorithm>
@@ -9,10 +10,10 @@ namespace eng::ui {
 
 namespace {
 
-constexpr float kDragThreshold = 10;   // points before a touch counts as a drag
-constexpr float kFlickDistance = 30;   // a quick drag this long turns the page
-constexpr double kFlickTime = 0.3;     // seconds
-constexpr float kScrollSpeed = 3000;   // points per second, at least
+constexpr float kDragThreshold = 10;  // points before a touch counts as a drag
+constexpr float kFlickDistance = 30;  // a quick drag this long turns the page
+constexpr double kFlickTime = 0.3;    // seconds
+constexpr float kScrollSpeed = 3000;  // points per second, at least
 
 }  // namespace
 
@@ -89,7 +90,8 @@ void PageView::scrollToPage(ssize_t index) {
 }
 
 void PageView::layoutPages() {
-    for (size_t i = 0; i < m_pages.size(); ++i) m_pages[i]->setPosition(Vec2(float(i) * m_contentSize.width - m_offset, 0));
+    for (size_t i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setPosition(Vec2(float(i) * m_contentSize.width - m_offset, 0));
 }
 
 void PageView::update(float dt) {
@@ -110,37 +112,37 @@ void PageView::update(float dt) {
 
 void PageView::interceptTouchEvent(Widget::TouchEventType type, Touch* touch) {
     switch (type) {
-    case TouchEventType::BEGAN:
-        m_dragging = true;
-        m_pagesMoved = false;
-        m_scrolling = false;
-        m_dragStartOffset = m_offset;
-        m_dragStartTime = Director::getInstance()->getGameTime();
-        break;
-    case TouchEventType::MOVED: {
-        if (!m_dragging) return;
-        float dx = touch->getLocation().x - touch->getStartLocation().x;
-        if (!m_pagesMoved && std::fabs(dx) < kDragThreshold) return;
-        m_pagesMoved = true;
-        float last = std::max(0.0f, float(m_pages.size()) - 1) * m_contentSize.width;
-        m_offset = std::max(0.0f, std::min(last, m_dragStartOffset - dx));
-        layoutPages();
-        break;
-    }
-    case TouchEventType::ENDED:
-    case TouchEventType::CANCELED: {
-        if (!m_dragging) return;
-        bool moved = m_pagesMoved;
-        m_dragging = m_pagesMoved = false;
-        if (!moved || m_pages.empty() || m_contentSize.width <= 0) return;
-        float dx = touch->getLocation().x - touch->getStartLocation().x;
-        ssize_t target = ssize_t(std::lround(m_offset / m_contentSize.width));
-        bool quick = Director::getInstance()->getGameTime() - m_dragStartTime < kFlickTime;
-        // A quick flick turns one page even when the drag was short.
-        if (quick && std::fabs(dx) >= kFlickDistance && target == m_current) target = m_current + (dx < 0 ? 1 : -1);
-        scrollToPage(target);
-        break;
-    }
+        case TouchEventType::BEGAN:
+            m_dragging = true;
+            m_pagesMoved = false;
+            m_scrolling = false;
+            m_dragStartOffset = m_offset;
+            m_dragStartTime = Director::getInstance()->getGameTime();
+            break;
+        case TouchEventType::MOVED: {
+            if (!m_dragging) return;
+            float dx = touch->getLocation().x - touch->getStartLocation().x;
+            if (!m_pagesMoved && std::fabs(dx) < kDragThreshold) return;
+            m_pagesMoved = true;
+            float last = std::max(0.0f, float(m_pages.size()) - 1) * m_contentSize.width;
+            m_offset = std::max(0.0f, std::min(last, m_dragStartOffset - dx));
+            layoutPages();
+            break;
+        }
+        case TouchEventType::ENDED:
+        case TouchEventType::CANCELED: {
+            if (!m_dragging) return;
+            bool moved = m_pagesMoved;
+            m_dragging = m_pagesMoved = false;
+            if (!moved || m_pages.empty() || m_contentSize.width <= 0) return;
+            float dx = touch->getLocation().x - touch->getStartLocation().x;
+            ssize_t target = ssize_t(std::lround(m_offset / m_contentSize.width));
+            bool quick = Director::getInstance()->getGameTime() - m_dragStartTime < kFlickTime;
+            // A quick flick turns one page even when the drag was short.
+            if (quick && std::fabs(dx) >= kFlickDistance && target == m_current) target = m_current + (dx < 0 ? 1 : -1);
+            scrollToPage(target);
+            break;
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 #include <functional>
@@ -24,7 +25,7 @@ public:
     Layout* getPage(ssize_t index) const;
     ssize_t getCurrentPageIndex() const { return m_current; }
     void setCurrentPageIndex(ssize_t index);  // at once, no event
-    void scrollToPage(ssize_t index);          // animated; reports TURNING when it lands
+    void scrollToPage(ssize_t index);         // animated; reports TURNING when it lands
     void addEventListener(const ccPageViewCallback& callback) { m_callback = callback; }
     void setContentSize(const Size& size) override;
 
@@ -45,7 +46,7 @@ protected:
     void update(float dt);
     std::vector<Layout*> m_pages;  // children
     ssize_t m_current = 0;
-    float m_offset = 0;            // current scroll, points (0 = page 0)
+    float m_offset = 0;  // current scroll, points (0 = page 0)
     float m_target = 0;
     bool m_scrolling = false, m_dragging = false;
     float m_dragStartOffset = 0;

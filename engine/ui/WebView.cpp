@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/WebView.h"
 
 #include <SDL.h>
@@ -82,8 +83,10 @@ void WebView::loadURL(const std::string& url) {
 void WebView::navigate(const std::string& url) {
     if (m_shouldStart && !m_shouldStart(this, url)) return;
     bool opened = false;
-    if (!isWebAddress(url)) eng::log("WebView: refusing to open \"%s\" (not an http or https address)", url.c_str());
-    else opened = opener()(url);
+    if (!isWebAddress(url))
+        eng::log("WebView: refusing to open \"%s\" (not an http or https address)", url.c_str());
+    else
+        opened = opener()(url);
     if (!opened) {
         if (m_didFail) m_didFail(this, url);
         return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ui/Widget.h"
 
 #include "engine/core/Director.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Set-up, opening, countdown, pause, outcome and the dialogs' answers of the battle.
 #include "battle/BattleLayer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The single-player battle (scene 3) and the base of the challenge and two-player battles:
 // two pictures behind curtains, the countdown bar between them, the props, the hit test,
 // and the flow from the "ready"/"go" opening to the win or fail dialog.

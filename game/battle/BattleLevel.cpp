@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Level data: which level is played, which altered copy on which side, and its points.
 #include <cstdio>   // Required for: snprintf()
 #include <cstdlib>  // Required for: srand48(), lrand48()

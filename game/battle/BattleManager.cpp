@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/BattleManager.h"
 
 #include <cstdlib>  // Required for: srand48(), lrand48()

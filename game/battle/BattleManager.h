@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rating rules of a won level: stars for the time used, and the clock props they earn.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Props in battle: the clock prop (time back) and the magnifier (rings one difference).
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Showing what was missed: after time up, every difference still to find is ringed on both
 // pictures for a few seconds between the curtains, then the fail dialog comes back as it was.
 #include <algorithm>  // Required for: std::max()

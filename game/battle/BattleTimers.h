@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle's repeating timers: the scheduler keys they run under (a timer stops when its
 // key is unscheduled) and the tick of the animated ones.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding and missing: the hit test, the closing find rings, the miss effect.
 #include <cstddef>
 #include <cstdint>
@@ -159,11 +160,11 @@ void BattleLayer::createErroSpr(eng::Sprite* picture, eng::Vec2 pos) {
     if (!picture) return;
     eng::Sprite* cross = UiHelp::addImage("res/battle/battle_error_img.png", picture, pos, false, 0, -1);
     if (!cross) return;
-    cross->runAction(eng::Sequence::create(eng::DelayTime::create(0.7f),
-                                           eng::CallFunc::create([this, cross] { erroShow(cross); })));
-    cross->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::MoveTo::create(0.08f, eng::Vec2(pos.x - 5, pos.y)),
-                              eng::MoveTo::create(0.08f, eng::Vec2(pos.x + 5, pos.y)))));
+    cross->runAction(
+        eng::Sequence::create(eng::DelayTime::create(0.7f), eng::CallFunc::create([this, cross] { erroShow(cross); })));
+    cross->runAction(
+        eng::RepeatForever::create(eng::Sequence::create(eng::MoveTo::create(0.08f, eng::Vec2(pos.x - 5, pos.y)),
+                                                         eng::MoveTo::create(0.08f, eng::Vec2(pos.x + 5, pos.y)))));
 }
 
 void BattleLayer::erroShow(eng::Node* cross) { cross->removeFromParent(); }

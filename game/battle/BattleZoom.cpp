@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zooming both pictures together: the frames clip them, both show one PictureZoom. What
 // the fingers and the wheel do to it is the gesture's to say (PictureGesture); the battle
 // says when zooming may happen: only while it runs, and never where zoomAllowed() says no.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/ChapterDraw.h"
 
 #include <cstdlib>  // Required for: srand48(), lrand48()

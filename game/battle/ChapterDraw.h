@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The level of the endless modes: a random entry of the all-chapters list, never the one
 // played just before it. Shared by the challenge and the two-player battle.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/Curtains.h"
 
 #include <algorithm>  // Required for: std::max(), std::min()

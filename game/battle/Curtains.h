@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One step of the curtains over the two pictures. A curtain is a sprite whose texture
 // rectangle and x position change together, so that its outer edge stays where it is and
 // its inner edge moves; the left curtain mirrors the right one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The point file of an altered copy: one "X,Y,W,H" line per difference, Y from the top edge,
 // W and H the full sizes. Lines with another number of fields are skipped. Values beyond a
 // million pixels (a damaged file) are held at that bound.

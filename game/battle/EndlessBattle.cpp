@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/EndlessBattle.h"
 
 #include "kit/MainControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The base of the endless modes (the challenge and the two-player battle): random pairs
 // one after another, never the same twice running, each with a copy drawn afresh; a finished
 // pair opens the next, and back leaves for the main menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a touch on a picture lands among the differences still to be found. Every battle's
 // touch handler runs it on its own list of remaining differences.
 #pragma once

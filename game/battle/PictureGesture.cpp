@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/PictureGesture.h"
 
 #include <algorithm>  // Required for: std::find_if(), std::remove_if()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the fingers and the mouse wheel do over the battle's pictures, decided in one place:
 // a tap, a drag that pans, a two-finger pinch or a wheel turn that zooms, a double tap back
 // to 1x. It moves the PictureZoom itself and tells its screen what came of each event.

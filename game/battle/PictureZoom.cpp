@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/PictureZoom.h"
 
 #include <algorithm>  // Required for: std::clamp()

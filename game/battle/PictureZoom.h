@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How far the battle's pictures are zoomed and where: one scale and one centre for both
 // pictures, in the space of a picture frame (both frames have one size).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/TimerBar.h"
 
 #include <cfloat>  // Required for: FLT_EPSILON

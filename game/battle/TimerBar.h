@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The countdown bar of the battles: a vertical bar that holds the time itself and shortens
 // its picture with the time left, a spark on its top end, and a red "damage" bar that
 // shrinks after the main bar over half a second when time is lost.
@@ -7,9 +8,9 @@
 
 // The look, as a file-name prefix of three pictures: 01 frame, 02 red bar, 03 main bar.
 enum TimeBarType : int {
-    TIME_BAR_SINGLE = 1,      // single-player and challenge battles
-    TIME_BAR_TWO_LEFT = 2,    // two-player battle, left player
-    TIME_BAR_TWO_RIGHT = 3,   // two-player battle, right player
+    TIME_BAR_SINGLE = 1,     // single-player and challenge battles
+    TIME_BAR_TWO_LEFT = 2,   // two-player battle, left player
+    TIME_BAR_TWO_RIGHT = 3,  // two-player battle, right player
 };
 
 class TimerBar : public eng::Node {

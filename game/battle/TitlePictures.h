@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battles' title pictures, whose words are drawn into them: READY? and GO! before a
 // battle, the two-player result's banner and its VS. English has today's files; Chinese
 // has its own beside them (the same name ending in "_zh"). A picture is chosen when it is

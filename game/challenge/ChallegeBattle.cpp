@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "challenge/ChallegeBattle.h"
 
 #include <cstdio>  // Required for: snprintf()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The challenge battle (scene 4): an endless run of random picture pairs against one 300 s
 // clock. Every find scores a point and raises the stored record at once; a finished pair
 // gives 4.7 s back; the run ends in the result dialog when the clock is empty. Everything

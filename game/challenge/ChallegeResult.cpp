@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "challenge/ChallegeResult.h"
 
 #include <cstdio>  // Required for: snprintf()
 #include <new>
 
-#include "platform/AAdManager.h"
 #include "kit/CreateFunc.h"
+#include "platform/AAdManager.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MaskLayer.h"

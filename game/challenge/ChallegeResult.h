@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result dialog of a challenge run: over a full-screen background the run's score, the
 // stored record and a title, with share (1001, stays open), main menu (1002), play again
 // (1007) and "show me what I missed" (1009) for the pair the clock ran out on, after which
@@ -5,8 +6,8 @@
 // shown. Its panel is the layout "res/challege_result.csb".
 #pragma once
 
-#include "ui/DialogCode.h"
 #include "engine/Engine.h"
+#include "ui/DialogCode.h"
 #include "ui/GameDialog.h"
 
 class ChallegeResult : public GameDialog {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numbers of a challenge run: its clock, the time a finished pair gives back, and the
 // four-digit score counter.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Theme ids: the tags of the chooser's theme tabs and the ids of the theme table.
 #pragma once
 

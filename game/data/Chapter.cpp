@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/Chapter.h"
 
 #include "data/TableFields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One level of the chapter table ("chapter_c.xml").
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/LoadAll.h"
 
 #include "data/XmlCache.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/Model.h"
 
 #include "data/TableFields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One theme of the theme table ("modle_c.xml").
 #pragma once
 

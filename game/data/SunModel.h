@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One chapter set of the chapter-set table ("sunmodel_c.xml").
 #pragma once
 

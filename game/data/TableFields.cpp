@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/TableFields.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "data/XmlCache.h"
 
 #include "engine/base/Log.h"

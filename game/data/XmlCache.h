@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The content tables in memory: themes, chapter sets and chapters, read from the three
 // packaged XML tables on one background thread, which then reads the save files.
 //
@@ -12,11 +13,11 @@
 #include <vector>
 
 #include "data/Chapter.h"
+#include "data/LoadAll.h"
 #include "data/Model.h"
 #include "data/SunModel.h"
 #include "kit/Singleton.h"
 #include "xml/loadxml/CLoadXml.h"
-#include "data/LoadAll.h"
 
 class XmlCache : public Singleton<XmlCache> {
 public:

@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/BattleFaied.h"
 
-#include "platform/AAdManager.h"
 #include "kit/CreateFunc.h"
+#include "platform/AAdManager.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MButton.h"
@@ -37,8 +38,8 @@ void BattleFaied::addContinueButton() {
                         FontConfig{"", 32}, false, -1);
     // The clock count is read once: it cannot change while the dialog shows.
     if (DataManager::getInstance()->getTimeProps() >= 1) {
-        if (eng::Sprite* clock = UiHelp::addImage("res/general/general_clock.png", m_continue, eng::Vec2(220, half),
-                                                  false, 0, -1)) {
+        if (eng::Sprite* clock =
+                UiHelp::addImage("res/general/general_clock.png", m_continue, eng::Vec2(220, half), false, 0, -1)) {
             clock->setScale(0.6f);
         }
         return;

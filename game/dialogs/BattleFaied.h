@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The fail dialog of the single-player battle: main menu (1002), play again (1005), and
 // continue with a clock prop (1004), grey and dead when the player owns none; and "show me
 // what I missed" (1009), after which the dialog only hides: the battle shows it again when
 // the missed differences have been shown. Its frame is the layout "res/battle_faied.csb".
 #pragma once
 
-#include "ui/DialogCode.h"
 #include "engine/Engine.h"
+#include "ui/DialogCode.h"
 #include "ui/GameDialog.h"
 
 class MButton;
@@ -29,6 +30,6 @@ protected:
     explicit BattleFaied(const Callback& callback);
     void addContinueButton();
 
-    MButton* m_continue = nullptr;    // observed; a child of the layout root
+    MButton* m_continue = nullptr;            // observed; a child of the layout root
     eng::ui::Widget* m_showMissed = nullptr;  // observed; the layout's Button_3
 };

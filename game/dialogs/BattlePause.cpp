@@ -1,7 +1,8 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/BattlePause.h"
 
-#include "platform/AAdManager.h"
 #include "kit/CreateFunc.h"
+#include "platform/AAdManager.h"
 #include "state/MusicManager.h"
 #include "ui/MButton.h"
 #include "ui/MaskLayer.h"
@@ -24,16 +25,17 @@ bool BattlePause::init() {
     const float w = size.width;
 
     auto clic = [this](eng::Ref* sender, eng::ui::Widget::TouchEventType type) { buttonClic(sender, type); };
-    if (eng::ui::Button* home = UiHelp::createButton("res/battlewin/battle_win_main.png", clic,
-                                                     eng::Vec2(w / 2 - 90, 120), false)) {
+    if (eng::ui::Button* home =
+            UiHelp::createButton("res/battlewin/battle_win_main.png", clic, eng::Vec2(w / 2 - 90, 120), false)) {
         panel->addChild(home);
         home->setTag(DIALOG_HOME);
     }
     eng::Menu* menu = eng::Menu::create();
     menu->setPosition(0, 0);
     panel->addChild(menu);
-    m_musicItem = UiHelp::createItem("music_2.png", "music_1.png", eng::Vec2(w / 2 + 90, 120),
-                                     [this](eng::Ref* sender) { clickMusic(sender); }, false);
+    m_musicItem = UiHelp::createItem(
+        "music_2.png", "music_1.png", eng::Vec2(w / 2 + 90, 120), [this](eng::Ref* sender) { clickMusic(sender); },
+        false);
     if (m_musicItem) {
         menu->addChild(m_musicItem);
         showMusicState(MusicManager::getInstance()->getIsPlay());

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The pause dialog of every battle: a black screen with continue (1006), retry (1005), home
 // (1002) and a music switch that acts inside the dialog. With no half-screen advert to show,
 // a placeholder picture (tag 1233) hangs at the left edge.
 #pragma once
 
-#include "ui/DialogCode.h"
 #include "engine/Engine.h"
+#include "ui/DialogCode.h"
 #include "ui/GameDialog.h"
 #include "ui/UiText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialogs/BattleWin.h"
 
 #include <cmath>  // Required for: lround()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The win dialog of the single-player battle: stars, time used, clock props won, and
 // share (1001, stays open), main menu (1002) and next level (1003). Its look is the layout
 // "res/battle_win.csb".

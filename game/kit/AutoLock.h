@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Holds a ThreadMutex locked for the lifetime of the object.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The creation convention shared by every screen and dialog layer: allocate without
 // throwing, run the virtual set-up, autorelease; a failed set-up deletes the object.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Base of every screen and dialog layer. It claims every touch that reaches its
 // touch-began handler; subclasses override the handlers.
 #pragma once

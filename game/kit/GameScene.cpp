@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/GameScene.h"
 
 #include <new>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A screen: an engine scene that holds one screen layer under kLayerTag.
 #pragma once
 

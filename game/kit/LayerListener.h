@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a layer can report to an owner. Nothing in the game implements it yet.
 #pragma once
 

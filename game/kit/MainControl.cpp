@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: MIT
 #include "kit/MainControl.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/TextureCache.h"
-#include "engine/base/Log.h"
 
 MainControl* MainControl::m_instance = nullptr;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The scene switch: every screen change of the game goes through changeScene. Which scene
 // an id stands for is the shell's business: it hands over the maker at start.
 #pragma once

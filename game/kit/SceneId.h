@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 // The six screens of the game. Stored and compared as a 32-bit int.
 #pragma once
 
 #include <cstdint>
 
 enum SceneId : int32_t {
-    SCENE_NONE = -1,  // a GameScene that has not been set up
+    SCENE_NONE = -1,       // a GameScene that has not been set up
     SCENE_WELCOM = 1,      // main menu (WelcomLayer)
     SCENE_CHOOSE = 2,      // theme and level chooser (ChooseModel)
     SCENE_BATTLE = 3,      // single-player battle (BattleLayer)

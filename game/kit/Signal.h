@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the state tells whoever listens (new prop counts, a reward to show, the red dot),
 // without knowing who that is: the state emits, the screens connect.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Create-on-first-use instance of T, never destroyed. instance() takes no lock: the first
 // call for a given T must not race with another call for the same T.
 #pragma once

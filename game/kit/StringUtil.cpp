@@ -1,10 +1,10 @@
+// SPDX-License-Identifier: MIT
 #include "kit/StringUtil.h"
 
 #include <cstdio>
 #include <cstring>
 
-std::string& StringUtil::replaceAllDistinct(std::string& s, const std::string& search,
-                                            const std::string& replacement) {
+std::string& StringUtil::replaceAllDistinct(std::string& s, const std::string& search, const std::string& replacement) {
     if (search.empty()) return s;
     for (size_t pos = s.find(search); pos != std::string::npos; pos = s.find(search, pos)) {
         s.replace(pos, search.size(), replacement);
@@ -13,8 +13,7 @@ std::string& StringUtil::replaceAllDistinct(std::string& s, const std::string& s
     return s;
 }
 
-std::string& StringUtil::replaceEndDistinct(std::string& s, const std::string& search,
-                                            const std::string& replacement) {
+std::string& StringUtil::replaceEndDistinct(std::string& s, const std::string& search, const std::string& replacement) {
     if (s.empty()) return s;
     size_t pos = s.rfind(search, s.size() - 1);
     if (pos != std::string::npos) s.replace(pos, search.size(), replacement);

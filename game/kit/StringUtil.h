@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // String replacement, splitting and number formatting.
 #pragma once
 

@@ -1,8 +1,7 @@
+// SPDX-License-Identifier: MIT
 #include "kit/ThreadMutex.h"
 
-ThreadMutex::ThreadMutex() : m_mutex(new pthread_mutex_t) {
-    pthread_mutex_init(m_mutex, nullptr);
-}
+ThreadMutex::ThreadMutex() : m_mutex(new pthread_mutex_t) { pthread_mutex_init(m_mutex, nullptr); }
 
 ThreadMutex::~ThreadMutex() {
     pthread_mutex_destroy(m_mutex);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A heap-allocated POSIX mutex with default attributes.
 #pragma once
 

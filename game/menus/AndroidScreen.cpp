@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/AndroidScreen.h"
 
 #include <cstdlib>  // Required for: srand48()
@@ -6,11 +7,11 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/nodes/Sprite.h"
+#include "kit/CreateFunc.h"
+#include "kit/MainControl.h"
 #include "platform/ShareManager.h"
 #include "rewards/OnLineManager.h"
 #include "rewards/World.h"
-#include "kit/CreateFunc.h"
-#include "kit/MainControl.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/ScreenUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The splash screen (scene 6): a full-screen picture for about 1.55 s, the game's
 // background services started after 0.05 s, then the main menu with its music.
 #pragma once

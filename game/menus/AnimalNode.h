@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A node that plays an editor-made timeline: "res/animation/<name>/<name>.csb", its tree
 // and its key frames, from frame 0, once or looping.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The theme and level chooser (scene 2): three theme tabs along the bottom, above them a
 // paged strip of the theme's chapter sets (three a page) with a dot per page, the prop
 // counters, and a back button. A set starts at the level the player has reached.

@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "menus/ChooseModelFly.h"
 
 #include <cstdlib>  // Required for: srand48(), lrand48()
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
-#include "menus/SkyPaths.h"
 #include "kit/CreateFunc.h"
+#include "menus/SkyPaths.h"
 #include "ui/ScreenUtil.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chooser's sky: six twinkling stars and two meteors crossing from left to right.
 // The UFO belongs to ChooseModel itself, which flies it under its pages and buttons.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One drifting sprite's lap: how long a full crossing takes and where its path lies.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/Gift.h"
 
 #include <cstdio>  // Required for: snprintf()

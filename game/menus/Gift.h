@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reward dialog over the main menu: four rows (video, share, login, online time), each
 // with its count for today, its prize box and a button whose look follows World's
 // counters and the online countdown. A granted prop floats up as a short notice.

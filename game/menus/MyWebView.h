@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A full-screen web page panel: a black title bar (back, title, spinner, close) over the
 // engine's web view. It removes itself when closed. On the desktop the page opens in the
 // system's browser; the panel then says whether that worked.

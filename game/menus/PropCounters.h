@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two prop counters in the top right corner of the main menu and the chooser: a clock
 // and a magnifier icon, each with a badge showing the player's count.
 #pragma once

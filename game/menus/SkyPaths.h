@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numbers behind the menus' drifting decorations, as plain values so they can be
 // checked without a window. r is one fresh non-negative lrand48() value each time.
 #pragma once

@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: MIT
 #include "menus/WelcomFly.h"
 
 #include <cstdlib>  // Required for: lrand48()
 
 #include "engine/actions/Actions.h"
-#include "menus/SkyPaths.h"
 #include "kit/CreateFunc.h"
+#include "menus/SkyPaths.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 

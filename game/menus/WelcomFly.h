@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu's sky: two clouds drifting left to right and a plane crossing right to
 // left, forever. Every lap lives in the action system of the sprites themselves.
 #pragma once

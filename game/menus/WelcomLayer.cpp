@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/WelcomLayer.h"
 
 #include "BuildSettings.h"

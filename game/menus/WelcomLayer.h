@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu (scene 1): single player, challenge and two players; more games (a web
 // page), share, the music switch, the treasure chest with its red dot that opens the
 // reward dialog, and the prop counters. Planes and clouds drift behind the logo and the

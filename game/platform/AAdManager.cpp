@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/AAdManager.h"
 
 #include <cstdlib>  // Required for: srand48(), lrand48()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's face of the host's adverts: banner, interstitials, the half-screen banner of
 // the pause dialog and rewarded videos. No state: whether a banner shows is the host's.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Java host's bridge class, in JNI form (slashes).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/JniCall.h"
 
 #include "engine/platform/JniHelper.h"

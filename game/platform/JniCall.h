@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two directions of the advert bridge with the Java host's JniCall class.
 //
 // Outgoing: each looks up a static method of JniCall by name and signature and calls it;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's side of the share SDK: the platform configuration at start-up, the share menu,
 // and the result handler that makes the share reward claimable.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ShareSdk.h"
 
 #include "engine/base/Log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the game needs of a social share SDK: register the app with its platform
 // configurations, show a share menu, and report each share's result once, on the main
 // thread. A host installs its own layer (the desktop program: the clipboard); until then a

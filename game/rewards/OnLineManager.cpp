@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rewards/OnLineManager.h"
 
 #include <sys/select.h>  // Required for: select(), the one-second wait

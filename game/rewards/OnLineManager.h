@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The online-time countdown: a background thread lowers `num` once a second under one
 // mutex, independent of the frame loop and of the screen shown. The main menu writes -100
 // into it once it has handled a countdown's end.

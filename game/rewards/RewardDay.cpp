@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rewards/RewardDay.h"
 
 #include "engine/base/Clock.h"

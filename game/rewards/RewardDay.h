@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Day numbers and daily limits of the rewards: values only, no files, no screens.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One daily reward's bookkeeping, stored as such in "testGetMoney.dat" (8 bytes).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four daily rewards (share, login, advert click, video): the day of the last claim
 // and the claims made that day, kept in "testGetMoney.dat"; the two ready-to-claim flags;
 // the online rewards taken this run; and the main menu's reward red dot.

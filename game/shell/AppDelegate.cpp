@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "shell/AppDelegate.h"
 
 #include "engine/core/Director.h"
 #include "engine/core/FileUtils.h"
 #include "engine/platform/GLView.h"
+#include "kit/MainControl.h"
 #include "shell/BackKey.h"
 #include "shell/DesignSize.h"
 #include "shell/LayerFactory.h"
-#include "kit/MainControl.h"
 #include "ui/LanguageFile.h"
 
 void AppDelegate::initGLContextAttrs() {

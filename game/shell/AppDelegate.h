@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The start-up hooks the engine calls at launch and on the background/foreground switch.
 #pragma once
 

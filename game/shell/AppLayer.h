@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A layer with the shared background picture. No screen is built on it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/AutoPlayer.h"
 
 #include "battle/BattleLayer.h"

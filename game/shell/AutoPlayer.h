@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The autoplay bot: plays like a person, for the attract mode and for end-to-end runs. On the
 // main menu it presses single player and on the chooser the first set shown. Once a battle's
 // countdown runs it taps the centre of the first difference still to find, about once a

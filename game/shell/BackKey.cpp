@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/BackKey.h"
 
 #include "engine/core/Director.h"

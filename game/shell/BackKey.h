@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The phone's back key: one keyboard listener that hands each press to the top-most
 // GameLayer of the running scene (a dialog before the screen under it).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/DesignSize.h"
 
 eng::Size designSizeForFrame(const eng::Size& frame) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The design-size rule of start-up: 1334 x 750 stretched to the frame's aspect, so one
 // side is always exactly the base value and the show-all policy needs no bars.
 #pragma once

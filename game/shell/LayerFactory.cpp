@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "shell/LayerFactory.h"
 
 #include "battle/BattleLayer.h"
 #include "challenge/ChallegeBattle.h"
+#include "kit/MainControl.h"
 #include "menus/AndroidScreen.h"
 #include "menus/ChooseModel.h"
 #include "menus/WelcomLayer.h"
-#include "kit/MainControl.h"
 #include "twoplayer/TwoPlayerBattle.h"
 
 namespace LayerFactory {

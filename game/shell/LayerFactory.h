@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds the scene of a screen id: the one place that knows every screen.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The player's lasting state: the two prop counts ("props.dat"), the progress in each
 // chapter set ("history.dat") and the best challenge result ("record.dat"); and the grants
 // of the five rewards, whose daily limits World keeps.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two prop counts, stored as such in "props.dat" (8 bytes).
 #pragma once
 

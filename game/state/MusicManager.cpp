@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/MusicManager.h"
 
 #include <cstdlib>  // Required for: lrand48()

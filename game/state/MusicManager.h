@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's sounds: one looping background track and any number of short effects, all
 // through the engine's audio engine, under one switch kept in "test.dat" (4 bytes).
 // Main thread only.

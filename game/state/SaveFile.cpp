@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/SaveFile.h"
 
 #include <fcntl.h>     // Required for: open()

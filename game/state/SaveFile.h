@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Save files: small files of raw little-endian 32-bit integers in the writable directory,
 // read and written through plain file descriptors so that nothing put in a save's place
 // can hold up the game or turn a write elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The progress in one chapter set, stored as such in "history.dat" (12 bytes a record).
 #pragma once
 

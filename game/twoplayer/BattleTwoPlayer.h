@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result dialog of a two-player match: both scores and a banner naming the winner (or a
 // draw), with share (1001, stays open), main menu (1002) and play again (1008). Its panel is
 // the layout "res/battle_two_player.csb"; the play-again button is added by code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "twoplayer/TwoPlayerBattle.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two-player battle (scene 5): two people on one screen, player 1 on the left picture
 // and player 2 on the right, each with a 240 s clock of their own. Both look for the same
 // differences: the first to tap one scores it and it is gone for both; a wrong tap costs

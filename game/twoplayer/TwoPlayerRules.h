@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numbers of a two-player match: the clocks, the refill step and the outcome.
 #pragma once
 

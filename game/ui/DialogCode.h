@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The codes a dialog reports to its battle through the callback given at creation. Each
 // dialog sends its own subset; the battle acts on every code and ignores any other value.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/GameDialog.h"
 
 #include <algorithm>  // Required for: std::min()

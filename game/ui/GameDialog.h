@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Base of the dialogs a screen opens over itself. A dialog reports the control pressed as
 // its DialogCode through the callback given at creation, and closes itself through the
 // engine's deferred removal, so the callback may drop the screen that holds the dialog.
@@ -14,9 +15,9 @@
 #include <initializer_list>
 #include <optional>
 
-#include "ui/DialogCode.h"
 #include "engine/ui/Widget.h"
 #include "kit/GameLayer.h"
+#include "ui/DialogCode.h"
 #include "ui/UiText.h"
 
 class GameDialog : public GameLayer {

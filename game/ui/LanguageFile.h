@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The remembered language: the file "lang" in the writable directory holds "zh" or "en".
 #pragma once
 

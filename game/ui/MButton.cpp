@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/MButton.h"
 
 #include <new>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's push button: a press zooms the whole button (children included) by the zoom
 // amount, a release brings it back, and a disabled button without a disabled picture
 // shows its normal picture in gray.
@@ -10,8 +11,7 @@
 class MButton : public eng::ui::Button {
 public:
     // Empty names mean no such picture. Null when the button cannot be set up.
-    static MButton* create(const std::string& normal, const std::string& pressed = "",
-                           const std::string& disabled = "",
+    static MButton* create(const std::string& normal, const std::string& pressed = "", const std::string& disabled = "",
                            eng::ui::Widget::TextureResType type = eng::ui::Widget::TextureResType::LOCAL);
     ~MButton() override;
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The dim full-screen layer under every dialog: it swallows every touch that begins
 // anywhere on the screen, so nothing drawn below it reacts. Controls above it still get
 // their touches first.

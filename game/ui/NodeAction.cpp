@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/NodeAction.h"
 
 #include "engine/actions/Actions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Floating tips: a bold line of text on the running scene that fades away and removes
 // itself 3.5 s after it appeared. It stands just below the header band (the score panels
 // and buttons along the top), or, while a dialog is open, in the room under the dialog,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ScreenUtil.h"
 
 #include "engine/base/Log.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screen-adaptation values, computed once at start (by the splash screen) from the
 // engine window against the 1334 x 750 design space.
 #pragma once

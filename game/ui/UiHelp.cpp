@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 #include "ui/UiHelp.h"
 
 #include "engine/base/Log.h"
 #include "engine/nodes/SpriteFrameCache.h"
 #include "engine/nodes/TextureCache.h"
+#include "kit/StringUtil.h"
 #include "ui/MButton.h"
 #include "ui/ScreenUtil.h"
-#include "kit/StringUtil.h"
 
 namespace {
 
@@ -77,8 +78,7 @@ eng::Sprite* UiHelp::addLogo(eng::Node* parent, int z, int tag) {
 }
 
 eng::Label* UiHelp::createLabel(const std::string& text, const eng::Vec2& pos, eng::Node* parent,
-                                const eng::Color4B& outlineColor, const FontConfig& font, bool adapt,
-                                int outline) {
+                                const eng::Color4B& outlineColor, const FontConfig& font, bool adapt, int outline) {
     auto* label = eng::Label::createWithSystemFont(text, font.fontName, font.fontSize, eng::Size::ZERO,
                                                    eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP);
     if (!label) return nullptr;
@@ -116,8 +116,7 @@ eng::MenuItemSprite* UiHelp::careateSpriteItem(eng::Node* normal, eng::Node* sel
 }
 
 eng::MenuItemSprite* UiHelp::createItemScale(const std::string& file, const eng::Vec2& pos,
-                                             const eng::ccMenuCallback& callback, const eng::Size& size,
-                                             bool adapt) {
+                                             const eng::ccMenuCallback& callback, const eng::Size& size, bool adapt) {
     eng::ui::Scale9Sprite* normal = createSprite9(file, size);
     if (!normal) return nullptr;
     eng::ui::Scale9Sprite* selected = createSprite9(file, size);
@@ -141,9 +140,8 @@ eng::MenuItemSprite* UiHelp::createItem(const std::string& file, const eng::Vec2
     return careateSpriteItem(normal, selected, pos, callback, adapt);
 }
 
-eng::MenuItemSprite* UiHelp::createItemTitle(const std::string& file, const std::string& title,
-                                             const eng::Vec2& pos, const eng::ccMenuCallback& callback,
-                                             int fontSize, bool adapt) {
+eng::MenuItemSprite* UiHelp::createItemTitle(const std::string& file, const std::string& title, const eng::Vec2& pos,
+                                             const eng::ccMenuCallback& callback, int fontSize, bool adapt) {
     eng::Sprite* normal = createSprite(file);
     eng::Sprite* selected = eng::Sprite::create(file);  // straight from the file, not a sheet frame
     if (!normal || !selected) return nullptr;
@@ -187,8 +185,8 @@ MButton* UiHelp::createMButton(const std::string& normal, const ButtonCallback& 
 // ---- nine-slice sprites, edit box, text menu
 
 eng::ui::Scale9Sprite* UiHelp::createSprite9(const std::string& file, const eng::Size& size) {
-    eng::ui::Scale9Sprite* sprite = hasFrame(file) ? eng::ui::Scale9Sprite::createWithSpriteFrameName(file)
-                                                   : eng::ui::Scale9Sprite::create(file);
+    eng::ui::Scale9Sprite* sprite =
+        hasFrame(file) ? eng::ui::Scale9Sprite::createWithSpriteFrameName(file) : eng::ui::Scale9Sprite::create(file);
     if (sprite) sprite->setContentSize(size);
     return sprite;
 }

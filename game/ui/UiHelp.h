@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one place where screens and dialogs build their engine nodes, laid out in the
 // 1334 x 750 design space.
 //
@@ -19,7 +20,6 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/Scale9Sprite.h"
 #include "ui/MButton.h"
-
 
 // Of a font configuration only the name ("" = the system's default font) and size are used.
 struct FontConfig {
@@ -62,15 +62,13 @@ public:
     static eng::MenuItemSprite* careateSpriteItem(eng::Node* normal, eng::Node* selected, const eng::Vec2& pos,
                                                   const eng::ccMenuCallback& callback, bool adapt);
     static eng::MenuItemSprite* createItemScale(const std::string& file, const eng::Vec2& pos,
-                                                const eng::ccMenuCallback& callback, const eng::Size& size,
-                                                bool adapt);
+                                                const eng::ccMenuCallback& callback, const eng::Size& size, bool adapt);
     // rect: cap insets for a sheet frame, the source rectangle for a file.
     static eng::MenuItemSprite* createItem(const std::string& file, const eng::Vec2& pos,
                                            const eng::ccMenuCallback& callback, const eng::Rect& rect,
                                            const eng::Size& size, bool adapt);
-    static eng::MenuItemSprite* createItemTitle(const std::string& file, const std::string& title,
-                                                const eng::Vec2& pos, const eng::ccMenuCallback& callback,
-                                                int fontSize, bool adapt);
+    static eng::MenuItemSprite* createItemTitle(const std::string& file, const std::string& title, const eng::Vec2& pos,
+                                                const eng::ccMenuCallback& callback, int fontSize, bool adapt);
 
     // Buttons, not attached. An empty picture name means none. With adapt the scale is set
     // before the position.

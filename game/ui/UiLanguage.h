@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language of every caption and drawn text: Chinese (the default) or English.
 //
 // Screens keep giving their labels the Chinese texts; choosing English installs the engine's

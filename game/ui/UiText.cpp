@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/UiText.h"
 
 const char* const UI_TEXT[UI_TEXT_COUNT] = {

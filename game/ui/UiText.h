@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shared UI label table and the shared background picture.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LayoutFile.h"
 
 #include <gtest/gtest.h>

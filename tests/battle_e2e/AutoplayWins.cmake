@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs `quibbet --headless --data-dir D --start S:0 --autoplay --frames 2400` with S the first
 # chapter set of res/xml/sunmodel_c.xml, then reads D/history.dat: the record of S must hold
 # the set's version and a next-level index of at least 1.

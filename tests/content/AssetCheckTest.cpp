@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AssetCheck.h"
 #include "ContentTree.h"
 #include "Picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Levels are checked on several threads; the report must not depend on how many.
 #include "ContentChecker.h"
 #include "ContentTree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checker program as the test suite and the pipeline run it: on the packaged content,
 // and on copies of it with one fault each.
 #include "ContentTree.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A throw-away content tree in a temp folder. linkedCopy() mirrors the packaged res/ as
 // symbolic links, so a test can break one file without copying 500 pictures; write() and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ContentTree.h"
 #include "LevelCheck.h"
 #include "PictureEdit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // levelgen, run as make_content.sh runs it: a seed fixes every picture and point file.
 #include "ContentTree.h"
 #include "Picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Re-encodes a level picture after a test has painted on it, as the pipeline writes them.
 #include "Picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ContentTree.h"
 #include "Picture.h"
 #include "TableCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One login reward claim, as the reward dialog makes it, in a process of its own so that the
 // crash test can kill it at any step of the claim's saves.
 //

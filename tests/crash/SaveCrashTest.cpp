@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program, killed with SIGKILL over and over while it plays and saves: at random
 // moments, and at a chosen step (open, write, fsync, rename) of its save files through a
 // preloaded shim. After every kill each save file must be the old one or a complete new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 /* Preloaded into the game by the crash test: counts the program's file steps on its save
  * folder and kills the process with SIGKILL at a chosen one.
  *

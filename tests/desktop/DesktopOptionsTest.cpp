@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DesktopOptions.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "DesktopPaths.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,10 @@ TEST_F(DesktopPathsTest, EnsureDirectoryCreatesParentsAndReportsFailure) {
     EXPECT_TRUE(fs::is_directory(nested));
     EXPECT_TRUE(ensureDirectory(nested, error));  // existing is fine
     std::string file = path("plain");
-    { std::FILE* f = std::fopen(file.c_str(), "w"); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(file.c_str(), "w");
+        std::fclose(f);
+    }
     EXPECT_FALSE(ensureDirectory(file + "/sub", error));
     EXPECT_NE(error.find(file), std::string::npos);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "InputScript.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,13 @@ using Phase = InputEvent::Phase;
 TEST(InputScriptTest, ParsesEventsSkippingBlankAndCommentLines) {
     InputScript script;
     std::string error;
-    ASSERT_TRUE(script.parse("# a tap and a drag\n"
-                             "10 down 100 200\n"
-                             "\n"
-                             "  11 move 110.5 -20\r\n"
-                             "12 up 120 200 1\n",
-                             error))
+    ASSERT_TRUE(
+        script.parse("# a tap and a drag\n"
+                     "10 down 100 200\n"
+                     "\n"
+                     "  11 move 110.5 -20\r\n"
+                     "12 up 120 200 1\n",
+                     error))
         << error;
     const auto& e = script.events();
     ASSERT_EQ(e.size(), 3u);

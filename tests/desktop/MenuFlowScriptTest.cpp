@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End to end through an input script, as `quibbet --input` feeds it: splash, main menu,
 // single player, chooser, a set, its battle, and the battle's back to the chooser. The
 // saved progress the load thread reads last is held back until single player has been
@@ -21,9 +22,9 @@
 #include "battle/BattleLayer.h"
 #include "data/SunModel.h"
 #include "engine/Engine.h"
+#include "kit/MainControl.h"
 #include "menus/ChooseModel.h"
 #include "shell/AppDelegate.h"
-#include "kit/MainControl.h"
 #include "support/TestEnv.h"
 
 namespace {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when the library defines a symbol of the desktop program's own code.
 execute_process(COMMAND nm -C --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End-to-end runs of the desktop program.
 #include <fcntl.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BattleLaunch.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's own keys: M switches the music as the menus' switch does, saved alike; L
 // switches the captions, on screen at once, and remembers the choice.
 #include "DesktopApp.h"
@@ -12,12 +13,12 @@
 #include "game/battle/BattleTestSupport.h"
 #include "game/menus/MenuFixture.h"
 #include "game/state/SaveDirFixture.h"
-#include "menus/WelcomLayer.h"
 #include "menus/Gift.h"
+#include "menus/WelcomLayer.h"
 #include "shell/BackKey.h"
-#include "ui/LanguageFile.h"
 #include "state/MusicManager.h"
 #include "support/TestEnv.h"
+#include "ui/LanguageFile.h"
 #include "ui/UiLanguage.h"
 #include "ui/UiText.h"
 

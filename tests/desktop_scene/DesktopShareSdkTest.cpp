@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's share layer: the text and the store address go to the clipboard.
 #include "DesktopShareSdk.h"
 

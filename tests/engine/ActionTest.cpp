@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/actions/Actions.h"
 
 #include <gtest/gtest.h>
@@ -178,8 +179,8 @@ TEST_F(ActionTest, ACallAtTheEndOfALapMayStopEverythingAndStartTheNextLap) {
 
 TEST_F(ActionTest, SpawnFinishesEachChildOnceAtItsOwnEnd) {
     int calls = 0;
-    node->runAction(Spawn::create(CallFunc::create([&] { ++calls; }), MoveBy::create(0.25f, Vec2(8, 0)),
-                                  DelayTime::create(0.5f)));
+    node->runAction(
+        Spawn::create(CallFunc::create([&] { ++calls; }), MoveBy::create(0.25f, Vec2(8, 0)), DelayTime::create(0.5f)));
     qbtest::stepFrames(8);
     EXPECT_FLOAT_EQ(node->getPositionX(), 8);
     node->setPositionX(100);  // the finished move does not pull it back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The audio engine on its silent back end: ids, loops, durations read from the file and
 // finish callbacks as frames of game time pass.
 #include <gtest/gtest.h>
@@ -232,8 +233,10 @@ protected:
     void TearDown() override {
         AudioEngine::end();
         AudioEngine::setBackend(AudioEngine::Backend::AUTO);
-        if (m_savedDriver.empty()) unsetenv("SDL_AUDIODRIVER");
-        else setenv("SDL_AUDIODRIVER", m_savedDriver.c_str(), 1);
+        if (m_savedDriver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", m_savedDriver.c_str(), 1);
         SceneTest::TearDown();
     }
     // Delivers reports until `done` or a few seconds of real time have passed.

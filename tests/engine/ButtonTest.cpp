@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Push buttons pressed with touches through the real dispatcher.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Layout files: the XML dialect round-trips, loads into a node tree of the right kinds, and
 // its timeline plays frame by frame.
 #include <gtest/gtest.h>
@@ -178,11 +179,14 @@ TEST_F(CSLoaderTest, LoadsATreeOfTheNamedKindsWithTheirAttributes) {
     std::string file = writeText("tree.csb", R"(<?xml version="1.0" encoding="UTF-8"?>
 <layout version="1" fps="32">
   <node name="root" width="800" height="520">
-    <node kind="sprite" name="back" x="400" y="300" image=")" + m_pictureA + R"(" scaleX="2" rotation="90" flipX="1">
+    <node kind="sprite" name="back" x="400" y="300" image=")" +
+                                                 m_pictureA + R"(" scaleX="2" rotation="90" flipX="1">
       <node kind="text" name="Text_use_time" x="30" y="12" text="12.50‘" fontSize="32" color="#ff0000"/>
     </node>
-    <node kind="button" name="Button_1" tag="3" x="200" y="40" image=")" + m_pictureB + R"(" text="go" fontSize="20" z="5"/>
-    <node kind="image" name="img" image=")" + m_pictureB + R"(" opacity="100" visible="0"/>
+    <node kind="button" name="Button_1" tag="3" x="200" y="40" image=")" +
+                                                 m_pictureB + R"(" text="go" fontSize="20" z="5"/>
+    <node kind="image" name="img" image=")" + m_pictureB +
+                                                 R"(" opacity="100" visible="0"/>
     <node kind="layout" name="panel" width="100" height="50" anchorX="0.5"/>
     <node name="plain" x="-5"/>
   </node>
@@ -238,8 +242,8 @@ TEST_F(CSLoaderTest, LoadsATreeOfTheNamedKindsWithTheirAttributes) {
 }
 
 TEST_F(CSLoaderTest, MissingPictureLeavesAnEmptySpriteThatCanStillBeFound) {
-    std::string file = writeText("nopicture.csb",
-                                 R"(<layout><node><node kind="sprite" name="star" image="no/such.png"/></node></layout>)");
+    std::string file = writeText(
+        "nopicture.csb", R"(<layout><node><node kind="sprite" name="star" image="no/such.png"/></node></layout>)");
     qbtest::LogCapture log;
     eng::Node* root = CSLoader::createNode(file);
     ASSERT_NE(root, nullptr);
@@ -248,16 +252,18 @@ TEST_F(CSLoaderTest, MissingPictureLeavesAnEmptySpriteThatCanStillBeFound) {
 }
 
 TEST_F(CSLoaderTest, TimelinePlaysLinearKeysFrameByFrameOnce) {
-    std::string file = writeText("anim.csb", R"(<layout fps="32">
+    std::string file =
+        writeText("anim.csb", R"(<layout fps="32">
   <node name="root">
-    <node kind="sprite" name="box" image=")" + m_pictureA + R"("/>
+    <node kind="sprite" name="box" image=")" +
+                                  m_pictureA + R"("/>
   </node>
   <timeline duration="10">
     <track node="box" property="position"><key frame="0" x="0" y="0"/><key frame="10" x="100" y="50"/></track>
     <track node="box" property="opacity"><key frame="0" value="0"/><key frame="10" value="255"/></track>
     <track node="box" property="visible"><key frame="0" value="0"/><key frame="5" value="1"/></track>
-    <track node="box" property="frame"><key frame="0" image=")" + m_pictureA + R"("/><key frame="6" image=")" +
-                                      m_pictureB + R"("/></track>
+    <track node="box" property="frame"><key frame="0" image=")" +
+                                  m_pictureA + R"("/><key frame="6" image=")" + m_pictureB + R"("/></track>
     <track node="missing" property="scale"><key frame="0" x="2" y="2"/></track>
   </timeline>
 </layout>)");
@@ -335,9 +341,11 @@ TEST_F(CSLoaderTest, BadFilesGiveNullWithALogLine) {
         {"color.csb", "<layout><node kind=\"text\" color=\"red\"/></layout>"},
         {"opacity.csb", "<layout><node opacity=\"300\"/></layout>"},
         {"fps.csb", "<layout fps=\"0\"><node/></layout>"},
-        {"key.csb", "<layout><node/><timeline duration=\"5\"><track node=\"a\" property=\"scale\">"
-                    "<key frame=\"9\" x=\"1\" y=\"1\"/></track></timeline></layout>"},
-        {"property.csb", "<layout><node/><timeline duration=\"5\"><track node=\"a\" property=\"colour\"/></timeline></layout>"},
+        {"key.csb",
+         "<layout><node/><timeline duration=\"5\"><track node=\"a\" property=\"scale\">"
+         "<key frame=\"9\" x=\"1\" y=\"1\"/></track></timeline></layout>"},
+        {"property.csb",
+         "<layout><node/><timeline duration=\"5\"><track node=\"a\" property=\"colour\"/></timeline></layout>"},
     };
     for (const auto& f : files) {
         std::string path = writeText(f.first, f.second);
@@ -365,8 +373,10 @@ TEST_F(CSLoaderTest, EveryPackagedLayoutLoads) {
 
 TEST_F(CSLoaderTest, MangledFilesLoadOrFailWithALogLine) {
     const std::string good = R"(<layout fps="32"><node name="root" width="10">
-  <node kind="sprite" name="s" image=")" + m_pictureA + R"(" x="1" y="2"><node kind="text" text="t" color="#102030"/></node>
-  <node kind="button" name="b" image=")" + m_pictureB + R"(" text="go"/><node kind="image" frame="f.png"/>
+  <node kind="sprite" name="s" image=")" +
+                             m_pictureA + R"(" x="1" y="2"><node kind="text" text="t" color="#102030"/></node>
+  <node kind="button" name="b" image=")" +
+                             m_pictureB + R"(" text="go"/><node kind="image" frame="f.png"/>
 </node><timeline duration="4"><track node="s" property="frame"><key frame="0" image="a.png"/>
 <key frame="2" sheetFrame="b.png"/></track><track node="s" property="position"><key frame="0" x="0" y="0"/>
 <key frame="4" x="1" y="1"/></track></timeline></layout>)";
@@ -378,9 +388,9 @@ TEST_F(CSLoaderTest, MangledFilesLoadOrFailWithALogLine) {
         for (int e = 0; e < edits; ++e) {
             size_t at = random() % text.size();
             switch (random() % 3) {
-            case 0: text[at] = char(random() % 128); break;
-            case 1: text.erase(at, 1 + random() % 8); break;
-            default: text.insert(at, 1, "<>\"=/ #9-"[random() % 9]); break;
+                case 0: text[at] = char(random() % 128); break;
+                case 1: text.erase(at, 1 + random() % 8); break;
+                default: text.insert(at, 1, "<>\"=/ #9-"[random() % 9]); break;
             }
         }
         std::string path = writeText("mangled.csb", text);

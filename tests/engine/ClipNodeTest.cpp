@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The clip node: its children show only inside its rectangle, which moves and scales with
 // the node, and what changes under it marks nothing outside that rectangle to draw again.
 #include "engine/nodes/ClipNode.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws recorded into a DrawList as a back end records them, from the real quad emitters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The edit box on the desktop: a tap focuses it, keyboard events reach it through SDL's
 // event queue, and its delegate hears about changes and the return key.
 #include <gtest/gtest.h>
@@ -71,8 +72,7 @@ TEST_F(EditBoxTest, TapFocusesAndTypedKeysEditUntilReturn) {
     typeText("好");
     pressKey(SDLK_BACKSPACE);  // removes the whole Chinese character
     pressKey(SDLK_RETURN);
-    EXPECT_EQ(m_recorder.events,
-              (std::vector<std::string>{"begin", "text ab", "text ab好", "text ab", "return ab"}));
+    EXPECT_EQ(m_recorder.events, (std::vector<std::string>{"begin", "text ab", "text ab好", "text ab", "return ab"}));
     EXPECT_FALSE(m_box->isEditing());
     EXPECT_EQ(EditBox::getFocused(), nullptr);
     typeText("late");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/platform/GLView.h"
 
 #include <SDL.h>

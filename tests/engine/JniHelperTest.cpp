@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The JNI helper without a Java VM, and its string conversions against a small fake JNI
 // environment (only the string functions are filled in).
 #include <gtest/gtest.h>
@@ -76,7 +77,7 @@ TEST(JniHelperTest, StringsConvertBetweenUtf8AndUtf16BothWays) {
         {"share", u"share"},
         {"更多游戏", u"更多游戏"},
         {"12.50\xE2\x80\x98", u"12.50\u2018"},
-        {"\xF0\x9F\x8E\x81 gift", u"\U0001F381 gift"},  // outside the BMP: a surrogate pair
+        {"\xF0\x9F\x8E\x81 gift", u"\U0001F381 gift"},         // outside the BMP: a surrogate pair
         {std::string("a\0b", 3), std::u16string(u"a\0b", 3)},  // Java's modified UTF-8 would mangle this
     };
     for (const Case& c : cases) {
@@ -90,7 +91,9 @@ TEST(JniHelperTest, StringsConvertBetweenUtf8AndUtf16BothWays) {
 
 TEST(JniHelperTest, MalformedUtf8AndLoneSurrogatesBecomeReplacementCharacters) {
     FakeEnv fake;
-    jstring s = JniHelper::newStringUTF(fake.env(), "a\xFF" "b\xE4\xBD");
+    jstring s = JniHelper::newStringUTF(fake.env(),
+                                        "a\xFF"
+                                        "b\xE4\xBD");
     EXPECT_EQ(FakeEnv::chars(s), u"a\uFFFDb\uFFFD\uFFFD");
     FakeEnv::drop(s);
 

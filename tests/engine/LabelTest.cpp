@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels: the system font covers Chinese, the content size follows the text at once, and a
 // headless frame shows the glyphs as real pixels.
 #include <gtest/gtest.h>

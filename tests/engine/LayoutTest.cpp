@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Layout panels: background colour and clipping are real pixels.
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(LayoutTest, ClipsItsChildrenToItsBoxAndFillsItsBackground) {
     scene->addChild(panel);
     qbtest::runScene(scene);
 
-    EXPECT_GT(qbtest::pixelAt(Vec2(290, 150)).r, 200);  // inside: the child
+    EXPECT_GT(qbtest::pixelAt(Vec2(290, 150)).r, 200);         // inside: the child
     EXPECT_GT(qbtest::lastFramePixel(Vec2(110, 110)).b, 200);  // inside: the background
     EXPECT_GT(qbtest::lastFramePixel(Vec2(320, 150)).r, 200);  // unclipped: the child shows outside
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Menus of sprite and text items, pressed with touches through the real dispatcher.
 #include <gtest/gtest.h>
 
@@ -144,8 +145,9 @@ TEST_F(MenuTest, TextItemActivatesAndFollowsTheDefaultFont) {
 }
 
 TEST_F(MenuTest, ItemRemovedByItsCallbackIsSafe) {
-    MenuItemSprite* a = MenuItemSprite::create(eng::Sprite::create(m_normal), nullptr,
-                                               [](eng::Ref* sender) { static_cast<eng::Node*>(sender)->removeFromParent(); });
+    MenuItemSprite* a = MenuItemSprite::create(eng::Sprite::create(m_normal), nullptr, [](eng::Ref* sender) {
+        static_cast<eng::Node*>(sender)->removeFromParent();
+    });
     a->setPosition(Vec2(200, 200));
     Menu* menu = show(Menu::create(a));
     qbtest::tap(Vec2(200, 200));

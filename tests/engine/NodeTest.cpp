@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/Node.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +206,7 @@ TEST_F(NodeTest, ANodeRemovedByItsOwnTimerLivesUntilTheCallbackReturns) {
         0, "self_remove");
     qbtest::stepFrames(1);
     EXPECT_EQ(deathsInside, 0);
-    EXPECT_EQ(deaths, 1);  // gone once the callback returned
+    EXPECT_EQ(deaths, 1);   // gone once the callback returned
     qbtest::stepFrames(2);  // and its timer went with it
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Page views: dragging, flicking and animated turns, with touches through the dispatcher.
 #include <gtest/gtest.h>
 
@@ -29,11 +30,13 @@ protected:
             page->setContentSize(eng::Size(kWidth, kHeight));
             m_view->addPage(page);
         }
-        m_button = eng::ui::Button::create(qbtest::solidPicture("page_button.png", 300, 200, eng::Color4B(200, 200, 0, 255)));
+        m_button =
+            eng::ui::Button::create(qbtest::solidPicture("page_button.png", 300, 200, eng::Color4B(200, 200, 0, 255)));
         m_button->setPosition(Vec2(667, 219));
         m_button->addClickEventListener([this](eng::Ref*) { ++m_clicks; });
         m_view->getPage(0)->addChild(m_button);
-        m_view->addEventListener([this](eng::Ref*, PageView::EventType) { m_turns.push_back(m_view->getCurrentPageIndex()); });
+        m_view->addEventListener(
+            [this](eng::Ref*, PageView::EventType) { m_turns.push_back(m_view->getCurrentPageIndex()); });
         auto* scene = eng::Scene::create();
         scene->addChild(m_view);
         qbtest::runScene(scene);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gravity-mode particle systems read from property lists.
 #include <gtest/gtest.h>
 
@@ -124,10 +125,10 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateUpToItsMaximum) {
 TEST_F(ParticleSystemTest, GravityPullsParticlesDown) {
     // Two a second, at rest, living 2 s: the first one appears after 0.5 s.
     ProbeSystem* p = show(writeText("drop.plist", plist({{"maxParticles", "<integer>4</integer>"},
-                                                          {"duration", real(-1)},
-                                                          {"particleLifespan", real(2)},
-                                                          {"gravityy", real(-200)},
-                                                          {"startParticleSize", real(10)}})));
+                                                         {"duration", real(-1)},
+                                                         {"particleLifespan", real(2)},
+                                                         {"gravityy", real(-200)},
+                                                         {"startParticleSize", real(10)}})));
     qbtest::stepFrames(48);
     float lowest = 1e9f;
     for (const Vec2& pos : p->positions()) lowest = std::min(lowest, pos.y);
@@ -214,8 +215,8 @@ TEST_F(ParticleSystemTest, MissingKeysReadAsZeroAndEmitNothing) {
 }
 
 TEST_F(ParticleSystemTest, EveryPackagedParticleFileLoadsWithItsPicture) {
-    for (const char* file : {"res/welcom/particle_bx.plist", "res/battle/particle_quanquan.plist",
-                             "res/battle/particle_texture.plist"}) {
+    for (const char* file :
+         {"res/welcom/particle_bx.plist", "res/battle/particle_quanquan.plist", "res/battle/particle_texture.plist"}) {
         qbtest::LogCapture log;
         ParticleSystem* p = ParticleSystem::create(file);
         EXPECT_NE(p, nullptr) << file;
@@ -242,8 +243,10 @@ TEST_F(ParticleSystemTest, MangledFilesLoadOrFailCleanly) {
         std::string text = good;
         for (int e = 0; e < 3; ++e) {
             size_t at = random() % text.size();
-            if (random() % 2) text[at] = "0123456789.-e<>/"[random() % 16];
-            else text.erase(at, 1 + random() % 6);
+            if (random() % 2)
+                text[at] = "0123456789.-e<>/"[random() % 16];
+            else
+                text.erase(at, 1 + random() % 6);
         }
         ParticleSystem* p = ParticleSystem::create(writeText("mangled.plist", text));
         if (!p) {

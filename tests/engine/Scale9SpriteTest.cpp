@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Nine-slice sprites and image widgets: corners keep their size while the box stretches.
 #include <gtest/gtest.h>
 
@@ -57,7 +58,8 @@ TEST_F(Scale9SpriteTest, CornersKeepTheirSizeWhenStretched) {
     s->setPreferredSize(eng::Size(300, 100));
     show(s);
     qbtest::keepScreenshot("nine_slice.png");
-    for (auto p : {Vec2(5, 5), Vec2(295, 5), Vec2(5, 95), Vec2(295, 95)}) EXPECT_TRUE(isRed(at(p.x, p.y))) << p.x << "," << p.y;
+    for (auto p : {Vec2(5, 5), Vec2(295, 5), Vec2(5, 95), Vec2(295, 95)})
+        EXPECT_TRUE(isRed(at(p.x, p.y))) << p.x << "," << p.y;
     for (auto p : {Vec2(15, 5), Vec2(150, 5), Vec2(150, 50), Vec2(5, 50), Vec2(285, 95)})
         EXPECT_TRUE(isBlue(at(p.x, p.y))) << p.x << "," << p.y;
     EXPECT_EQ(at(305, 50), Color4B(0, 0, 0, 255));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/sched/Scheduler.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.25 s is 8 frames
         IntervalCase{"QuarterSecondEveryEightFrames", 0.25f, 0, Scheduler::REPEAT_FOREVER, {8, 16, 24, 32, 40}},
         // 0.11 s: 4 frames gather 0.125, the 0.015 left over carries into the next round
-        IntervalCase{"RemainderCarriesOver", 0.11f, 0, Scheduler::REPEAT_FOREVER, {4, 8, 11, 15, 18, 22, 25, 29, 32, 36, 39}},
+        IntervalCase{
+            "RemainderCarriesOver", 0.11f, 0, Scheduler::REPEAT_FOREVER, {4, 8, 11, 15, 18, 22, 25, 29, 32, 36, 39}},
         // once after a delay of 0.5 s (16 frames)
         IntervalCase{"OnceAfterADelay", 0, 0.5f, 0, {16}},
         // after a delay, then every 0.25 s, three times in all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/SpriteFrameCache.h"
 
 #include <SDL.h>
@@ -40,8 +41,8 @@ std::string frameEntry(const std::string& name, const std::string& rect, bool ro
 }
 
 std::string sheet(const std::string& frames, const std::string& texture) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" +
-           frames + "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>" +
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>" + frames +
+           "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>" +
            "<key>textureFileName</key><string>" + texture + "</string></dict></dict></plist>";
 }
 

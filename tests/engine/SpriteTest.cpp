@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -222,7 +223,7 @@ TEST_F(SpriteDrawTest, BarProgressGrowsFromItsMidpoint) {
     p->setPercentage(50);
     scene->addChild(p);
     show();
-    EXPECT_EQ(qbtest::pixelAt({517, 425}), kRed);    // the left half shows the left pixels
+    EXPECT_EQ(qbtest::pixelAt({517, 425}), kRed);  // the left half shows the left pixels
     EXPECT_EQ(qbtest::pixelAt({617, 425}), kGreen);
     EXPECT_EQ(qbtest::pixelAt({717, 425}), kBlack);  // the right half is empty
 }

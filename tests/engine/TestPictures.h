@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small PNG pictures written into the test scratch folder, for controls that load files.
 #pragma once
 

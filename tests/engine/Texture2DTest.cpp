@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/nodes/Texture2D.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop web view: addresses go to a replaceable opener (a recorder here), the hooks
 // report each navigation, and the history serves goBack.
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ protected:
             m_events.push_back("start " + url);
             return m_allow;
         });
-        m_view->setOnDidFinishLoading([this](WebView*, const std::string& url) { m_events.push_back("finish " + url); });
+        m_view->setOnDidFinishLoading(
+            [this](WebView*, const std::string& url) { m_events.push_back("finish " + url); });
         m_view->setOnDidFailLoading([this](WebView*, const std::string& url) { m_events.push_back("fail " + url); });
         auto* scene = eng::Scene::create();
         scene->addChild(m_view);
@@ -53,7 +55,8 @@ protected:
 TEST_F(WebViewTest, LoadAsksTheHookOpensTheAddressAndReportsFinished) {
     load("https://example.org/store");
     EXPECT_EQ(m_opened, std::vector<std::string>{"https://example.org/store"});
-    EXPECT_EQ(m_events, (std::vector<std::string>{"start https://example.org/store", "finish https://example.org/store"}));
+    EXPECT_EQ(m_events,
+              (std::vector<std::string>{"start https://example.org/store", "finish https://example.org/store"}));
     EXPECT_EQ(m_view->getCurrentURL(), "https://example.org/store");
     EXPECT_FALSE(m_view->canGoBack());
     // The panel names the page that the browser shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/base/XmlParse.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DCHECKER=<CheckFormat.cmake> -DSTYLE=<.clang-format> -DCLANG_FORMAT=<path> -DWORK_DIR=<scratch>
 #       -DRUN=names|fix -P FormatTrees.cmake
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every file under fuzz/corpus/<target>/ and fuzz/regressions/<target>/ goes through its
 // target once; a broken invariant fails the test with the file's name.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test-only natives of org.quibbet.JniCall: set the game up in a temporary data directory
 // and read its state back. Built into a library of its own that uses the game library's
 // symbols, so both see the same game state; never part of the game.

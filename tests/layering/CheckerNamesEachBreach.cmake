@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DCHECKER=<CheckLayering.cmake> -DWORK_DIR=<scratch> -P CheckerNamesEachBreach.cmake
 #
 # Runs the layering check on a small tree that keeps its layers, then on copies that each add

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # cmake -DBUILD_DIR=<build tree> -P WallProbes.cmake
 #
 # Builds the layering probes of tests/layering/probes: the include that runs down a library

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs `quibbet --headless --data-dir D --start challenge --autoplay --frames 12000`, then
 # reads D/record.dat: one little-endian 32-bit integer, the best score, above 0.
 cmake_minimum_required(VERSION 3.16)

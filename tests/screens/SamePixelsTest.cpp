@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game on its real content, screen after screen: what the optimised drawing leaves on the
 // offscreen surface (frames that changed nothing skipped, only changed areas drawn again,
 // hidden pixels left out, opaque pictures copied unblended, no clear under the background)
@@ -9,13 +10,13 @@
 #include <vector>
 
 #include "BattleLaunch.h"
-#include "shell/AutoPlayer.h"
 #include "battle/BattleLayer.h"
 #include "battle/TimerBar.h"
 #include "engine/Engine.h"
 #include "engine/TestPictures.h"
-#include "shell/AppDelegate.h"
 #include "kit/MainControl.h"
+#include "shell/AppDelegate.h"
+#include "shell/AutoPlayer.h"
 #include "support/TestEnv.h"
 
 namespace {

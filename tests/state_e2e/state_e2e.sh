@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Usage: state_e2e.sh QUIBBET_EXE SCRATCH_DIR
 # Runs `quibbet --headless --frames 96` twice and checks the save files byte for byte.
 set -u

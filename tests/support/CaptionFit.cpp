@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/CaptionFit.h"
 
 #include <gtest/gtest.h>

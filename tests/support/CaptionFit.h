@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Captions against their buttons: every label drawn on a button (a UI widget or a menu item)
 // must lie inside the button with a small margin and clear of the button's other pictures
 // (an icon, a clock). Works on any screen or dialog tree, in whatever language is set.

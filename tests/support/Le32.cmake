@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # le32(HEX OUT): the little-endian 32-bit integer spelt by 8 hex digits (as file(READ ... HEX)
 # gives a save file's bytes), for the end-to-end scripts that read the saves.
 function(le32 hex out)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/TestEnv.h"
 
 #include <unistd.h>

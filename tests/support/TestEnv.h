@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A headless engine for scene tests: one offscreen view and director per test binary,
 // frames stepped at 1/32 s, touches sent through the real event dispatcher, and pixels
 // read back from the last frame drawn.

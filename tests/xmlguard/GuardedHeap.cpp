@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "GuardedHeap.h"
 
 #include <sys/mman.h>  // Required for: mmap(), mprotect(), munmap()

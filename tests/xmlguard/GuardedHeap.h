@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // While a GuardedHeap lives, every operator new block is placed so that it ends right at
 // a page that cannot be read: reading one byte past the block is a SIGSEGV. Blocks keep
 // the alignment of what they hold (an object's size is a multiple of its alignment).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each XML reader parses a file whose last character is a cut UTF-8 sequence, on the
 // guarded heap: a reader that let the parser past the end of the text would crash here.
 #include <gtest/gtest.h>

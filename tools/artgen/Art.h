@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pictures, sheets, layouts and particle files of res/, one function per screen family.
 // Sizes follow the positions the screens use on the 1334 x 750 design area.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A picture being drawn: a Cairo ARGB surface with its context, saved as PNG or JPEG.
 #pragma once
 

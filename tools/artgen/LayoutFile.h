@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds layout files (.csb, docs/formats.md): a node tree and an optional timeline.
 #pragma once
 

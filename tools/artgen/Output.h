@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where artgen writes: every picture is named by its path under the asset root.
 #pragma once
 

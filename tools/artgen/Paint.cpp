@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // [SECTION] primitives: colour, paths, gradients, ink
 // [SECTION] shared shapes: buttons, panels, ribbons, lettering
 // [SECTION] icons

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawing primitives and the game's shared look: one outline colour, soft glossy fills,
 // rounded shapes. Every picture of artgen is drawn from these so menus, battle, dialogs
 // and icons read as one family.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ParticleFile.h"
 
 #include "LayoutFile.h"  // Required for: formatNumber()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builds gravity-mode emitter property lists (docs/formats.md).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Scenery.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Backgrounds and drifting decorations: the daytime sky of the menu and battle, the
 // evening sky of the chooser, hills, clouds, the plane, the UFO.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A sprite sheet being drawn: named frames packed into one texture and described by a
 // property list (docs/formats.md). Frames are stored untrimmed and unrotated.
 #pragma once

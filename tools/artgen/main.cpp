@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // artgen: draws the game's pictures, sprite sheets, layouts and particle files into an
 // asset root. Everything is drawn from code with fixed seeds, so a rerun reproduces res/.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mock-ups artpreview draws: each builds a scene laid out as the game lays out that
 // screen (positions of the 1334 x 750 design area), with sample numbers and captions.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // artpreview: mock-ups of the game's screens built from res/ alone (pictures, sheets,
 // layouts, particles), so the art can be judged without playing. Headless.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AssetCheck.h"
 
 #include "Picture.h"

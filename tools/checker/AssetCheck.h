@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks the manifest of named assets (tools/checker/required_assets.txt):
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ContentChecker.h"
 
 #include "AssetCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole content check over one content tree: tables, every level, the asset manifest.
 #include "LevelCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LevelCheck.h"
 
 #include "TableCheck.h"

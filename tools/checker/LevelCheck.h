@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks one level: its five files, its point files read as the game reads them, and the
 // pictures themselves (each difference really differs, nothing else does).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Decoded pictures (JPEG or PNG, told apart by content, as the game's loader does).
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The findings of a check: one line per problem, each naming the file it is about.
 #include <string>

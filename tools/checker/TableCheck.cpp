@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TableCheck.h"
 
 #include "Picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads the three content tables by the game's own rules and reports what the game would
 // read wrongly or not find: unparsable files, shifted or missing fields, text where a

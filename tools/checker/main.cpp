@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // content_checker: checks a content tree and prints every problem it finds.
 //
 //   content_checker [--manifest FILE] [--jobs N] [--stats] ROOT

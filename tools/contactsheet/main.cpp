@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // contactsheet: screenshots side by side, each scaled to one width and captioned, drawn
 // headless by the engine and written as one PNG. tools/make_screens.sh uses it for the
 // sheet of the game's screens in docs/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // iconset: writes the program's icon into a hicolor icon theme tree.
 //
 //   iconset <folder> SIZE...   <folder>/SIZExSIZE/apps/quibbet.png for each SIZE, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ContentWriter.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION

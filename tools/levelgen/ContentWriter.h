@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes what levelgen makes: pictures, point files, the three tables, the set pictures
 // and the contact sheet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Food: kitchen tables, picnics on a blanket and bakery counters.
 //
 // [SECTION] kinds and palettes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Landscapes: villages in the countryside, mountain lakes and the seaside.
 //
 // [SECTION] kinds and palettes

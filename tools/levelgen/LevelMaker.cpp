@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "LevelMaker.h"
 
 #include "Rng.h"

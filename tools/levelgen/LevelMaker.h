@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns one scene into a level: two altered copies of five differences each. Every edit is
 // drawn, compared with the picture before it, and kept only when its change is big, strong

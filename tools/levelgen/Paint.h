@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Small drawing vocabulary over Cairo shared by the three themes: colours, shapes, and
 // the cartoon look (a flat fill with a darker outline of the same hue).

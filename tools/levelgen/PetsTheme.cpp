@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pets: cats and dogs at home, pets in the garden, and an aquarium.
 //
 // [SECTION] kinds and palettes

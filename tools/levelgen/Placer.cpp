@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Placer.h"
 
 #include <algorithm>

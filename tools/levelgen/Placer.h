@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Spreads objects over a region so they overlap little: each new object tries a few
 // random spots and keeps the one that covers the least of the objects already placed.

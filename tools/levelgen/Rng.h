@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Deterministic random numbers: the same seed gives the same levels on every machine,
 // so no standard distribution (their results differ between libraries) is used.

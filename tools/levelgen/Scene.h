@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A scene description: one background and a list of objects. The base picture and both
 // altered copies are drawn from it, so outside the edited objects they match exactly.

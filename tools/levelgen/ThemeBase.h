@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the three themes share: a drawing function per kind of object, a background per
 // style, and how a new object takes its variant and mirroring from the kind's edit rules.

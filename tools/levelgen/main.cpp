@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // levelgen: makes every level of the game from one seed.
 //
 //   levelgen [--root DIR] [--seed N] [--jobs N] [--levels N] [--sets ID,ID] [--sheet-scale S]

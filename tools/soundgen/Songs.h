@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's music loops and effects, each rendered into a buffer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A tiny additive/noise synthesiser: instruments are functions of time since the note
 // began, mixed into a mono buffer. A loop buffer wraps notes that ring past its end back
 // onto its start, so the loop joins without a break.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 16-bit mono PCM WAV files.
 #pragma once
 

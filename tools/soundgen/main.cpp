@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // soundgen: synthesises the game's twelve sounds as WAV files into a folder, with
 // fixed seeds so a rerun gives the same samples.
 //

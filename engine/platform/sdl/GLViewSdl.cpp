@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The GLView on SDL: a resizable window with a renderer, or (headless) SDL's software
 // renderer drawing into an offscreen surface.
 //

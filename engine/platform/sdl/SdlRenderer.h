@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing back end on SDL's renderer: design-space triangles (y up) are recorded for the
 // frame in output pixels (y down), placed by the view's letterbox, then become
 // SDL_RenderGeometry calls.

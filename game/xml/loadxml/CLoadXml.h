@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads one packaged XML table at a time into a single reused TinyXML document.
 // Used only on the content load thread: one document, so never two loads at once.
 #pragma once

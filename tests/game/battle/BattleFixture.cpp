@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/battle/BattleFixture.h"
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A tiny content tree for battle and dialog tests: solid-colour pictures of the sizes the
 // real content has, point files, the two dialog layouts, and one chapter set in the content
 // cache. Files go to an asset root in the test binary's scratch folder, searched first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle's flow: opening, hit test, countdown, pause, win, time up, curtains and the
 // dialogs' answers, frame by frame with touches through the real dispatcher.
 #include "battle/BattleLayer.h"

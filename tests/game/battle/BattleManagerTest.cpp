@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/BattleManager.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@ TEST(BattleManager, StarsForTheTimeUsed) {
     const struct {
         float used;
         int stars;
-    } cases[] = {{0, 5}, {10, 5}, {10.25f, 4}, {30, 4}, {30.01f, 3}, {50, 3}, {70, 3},
-                 {71, 2}, {120, 2}, {121, 1}, {180, 1}, {180.5f, 0}};
+    } cases[] = {{0, 5},  {10, 5}, {10.25f, 4}, {30, 4},  {30.01f, 3}, {50, 3},
+                 {70, 3}, {71, 2}, {120, 2},    {121, 1}, {180, 1},    {180.5f, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(BattleManager::getInstance()->getStarNum(c.used), c.stars) << c.used;
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Show me what I missed": after time up the differences still to find are ringed on both
 // pictures between the curtains, then the fail dialog is back and works as before.
 #include <gtest/gtest.h>

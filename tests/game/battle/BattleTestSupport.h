@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A single-player battle on the fixture content, driven frame by frame.
 #pragma once
 
@@ -31,7 +32,6 @@ protected:
         keepCurrentScene();
         eng::Director::getInstance()->reset();
     }
-
 
     SunModel* set() const { return XmlCache::instance()->sunModelMap.at(battle_fixture::kSetId); }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zooming both pictures in the single-player battle: wheel, pinch, drag, double tap; finds
 // and misses by the picture's own pixels at any zoom; clipping; a new level at 1x.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The curtain steps on their own: each side's outer edge stays put, the widths stop at 0
 // and at the full width.
 #include "battle/Curtains.h"

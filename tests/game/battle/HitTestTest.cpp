@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hit test on its own: picture bounds, rectangle edges, list order.
 #include "battle/HitTest.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The gesture alone, on a recording screen: which lifts are taps, when the zoom moves and by
 // how much, double taps, the wheel. The screen's frame sits off the design origin, so a
 // location used in the wrong space lands elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Zoom arithmetic: the point under the cursor stays put, the scale stays in 1x..3x, and the
 // zoomed picture always covers its window.
 #include "battle/PictureZoom.h"

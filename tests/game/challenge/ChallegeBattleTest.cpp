@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A challenge run frame by frame: the panels, the score and the record, the refill after a
 // pair, the random pairs, the end in the result dialog and the dialog's answers.
 #include "challenge/ChallegeBattle.h"

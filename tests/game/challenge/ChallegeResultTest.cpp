@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The challenge result dialog on its own: its texts, its title, its buttons, its background.
 #include "challenge/ChallegeResult.h"
 

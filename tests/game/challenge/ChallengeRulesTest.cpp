@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "challenge/ChallengeRules.h"
 
 #include <gtest/gtest.h>

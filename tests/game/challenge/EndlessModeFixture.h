@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The challenge and two-player battles on the battle fixture's content: its three solid
 // levels as the whole all-chapters list, the modes' real layouts and pictures copied from
 // res/, and a record file of our choosing. Frames of 1/32 s, touches through the dispatcher.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pause, win and fail dialogs on their own: codes, closing rule, looks.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/CreateFunc.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/GameLayer.h"
 
 #include <gtest/gtest.h>

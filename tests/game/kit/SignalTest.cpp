@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/Signal.h"
 
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@ namespace {
 TEST(SignalTest, SlotsRunInTheOrderTheyConnectedWithTheEmittedValues) {
     Signal<int, std::string> signal;
     std::vector<std::string> heard;
-    Connection first = signal.connect([&](int n, const std::string& s) { heard.push_back("a" + std::to_string(n) + s); });
-    Connection second = signal.connect([&](int n, const std::string& s) { heard.push_back("b" + std::to_string(n) + s); });
+    Connection first =
+        signal.connect([&](int n, const std::string& s) { heard.push_back("a" + std::to_string(n) + s); });
+    Connection second =
+        signal.connect([&](int n, const std::string& s) { heard.push_back("b" + std::to_string(n) + s); });
     signal.emit(7, "x");
     EXPECT_EQ(heard, (std::vector<std::string>{"a7x", "b7x"}));
 }
@@ -50,8 +53,8 @@ TEST(SignalTest, ASlotMayDropConnectionsWhileTheSignalRuns) {
     Connection added;
     Connection first = signal.connect([&] {
         heard.push_back('a');
-        later.disconnect();                                         // not called this time
-        added = signal.connect([&] { heard.push_back('c'); });    // from the next emit on
+        later.disconnect();                                     // not called this time
+        added = signal.connect([&] { heard.push_back('c'); });  // from the next emit on
     });
     later = signal.connect([&] { heard.push_back('b'); });
     signal.emit();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/Singleton.h"
 
 #include <gtest/gtest.h>

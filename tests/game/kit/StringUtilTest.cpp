@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/StringUtil.h"
 
 #include <gtest/gtest.h>

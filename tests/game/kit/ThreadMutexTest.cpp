@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/AutoLock.h"
 #include "kit/ThreadMutex.h"
 

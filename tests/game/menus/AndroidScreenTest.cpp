@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/AndroidScreen.h"
 
 #include <gtest/gtest.h>

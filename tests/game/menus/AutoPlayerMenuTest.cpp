@@ -1,11 +1,12 @@
+// SPDX-License-Identifier: MIT
 // The autoplay bot on the menus: single player on the main menu, the first set shown on
 // the chooser, and no tap while a switch to another screen is on its way.
 #include <gtest/gtest.h>
 
-#include "shell/AutoPlayer.h"
 #include "battle/BattleLayer.h"
 #include "game/menus/MenuFixture.h"
 #include "menus/ChooseModel.h"
+#include "shell/AutoPlayer.h"
 
 namespace {
 

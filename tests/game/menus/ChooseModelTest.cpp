@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chooser on the packaged content: pages and dots per theme, a set's progress and the
 // level it starts, the counters, the tabs and the way back.
 #include "menus/ChooseModel.h"

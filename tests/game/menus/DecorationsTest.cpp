@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menus' moving decorations: the gift-box timeline node, the main menu's sky and the
 // chooser's stars and meteors, and that they pass under the title and the buttons.
 #include <SDL_image.h>

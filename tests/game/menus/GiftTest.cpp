@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reward dialog over the real main menu: each row's look before and after a claim,
 // the day's limits, the online countdown and its claim, and the floating notice.
 #include "menus/Gift.h"

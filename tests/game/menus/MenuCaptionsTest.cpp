@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menus' captions on the packaged pictures, in both languages: the main menu, the web
 // panel, the gift dialog in each look of its rows, and the chooser. Each caption lies inside
 // its button; in English no text is left in Chinese.
@@ -9,9 +10,9 @@
 
 #include "engine/base/Clock.h"
 #include "game/menus/MenuFixture.h"
+#include "menus/Gift.h"
 #include "menus/MyWebView.h"
 #include "menus/WelcomLayer.h"
-#include "menus/Gift.h"
 #include "rewards/OnLineManager.h"
 #include "support/CaptionFit.h"
 #include "ui/UiLanguage.h"

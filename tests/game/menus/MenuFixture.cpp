@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "game/menus/MenuFixture.h"
 
 #include <chrono>

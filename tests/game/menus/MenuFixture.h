@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scene tests of the menus on the packaged content: a headless 1334 x 750 view, a fresh
 // writable directory per test, fresh reward and prop state, and theme tables the test
 // chooses (the real ones are put back afterwards).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web page panel: its spinner through a load that works and one that fails, the back
 // and close buttons, an empty address, and the title that pushes the spinner right.
 #include "menus/MyWebView.h"

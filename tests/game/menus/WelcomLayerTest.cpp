@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu on the packaged content: the online watcher and the red dot, the reward
 // dialog, the music switch, and the buttons that leave the menu.
 #include "menus/WelcomLayer.h"
@@ -6,8 +7,8 @@
 
 #include "game/menus/MenuFixture.h"
 #include "menus/ChooseModel.h"
-#include "menus/MyWebView.h"
 #include "menus/Gift.h"
+#include "menus/MyWebView.h"
 #include "rewards/OnLineManager.h"
 #include "rewards/World.h"
 #include "shell/BackKey.h"

@@ -1,12 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "platform/AAdManager.h"
 
 #include <gtest/gtest.h>
 
 #include "battle/BattleLayer.h"
 #include "dialogs/BattlePause.h"
+#include "kit/MainControl.h"
 #include "menus/WelcomLayer.h"
 #include "platform/JniCall.h"
-#include "kit/MainControl.h"
 #include "support/TestEnv.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/PluginAgent.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,9 @@ TEST(PluginAgentTest, TheActivityStartsTheManagerWithTheFourSettingsInOrderThenL
     initAgent();
     nativeInitPlugins();
     setPluginSdk(nullptr);
-    EXPECT_EQ(log, (std::vector<std::string>{"start", build_settings::kPluginAppKey, build_settings::kPluginAppSecret,
-                                             build_settings::kPluginPrivateKey, build_settings::kPluginOAuthServer,
-                                             "load"}));
+    EXPECT_EQ(
+        log, (std::vector<std::string>{"start", build_settings::kPluginAppKey, build_settings::kPluginAppSecret,
+                                       build_settings::kPluginPrivateKey, build_settings::kPluginOAuthServer, "load"}));
 }
 
 TEST(PluginAgentTest, WithoutAFrameworkBothCallsDoNothing) {

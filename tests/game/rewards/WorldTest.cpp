@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rewards/World.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/AppDelegate.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,8 @@ TEST_F(AppDelegateTest, TheDesignAreaKeepsTheFrameAspectWithOneSideExact) {
     struct Case {
         float frameW, frameH, designW, designH;
     };
-    for (const Case& c : {Case{1920, 1080, 1334, 750.375f}, Case{1024, 768, 1334, 1000.5f},
-                          Case{2160, 1080, 1500, 750}}) {
+    for (const Case& c :
+         {Case{1920, 1080, 1334, 750.375f}, Case{1024, 768, 1334, 1000.5f}, Case{2160, 1080, 1500, 750}}) {
         launchOn(c.frameW, c.frameH);
         eng::Size design = director()->getOpenGLView()->getDesignResolutionSize();
         EXPECT_FLOAT_EQ(design.width, c.designW) << c.frameW << "x" << c.frameH;

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: MIT
 // The bot in the endless modes: it misses now and then so their clocks run out, answers the
 // challenge result with "play again", and plays both sides of a match with two fingers.
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "shell/AutoPlayer.h"
 #include "challenge/ChallegeBattle.h"
 #include "challenge/ChallegeResult.h"
 #include "game/challenge/EndlessModeFixture.h"
+#include "shell/AutoPlayer.h"
 #include "twoplayer/BattleTwoPlayer.h"
 #include "twoplayer/TwoPlayerBattle.h"
 

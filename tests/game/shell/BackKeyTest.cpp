@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The phone's back key (Escape on the desktop), sent through the dispatcher as the window
 // sends it: it reaches the top-most screen or dialog, which presses its own button.
 #include "shell/BackKey.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the start-up hooks on a headless frame of a given size, and puts the standard
 // 1334 x 750 view and screen scales back afterwards for the tests that follow.
 #pragma once

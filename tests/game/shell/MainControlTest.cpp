@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "kit/MainControl.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,10 @@
 #include "engine/nodes/TextureCache.h"
 #include "game/battle/BattleFixture.h"
 #include "game/ui/TinyPng.h"
+#include "kit/CreateFunc.h"
 #include "menus/AndroidScreen.h"
 #include "menus/ChooseModel.h"
 #include "menus/WelcomLayer.h"
-#include "kit/CreateFunc.h"
 #include "shell/LayerFactory.h"
 #include "support/TestEnv.h"
 #include "twoplayer/TwoPlayerBattle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state's signals reach the screens that show what changed, and no others.
 #include <gtest/gtest.h>
 
@@ -17,9 +18,8 @@ TEST_F(ScreenSignalsTest, EachScreenListensToWhatItShowsWhileItLives) {
         SceneId id;
         size_t props, pause, redDot;
     } cases[] = {
-        {SCENE_SPLASH, 0, 0, 0}, {SCENE_WELCOM, 1, 0, 1},   {SCENE_CHOOSE, 1, 0, 0},
-        {SCENE_BATTLE, 1, 1, 0}, {SCENE_CHALLEGE, 1, 1, 0}, {SCENE_TWO_PLAYER, 1, 1, 0},
-        {SCENE_WELCOM, 1, 0, 1},
+        {SCENE_SPLASH, 0, 0, 0},   {SCENE_WELCOM, 1, 0, 1},     {SCENE_CHOOSE, 1, 0, 0}, {SCENE_BATTLE, 1, 1, 0},
+        {SCENE_CHALLEGE, 1, 1, 0}, {SCENE_TWO_PLAYER, 1, 1, 0}, {SCENE_WELCOM, 1, 0, 1},
     };
     // What the screens kept alive by earlier tests hold.
     const size_t props = DataManager::propsChanged.listenerCount();

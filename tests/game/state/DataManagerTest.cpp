@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/DataManager.h"
 
 #include <gtest/gtest.h>
@@ -97,8 +98,8 @@ TEST_F(DataManagerTest, APropCountAbove98CanOnlyGoDown) {
         bool refused;
     };
     const Case cases[] = {
-        {98, 99, false}, {98, 103, false}, {99, 100, true}, {99, 99, true},  {99, 98, false},
-        {103, 103, true}, {103, 104, true}, {103, 102, false}, {103, 99, false}, {50, 51, false}, {0, 0, false},
+        {98, 99, false},  {98, 103, false},  {99, 100, true},  {99, 99, true},  {99, 98, false}, {103, 103, true},
+        {103, 104, true}, {103, 102, false}, {103, 99, false}, {50, 51, false}, {0, 0, false},
     };
     for (const Case& c : cases) {
         dir.writeInts("props.dat", {c.current, c.current});
@@ -121,13 +122,13 @@ TEST_F(DataManagerTest, AddTimePropsOfZeroWritesNothing) {
 }
 
 TEST_F(DataManagerTest, StaleShortAndNonPositiveRecordsAreDroppedAndTheFileRewrittenWithoutThem) {
-    Bytes history = SaveDir::le({101, 2, 4,     // kept
-                                 999, 1, 3,     // set not in the table
-                                 102, 7, 1,     // old version
-                                 0, 1, 1,       // no record
-                                 -103, 5, 2,    // negative id
-                                 103, 5, 9});   // kept
-    const Bytes tail = SaveDir::le({102, 1});   // 8 leftover bytes: index reads 0
+    Bytes history = SaveDir::le({101, 2, 4,    // kept
+                                 999, 1, 3,    // set not in the table
+                                 102, 7, 1,    // old version
+                                 0, 1, 1,      // no record
+                                 -103, 5, 2,   // negative id
+                                 103, 5, 9});  // kept
+    const Bytes tail = SaveDir::le({102, 1});  // 8 leftover bytes: index reads 0
     history.insert(history.end(), tail.begin(), tail.end());
     dir.writeBytes("history.dat", history);
 
@@ -188,10 +189,10 @@ TEST_F(DataManagerTest, AnOddLengthTailStaysOnlyWhenItsIdNamesASetOfThatVersion)
         size_t kept;
     };
     const Case cases[] = {
-        {{101, 0, 0, 0, 2}, 1},           // id 101, version 2 from one byte: kept
-        {{101, 0, 0, 0}, 0},              // version reads 0: dropped
-        {{102}, 0},                       // version 0 again
-        {{0x65, 0x00}, 0},                // id 101 from two bytes, version 0
+        {{101, 0, 0, 0, 2}, 1},  // id 101, version 2 from one byte: kept
+        {{101, 0, 0, 0}, 0},     // version reads 0: dropped
+        {{102}, 0},              // version 0 again
+        {{0x65, 0x00}, 0},       // id 101 from two bytes, version 0
     };
     for (const Case& c : cases) {
         dir.writeBytes("history.dat", c.tail);
@@ -283,7 +284,8 @@ TEST_F(DataManagerGrantTest, EachGrantGivesAClockOrItsMagnifiersByItsThreshold) 
         {"login", 49, 1, true, [](DataManager& d, int& a) { return d.loginFinish(a); }},
         {"video", 89, 2, true, [](DataManager& d, int& a) { return d.adVideoFinish(a); }},
         {"online", 89, 1, true, [](DataManager& d, int& a) { return d.onLineFinish(a); }},
-        {"advert", 89, 2, false, [](DataManager& d, int&) {
+        {"advert", 89, 2, false,
+         [](DataManager& d, int&) {
              d.adFinish();
              return 0;
          }},
@@ -360,7 +362,7 @@ bool showsText(const eng::Node* node, const std::string& text) {
 
 TEST_F(DataManagerGrantTest, AGrantDuringABattleShowsTheNewCountsOnItsPropButtonsAtOnce) {
     eng::FileUtils::getInstance()->addSearchPath(qbtest::sourceDir() + "res/");  // the battle's pictures
-    DataManager* data = DataManager::getInstance();  // the one the screens read
+    DataManager* data = DataManager::getInstance();                              // the one the screens read
     data->setTimeProps(41);
     data->setMaProps(52);
     MainControl::getInstance()->changeScene(SCENE_BATTLE);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "state/MusicManager.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,8 @@ protected:
         StateSceneTest::SetUp();
         AudioEngine::setBackend(AudioEngine::Backend::SILENT);
         AudioEngine::stopAll();
-        for (const char* name : {"music/welcom_bg.mp3", "music/battle_bg_1.mp3", "music/find.mp3"}) dir.writeSound(name);
+        for (const char* name : {"music/welcom_bg.mp3", "music/battle_bg_1.mp3", "music/find.mp3"})
+            dir.writeSound(name);
     }
     void TearDown() override {
         AudioEngine::stopAll();
@@ -95,8 +97,8 @@ TEST_F(MusicManagerTest, BattleScenesDrawOneOfTheFourBattleTracksAndOthersTakeTh
     for (int i = 0; i < 200; ++i) {
         for (int scene : {3, 4, 5}) battle.insert(MusicManager::trackForScene(scene));
     }
-    EXPECT_EQ(battle, (std::set<std::string>{"music/battle_bg_1.mp3", "music/battle_bg_2.mp3",
-                                             "music/battle_bg_3.mp3", "music/battle_bg_4.mp3"}));
+    EXPECT_EQ(battle, (std::set<std::string>{"music/battle_bg_1.mp3", "music/battle_bg_2.mp3", "music/battle_bg_3.mp3",
+                                             "music/battle_bg_4.mp3"}));
     for (int scene : {-1, 1, 2, 6}) EXPECT_STREQ(MusicManager::trackForScene(scene), "music/welcom_bg.mp3");
 }
 

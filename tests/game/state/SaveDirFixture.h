@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh temporary directory that serves as the writable directory and the asset root
 // for one test, with small helpers to write and read the raw bytes of files in it.
 #pragma once

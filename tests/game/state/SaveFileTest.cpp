@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save files' readers and writers at their corners: huge files, a temporary file that
 // cannot be made, and syncing the writes made in place.
 #include "state/SaveFile.h"

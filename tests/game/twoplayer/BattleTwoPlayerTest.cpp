@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two-player result dialog on its own: scores, banner, buttons.
 #include "twoplayer/BattleTwoPlayer.h"
 

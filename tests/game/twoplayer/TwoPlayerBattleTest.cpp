@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A two-player match frame by frame, with one finger per player: the two clocks, the shared
 // differences, the misses, the empty clock, the pairs, the pause, the end and its results.
 #include "twoplayer/TwoPlayerBattle.h"

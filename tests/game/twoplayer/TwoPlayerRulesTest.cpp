@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "twoplayer/TwoPlayerRules.h"
 
 #include <gtest/gtest.h>

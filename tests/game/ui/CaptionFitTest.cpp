@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every caption of the battles and their dialogs, on the packaged pictures, in both
 // languages: present, and inside its button (measured label widths against the buttons);
 // in English no text is left in Chinese.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/MButton.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,8 @@ protected:
         std::vector<uint8_t> rgba;
         for (int i = 0; i < 80 * 40; ++i) rgba.insert(rgba.end(), {255, 0, 0, 255});
         auto* texture = eng::Texture2D::createWithPixels(80, 40, rgba.data());
-        eng::SpriteFrameCache::getInstance()->addSpriteFrame(
-            eng::SpriteFrame::create(texture, eng::Rect(0, 0, 80, 40)), kFrame);
+        eng::SpriteFrameCache::getInstance()->addSpriteFrame(eng::SpriteFrame::create(texture, eng::Rect(0, 0, 80, 40)),
+                                                             kFrame);
     }
     void TearDown() override {
         eng::SpriteFrameCache::getInstance()->removeSpriteFrames();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/MaskLayer.h"
 
 #include <gtest/gtest.h>

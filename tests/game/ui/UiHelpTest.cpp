@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/UiHelp.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,9 @@ TEST_F(UiHelpTest, ASheetFrameOfExactlyThatNameWinsOverTheFile) {
 TEST_F(UiHelpTest, AMissingPictureGivesNullAndOneLogLine) {
     qbtest::LogCapture log;
     auto* parent = eng::Node::create();
-    EXPECT_EQ(UiHelp::createItem("no/such.png", {1, 1}, [](eng::Ref*) {}, true), nullptr);
+    EXPECT_EQ(UiHelp::createItem(
+                  "no/such.png", {1, 1}, [](eng::Ref*) {}, true),
+              nullptr);
     int failures = 0;
     for (const auto& line : log.lines())
         if (line.find("UiHelp::creareSprite failed file = no/such.png") != std::string::npos) ++failures;
@@ -68,7 +71,8 @@ TEST_F(UiHelpTest, AMissingPictureGivesNullAndOneLogLine) {
 
 TEST_F(UiHelpTest, OnePictureItemsArePressedWithTheSamePictureDarkened) {
     const std::string file = qbtest::writeTinyPng("item.png");
-    eng::MenuItemSprite* item = UiHelp::createItem(file, {10, 20}, [](eng::Ref*) {}, false);
+    eng::MenuItemSprite* item = UiHelp::createItem(
+        file, {10, 20}, [](eng::Ref*) {}, false);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getPosition(), eng::Vec2(10, 20));
     ASSERT_NE(item->getSelectedImage(), nullptr);
@@ -76,7 +80,8 @@ TEST_F(UiHelpTest, OnePictureItemsArePressedWithTheSamePictureDarkened) {
     EXPECT_EQ(item->getSelectedImage()->getColor(), eng::Color3B(100, 100, 100));
 
     const std::string other = qbtest::writeTinyPng("item-on.png");
-    eng::MenuItemSprite* two = UiHelp::createItem(file, other, {0, 0}, [](eng::Ref*) {}, false);
+    eng::MenuItemSprite* two = UiHelp::createItem(
+        file, other, {0, 0}, [](eng::Ref*) {}, false);
     ASSERT_NE(two, nullptr);
     EXPECT_EQ(two->getSelectedImage()->getColor(), eng::Color3B::WHITE);
     ASSERT_NE(two->getDisabledImage(), nullptr);
@@ -85,7 +90,8 @@ TEST_F(UiHelpTest, OnePictureItemsArePressedWithTheSamePictureDarkened) {
 
 TEST_F(UiHelpTest, TitledItemsCarryACentredCaptionDarkenedWhenPressed) {
     const std::string file = qbtest::writeTinyPng("titled.png");
-    eng::MenuItemSprite* item = UiHelp::createItemTitle(file, "go", {3, 4}, [](eng::Ref*) {}, 20, false);
+    eng::MenuItemSprite* item = UiHelp::createItemTitle(
+        file, "go", {3, 4}, [](eng::Ref*) {}, 20, false);
     ASSERT_NE(item, nullptr);
     for (eng::Node* image : {item->getNormalImage(), item->getSelectedImage()}) {
         ASSERT_NE(image, nullptr);
@@ -114,16 +120,19 @@ TEST_F(UiHelpTest, NineSliceHelpersTakeTheGivenSizeFromAFrameOrAFile) {
     EXPECT_EQ(fromFrame->getTexture(), frames()->getSpriteFrameByName("nine-frame")->getTexture());
     EXPECT_EQ(fromFrame->getParent(), parent);
     EXPECT_EQ(fromFrame->getLocalZOrder(), 4);
-    eng::MenuItemSprite* scaled = UiHelp::createItemScale(file, {0, 0}, [](eng::Ref*) {}, eng::Size(60, 60), false);
+    eng::MenuItemSprite* scaled = UiHelp::createItemScale(
+        file, {0, 0}, [](eng::Ref*) {}, eng::Size(60, 60), false);
     ASSERT_NE(scaled, nullptr);
     EXPECT_EQ(scaled->getSelectedImage()->getColor(), eng::Color3B(100, 100, 100));
-    EXPECT_EQ(UiHelp::createItemScale("no/such.png", {0, 0}, [](eng::Ref*) {}, eng::Size(1, 1), false), nullptr);
+    EXPECT_EQ(UiHelp::createItemScale(
+                  "no/such.png", {0, 0}, [](eng::Ref*) {}, eng::Size(1, 1), false),
+              nullptr);
 }
 
 TEST_F(UiHelpTest, FontMenusSitInANewMenuAtThePositionUnadapted) {
     auto* parent = eng::Node::create();
-    eng::MenuItemFont* item =
-        UiHelp::createFontMenu("more", parent, [](eng::Ref*) {}, eng::Color3B(1, 2, 3), 28, {50, 60}, 77, 9);
+    eng::MenuItemFont* item = UiHelp::createFontMenu(
+        "more", parent, [](eng::Ref*) {}, eng::Color3B(1, 2, 3), 28, {50, 60}, 77, 9);
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->getTag(), 77);
     EXPECT_EQ(item->getColor(), eng::Color3B(1, 2, 3));

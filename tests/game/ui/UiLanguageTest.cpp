@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Captions in both languages: the label table, the label translator, the remembered entry.
 #include "ui/UiLanguage.h"
 

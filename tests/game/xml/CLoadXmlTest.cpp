@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "xml/loadxml/CLoadXml.h"
 
 #include <gtest/gtest.h>

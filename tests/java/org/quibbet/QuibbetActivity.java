@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 package org.quibbet;
 
 /** The host activity's native start of the advert-plugin framework. */
