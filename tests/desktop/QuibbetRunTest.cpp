@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -82,6 +83,65 @@ Rgb pngPixel(const fs::path& file, int x, int y) {
     }
     SDL_FreeSurface(surface);
     return rgb;
+}
+
+// What the X server shows, as Xvfb keeps its screen in a file (-fbdir): a person's view, which
+// the program's own screenshot (the frame it drew) need not be.
+struct XScreen {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    const uint8_t* at(int x, int y) const { return &rgb[(size_t(y) * size_t(w) + size_t(x)) * 3]; }
+};
+bool readXwd(const fs::path& file, XScreen& out) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string d((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (d.size() < 100) return false;
+    auto field = [&](int i) {
+        const auto* p = reinterpret_cast<const unsigned char*>(d.data()) + i * 4;
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
+    };
+    // Header, colour map, pixels; Xvfb's 24-bit screens are 32 bits a pixel, blue first.
+    const uint32_t headerSize = field(0), byteOrder = field(7), bitsPerPixel = field(11), bytesPerLine = field(12),
+                   colours = field(19);
+    out.w = int(field(4));
+    out.h = int(field(5));
+    const size_t first = size_t(headerSize) + size_t(colours) * 12;
+    if (byteOrder != 0 || bitsPerPixel != 32 || first + size_t(bytesPerLine) * size_t(out.h) > d.size()) return false;
+    out.rgb.resize(size_t(out.w) * size_t(out.h) * 3);
+    for (int y = 0; y < out.h; ++y)
+        for (int x = 0; x < out.w; ++x) {
+            const char* p = &d[first + size_t(y) * bytesPerLine + size_t(x) * 4];
+            uint8_t* q = &out.rgb[(size_t(y) * size_t(out.w) + size_t(x)) * 3];
+            q[0] = uint8_t(p[2]), q[1] = uint8_t(p[1]), q[2] = uint8_t(p[0]);
+        }
+    return true;
+}
+
+// A PNG as rows of RGB.
+bool readPng(const fs::path& file, XScreen& out) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return false;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return false;
+    out.w = s->w;
+    out.h = s->h;
+    out.rgb.resize(size_t(out.w) * size_t(out.h) * 3);
+    for (int y = 0; y < out.h; ++y)
+        std::memcpy(&out.rgb[size_t(y) * size_t(out.w) * 3], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                    size_t(out.w) * 3);
+    SDL_FreeSurface(s);
+    return true;
+}
+
+// The mean colour of a square of side `side` at (x, y).
+std::array<int, 3> meanColour(const XScreen& s, int x, int y, int side) {
+    long sum[3] = {0, 0, 0};
+    for (int j = y; j < y + side; ++j)
+        for (int i = x; i < x + side; ++i)
+            for (int c = 0; c < 3; ++c) sum[c] += s.at(i, j)[c];
+    const long n = long(side) * side;
+    return {int(sum[0] / n), int(sum[1] / n), int(sum[2] / n)};
 }
 
 // xvfb-run with a display number of this process's own: runs started side by side with
@@ -488,6 +548,55 @@ TEST_F(QuibbetRunTest, ClosingTheWindowEndsTheProgramWithZero) {
         runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + xvfbRun() + "sh '" + file("close.sh") + "'");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
+}
+
+// Without a window manager (plain Xvfb) nothing grows a window for fullscreen. After the first
+// F11 the screen must show the whole frame letterboxed, as the program drew it, and not a
+// corner of it in the window's old place: block for block the screen's mean colours are the
+// program's last frame's (the menu moves a little in between), and the bars are black.
+TEST_F(QuibbetRunTest, TheFirstF11InABareXvfbShowsTheWholeFrame) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    const int screenW = 1600, screenH = 1000;
+    fs::create_directories(m_dir / "fb");
+    const std::string shot = file("shot.png"), seen = file("seen.xwd");
+    std::ofstream(file("f11.sh")) << quibbet("--window 800x450 --frames 320 --screenshot '" + shot + "'") << " &\n"
+                                  << "pid=$!\n"
+                                  << "win() { xdotool search --onlyvisible --name quibbet 2>/dev/null | tail -1; }\n"
+                                  << "while [ -z \"$(win)\" ] && kill -0 $pid 2>/dev/null; do sleep 0.2; done\n"
+                                  << "sleep 1\n"
+                                  << "xdotool key --window \"$(win)\" F11\n"
+                                  << "sleep 2\n"
+                                  << "cp '" << file("fb") << "/Xvfb_screen0' '" << seen << "'\n"
+                                  << "wait $pid\necho \"exit=$?\"\n";
+    RunResult r = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy " + xvfbRun() + "-s '-screen 0 " +
+                           std::to_string(screenW) + "x" + std::to_string(screenH) + "x24 -fbdir " + file("fb") +
+                           "' sh '" + file("f11.sh") + "'");
+    ASSERT_NE(r.output.find("exit=0"), std::string::npos) << r.output;
+    ASSERT_EQ(r.output.find("running headless"), std::string::npos) << "no X server:\n" << r.output;
+    XScreen screen, frame;
+    ASSERT_TRUE(readXwd(seen, screen)) << r.output;
+    ASSERT_TRUE(readPng(shot, frame));
+    ASSERT_EQ(std::make_pair(screen.w, screen.h), std::make_pair(screenW, screenH));
+    ASSERT_EQ(std::make_pair(frame.w, frame.h), std::make_pair(screenW, screenH));
+
+    const eng::Size design = designSizeForFrame(eng::Size(800, 450));
+    const eng::Letterbox box = eng::fitDesign(design, float(screenW), float(screenH));
+    const int top = int(std::lround(box.offsetY)), bottom = int(std::lround(box.offsetY + design.height * box.scale));
+    ASSERT_GT(top, 20);  // bars above and below
+    const int side = 50;
+    int blocks = 0, alike = 0;
+    for (int y = top + 2; y + side <= bottom - 2; y += side)
+        for (int x = 0; x + side <= screenW; x += side) {
+            const std::array<int, 3> a = meanColour(screen, x, y, side), b = meanColour(frame, x, y, side);
+            ++blocks;
+            alike += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 30;
+        }
+    EXPECT_GT(alike * 100, blocks * 90) << alike << " of " << blocks << " blocks alike";
+    for (int x = 0; x + side <= screenW; x += side) {
+        EXPECT_EQ(meanColour(screen, x, 0, top - 2)[1], 0) << "bar above at x " << x;
+        EXPECT_EQ(meanColour(screen, x, bottom + 2, top - 4)[1], 0) << "bar below at x " << x;
+    }
 }
 
 // Where a design point of the battle lies in a window: the design size follows the frame

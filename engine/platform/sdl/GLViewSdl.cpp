@@ -41,8 +41,9 @@ struct GLView::Impl {
     bool mouseDown = false;
     std::map<SDL_FingerID, int> fingers;  // SDL finger -> touch id (mouse is 0)
     int nextFingerId = 1;
-    int windowedW = 0, windowedH = 0;  // the window's size before it went fullscreen
-    Letterbox box;                     // the design area in the output, updated every frame
+    int windowedW = 0, windowedH = 0;  // the window's size and place before it went fullscreen
+    int windowedX = 0, windowedY = 0;
+    Letterbox box;  // the design area in the output, updated every frame
     // A window's back buffer is gone after presenting; a requested capture is taken before.
     bool captureNextFrame = false;
     // The window's pixels are not what the last frame drew (new, exposed, resized).
@@ -282,14 +283,32 @@ Vec2 GLView::fingerToDesign(float x, float y) const {
 void GLView::setFullscreen(bool on) {
     Impl& impl = *m_impl;
     if (!impl.window || on == isFullscreen()) return;
-    if (on) SDL_GetWindowSize(impl.window, &impl.windowedW, &impl.windowedH);
+    SDL_Rect screen{};
+    if (on) {
+        SDL_GetWindowSize(impl.window, &impl.windowedW, &impl.windowedH);
+        SDL_GetWindowPosition(impl.window, &impl.windowedX, &impl.windowedY);
+        // Without a window manager nothing grows the window for fullscreen, yet SDL then draws
+        // for the screen's size and the window shows a corner of it: the window takes the
+        // screen's place and size itself first (a window manager does the same after).
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(impl.window), &screen) == 0) {
+            SDL_SetWindowPosition(impl.window, screen.x, screen.y);
+            SDL_SetWindowSize(impl.window, screen.w, screen.h);
+        }
+    }
     if (SDL_SetWindowFullscreen(impl.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         warn("GLView: cannot switch fullscreen: %s", SDL_GetError());
+        if (on && screen.w > 0) {
+            SDL_SetWindowSize(impl.window, impl.windowedW, impl.windowedH);
+            SDL_SetWindowPosition(impl.window, impl.windowedX, impl.windowedY);
+        }
         return;
     }
-    // Without a window manager SDL keeps the screen's size after fullscreen, though the window
-    // never grew, and draws too large for it: give the window back its own size.
-    if (!on && impl.windowedW > 0 && impl.windowedH > 0) SDL_SetWindowSize(impl.window, impl.windowedW, impl.windowedH);
+    // Without a window manager SDL keeps the screen's size after fullscreen: the window gets
+    // back its own size and place.
+    if (!on && impl.windowedW > 0 && impl.windowedH > 0) {
+        SDL_SetWindowSize(impl.window, impl.windowedW, impl.windowedH);
+        SDL_SetWindowPosition(impl.window, impl.windowedX, impl.windowedY);
+    }
 }
 
 bool GLView::isFullscreen() const {
