@@ -37,4 +37,5 @@ void MainControl::changeScene(SceneId id) {
 void MainControl::install(SceneId id, GameScene* scene) {
     m_curSceneId = id;
     m_curScene = scene;
+    sceneChanged.emit(id);
 }

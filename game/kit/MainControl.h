@@ -5,6 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "kit/GameScene.h"
+#include "kit/Signal.h"
 
 class MainControl : public eng::Ref {
 public:
@@ -22,6 +23,8 @@ public:
     // The scene last handed to the engine, already before the engine shows it.
     GameScene* getCurScene() const { return m_curScene.get(); }
     SceneId getCurSceneId() const { return m_curSceneId; }
+    // Emitted as a scene is handed to the engine: whoever follows the screens (the music) listens.
+    static inline Signal<SceneId> sceneChanged;
 
 private:
     MainControl() = default;

@@ -7,6 +7,7 @@
 #include "menus/AndroidScreen.h"
 #include "menus/ChooseModel.h"
 #include "menus/WelcomLayer.h"
+#include "state/MusicManager.h"
 #include "twoplayer/TwoPlayerBattle.h"
 
 namespace LayerFactory {
@@ -23,6 +24,11 @@ GameScene* createScene(SceneId id) {
     }
 }
 
-void install() { MainControl::getInstance()->setSceneMaker(&createScene); }
+void install() {
+    MainControl::getInstance()->setSceneMaker(&createScene);
+    // The music follows the screens without asking the scene switch itself.
+    static Connection music;
+    music = MainControl::sceneChanged.connect([](SceneId id) { MusicManager::getInstance()->followScene(id); });
+}
 
 }  // namespace LayerFactory

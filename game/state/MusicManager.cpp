@@ -4,7 +4,7 @@
 #include <cstdlib>  // Required for: lrand48()
 
 #include "engine/audio/AudioEngine.h"
-#include "kit/MainControl.h"
+#include "kit/SceneId.h"
 #include "state/SaveFile.h"
 
 namespace {
@@ -73,7 +73,7 @@ const char* MusicManager::trackForScene(int sceneId) {
 void MusicManager::setMusicState(bool on) {
     isPlay = on ? 1 : 0;
     if (on) {
-        playBackGround(trackForScene(MainControl::getInstance()->getCurSceneId()));
+        playBackGround(trackForScene(m_sceneId));
     } else {
         // Effects too: switching off cuts whatever is playing.
         eng::AudioEngine::stopAll();

@@ -26,6 +26,8 @@ public:
     void writeFile();
 
     int getBgAudioId() const { return bgAudioId; }
+    // The screen now shown, told by the scene switch: switching sound on plays its track.
+    void followScene(int sceneId) { m_sceneId = sceneId; }
     // The background track for a scene: a random battle track in the battles, else the
     // menu track.
     static const char* trackForScene(int sceneId);
@@ -33,6 +35,7 @@ public:
 private:
     int bgAudioId = -1;
     int isPlay = 1;
+    int m_sceneId = -1;  // no screen yet: the menu track
 
     static MusicManager* m_instance;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "battle/BattleLayer.h"
 #include "challenge/ChallegeBattle.h"
 #include "data/XmlCache.h"
@@ -54,6 +56,18 @@ TEST_F(MainControlTest, TheShowingIdKeepsTheRunningScreenForMenusBattleAndSplash
         EXPECT_EQ(running(), first) << id;
         EXPECT_EQ(control()->getCurSceneId(), id);
     }
+}
+
+// The music hears of a switch only when a screen is really handed over.
+TEST_F(MainControlTest, SceneChangedTellsEachScreenHandedOverAndNotAKeptOne) {
+    std::vector<SceneId> told;
+    Connection c = MainControl::sceneChanged.connect([&](SceneId id) { told.push_back(id); });
+    show(SCENE_WELCOM);
+    control()->changeScene(SCENE_WELCOM);  // kept
+    control()->changeScene(SCENE_BATTLE);
+    control()->changeScene(SCENE_TWO_PLAYER);
+    control()->changeScene(SCENE_TWO_PLAYER);  // rebuilt
+    EXPECT_EQ(told, (std::vector<SceneId>{SCENE_WELCOM, SCENE_BATTLE, SCENE_TWO_PLAYER, SCENE_TWO_PLAYER}));
 }
 
 TEST_F(MainControlTest, ReenteringChallengeOrTwoPlayerRebuildsTheScreen) {
