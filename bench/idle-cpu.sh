@@ -49,14 +49,15 @@ measure() {  # name, then the game's arguments
     pid=""
     for _ in $(seq 50); do
         pid="$(pgrep -n -P "$runner" -f "$game" 2>/dev/null || true)"
-        [ -z "$pid" ] && pid="$(pgrep -n -f "^$game --data-dir $work/data" || true)"
+        # The oldest: the game forks a short-lived child to ask which renderer is cheap.
+        [ -z "$pid" ] && pid="$(pgrep -o -f "^$game --data-dir $work/data" || true)"
         [ -n "$pid" ] && break
         sleep 0.1
     done
     [ -n "$pid" ] || { echo "idle-cpu: the game did not start for $name" >&2; wait "$runner" || true; return; }
     server="$(pgrep -n -P "$runner" Xvfb 2>/dev/null || true)"
     sleep "$warmup"
-    before="$(cpu_seconds "$pid")"
+    before="$(cpu_seconds "$pid" 2>/dev/null || echo 0)"
     xBefore="$( [ -n "$server" ] && cpu_seconds "$server" 2>/dev/null || echo 0)"
     sleep "$seconds"
     after="$(cpu_seconds "$pid" 2>/dev/null || echo "$before")"
