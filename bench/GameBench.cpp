@@ -106,7 +106,7 @@ void stepDrawnFrame() {
     step(1);
 }
 
-BareSdl::BareSdl() {
+BareSdl::BareSdl(Tuning tuning) : m_tuning(tuning) {
     m_target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
     m_sdl = m_target ? SDL_CreateSoftwareRenderer(m_target) : nullptr;
 }
@@ -123,15 +123,44 @@ void BareSdl::add(const std::string& resPath, int x, int y) {
         std::fprintf(stderr, "bench: cannot load %s\n", resPath.c_str());
         return;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, s);
+    const bool opaque = s->format->Amask == 0 && SDL_HasColorKey(s) == SDL_FALSE;
+    if (m_tuning == Tuning::TUNED && opaque) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, m_target->format->format, 0);
+        SDL_FreeSurface(s);
+        s = converted;
+    }
+    SDL_Texture* t = s ? SDL_CreateTextureFromSurface(m_sdl, s) : nullptr;
+    if (!t) {
+        std::fprintf(stderr, "bench: cannot upload %s\n", resPath.c_str());
+        SDL_FreeSurface(s);
+        return;
+    }
+    if (m_tuning == Tuning::TUNED && opaque) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
     m_pictures.push_back(Picture{t, SDL_Rect{x, y, s->w, s->h}});
     SDL_FreeSurface(s);
 }
 
+void BareSdl::draw(const SDL_Rect* area) {
+    SDL_RenderSetClipRect(m_sdl, area);
+    if (m_tuning == Tuning::NAIVE) {
+        SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
+        SDL_RenderClear(m_sdl);
+    }
+    for (const Picture& p : m_pictures)
+        if (!area || SDL_HasIntersection(area, &p.place)) SDL_RenderCopy(m_sdl, p.texture, nullptr, &p.place);
+}
+
 void BareSdl::frame() {
-    SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 255);
-    SDL_RenderClear(m_sdl);
-    for (const Picture& p : m_pictures) SDL_RenderCopy(m_sdl, p.texture, nullptr, &p.place);
+    draw(nullptr);
+    SDL_RenderPresent(m_sdl);
+}
+
+void BareSdl::frameIn(const std::vector<eng::PixelBox>& areas) {
+    for (const eng::PixelBox& a : areas) {
+        const SDL_Rect area{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
+        draw(&area);
+    }
+    SDL_RenderSetClipRect(m_sdl, nullptr);
     SDL_RenderPresent(m_sdl);
 }
 

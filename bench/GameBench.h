@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
+
 class BattleLayer;
 
 namespace gamebench {
@@ -30,17 +32,27 @@ bool mainMenu();
 // Draws one frame in full (as if the window had lost its pixels) and advances 1/32 s.
 void stepDrawnFrame();
 
-// The bare program: SDL_image pictures uploaded with SDL_CreateTextureFromSurface and drawn
-// with SDL_RenderCopy (SDL's default blending for each) after a clear, then presented.
+// The bare program: SDL_image pictures drawn with SDL_RenderCopy into a surface of the
+// game's size, then presented. NAIVE is how such a program is first written: each picture
+// uploaded with SDL_CreateTextureFromSurface (so converted at every copy), SDL's default
+// blending for each, a clear first. TUNED is what a careful one does: opaque pictures
+// converted to the target's pixel format and copied unblended, no clear under them.
 class BareSdl {
 public:
-    BareSdl();
+    enum class Tuning { NAIVE, TUNED };
+    explicit BareSdl(Tuning tuning = Tuning::NAIVE);
     ~BareSdl();
     // Loads a picture of res/ and draws it every frame at (x, y) from the top-left, its own size.
     void add(const std::string& resPath, int x, int y);
     void frame();
+    // Draws only within `areas` (each clipped to, the pictures that reach into it), as a
+    // program that knows what changed would.
+    void frameIn(const std::vector<eng::PixelBox>& areas);
 
 private:
+    void draw(const SDL_Rect* area);
+
+    Tuning m_tuning;
     SDL_Surface* m_target = nullptr;
     SDL_Renderer* m_sdl = nullptr;
     struct Picture {

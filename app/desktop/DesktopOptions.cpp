@@ -60,6 +60,7 @@ std::string expected(const std::string& flag) {
                " pixels, the longer at most " + std::to_string(kMaxWindowAspect) + " times the shorter)";
     if (flag == "--start") return " (SET, SET:LEVEL, challenge or two)";
     if (flag == "--frames") return " (a whole number from 1)";
+    if (flag == "--renderer") return " (software, accelerated or auto)";
     if (flag == "--clock") return " (seconds since 1970, at most " + std::to_string(kMaxClockSeconds) + ")";
     return "";
 }
@@ -97,6 +98,11 @@ const std::map<std::string, ValueSetter>& valueFlags() {
              return v == "en" || v == "zh";
          }},
         {"--start", [](const std::string& v, DesktopOptions& o) { return parseStart(v, o); }},
+        {"--renderer",
+         [](const std::string& v, DesktopOptions& o) {
+             o.rendererGiven = true;
+             return eng::parseRendererMode(v, o.renderer);
+         }},
     };
     return flags;
 }
@@ -157,6 +163,13 @@ ParsedArgs parseArgs(const std::vector<std::string>& args) {
     return result;
 }
 
+bool resolveRenderer(DesktopOptions& options, const char* quibbetRenderer, std::string& error) {
+    if (options.rendererGiven || !quibbetRenderer) return true;
+    if (eng::parseRendererMode(quibbetRenderer, options.renderer)) return true;
+    error = "bad value '" + std::string(quibbetRenderer) + "' for QUIBBET_RENDERER" + expected("--renderer");
+    return false;
+}
+
 eng::LogLevel logThresholdFor(bool verbose, const char* quibbetLog) {
     const bool debug = verbose || (quibbetLog && std::string(quibbetLog) == "debug");
     return debug ? eng::LogLevel::DEBUG : eng::LogLevel::WARNING;
@@ -209,6 +222,11 @@ std::string usageText() {
            "  --window WxH        window (frame) size in pixels (default 1334x750); each side\n"
            "                      240 to 8192, the longer at most 4 times the shorter\n"
            "  --fullscreen        fill the screen\n"
+           "  --renderer MODE     what the window draws with (default: $QUIBBET_RENDERER,\n"
+           "                      else auto): accelerated (SDL's GPU renderer), software\n"
+           "                      (SDL's software renderer into the window's framebuffer),\n"
+           "                      auto (accelerated, unless its OpenGL runs on the CPU, as\n"
+           "                      llvmpipe, softpipe or swrast do: then software)\n"
            "  --start SET[:LEVEL] open chapter set SET at level LEVEL directly (without\n"
            "                      LEVEL: at the level reached in that set)\n"
            "  --start challenge   open the challenge run directly\n"

@@ -8,6 +8,7 @@
 
 #include "LaunchOptions.h"
 #include "engine/base/Log.h"
+#include "engine/platform/RendererChoice.h"
 #include "ui/UiLanguage.h"
 
 struct DesktopOptions {
@@ -24,6 +25,8 @@ struct DesktopOptions {
     int windowWidth = 1334, windowHeight = 750;
     bool clockPinned = false;
     time_t clockSeconds = 0;
+    eng::RendererMode renderer = eng::RendererMode::AUTO;
+    bool rendererGiven = false;  // --renderer was given: QUIBBET_RENDERER is not read
     StartMode start = StartMode::NONE;
     int startSet = -1, startLevel = -1;  // for StartMode::SET
 };
@@ -53,6 +56,10 @@ ParsedArgs parseArgs(const std::vector<std::string>& args);
 std::string usageText();
 // --version: the version and the licences, the code's and the content's.
 std::string versionText(const std::string& version);
+
+// The renderer the window draws with: --renderer, else QUIBBET_RENDERER (may be null), else
+// auto. False, naming what was wrong in `error`, for a variable that names no mode.
+bool resolveRenderer(DesktopOptions& options, const char* quibbetRenderer, std::string& error);
 
 // What reaches stderr: every line with --verbose or QUIBBET_LOG=debug, else warnings only.
 eng::LogLevel logThresholdFor(bool verbose, const char* quibbetLog);

@@ -53,6 +53,7 @@ void applyViewOptions(const DesktopOptions& options) {
     view.fullscreen = options.fullscreen;
     view.frameWidth = options.windowWidth;
     view.frameHeight = options.windowHeight;
+    view.renderer = options.renderer;
     eng::GLView::setDefaultOptions(view);
     if (options.headless) eng::AudioEngine::setBackend(eng::AudioEngine::Backend::SILENT);
 }
@@ -104,6 +105,9 @@ int main(int argc, char** argv) {
         case ParsedArgs::Action::VERSION: std::fputs(versionText(build_settings::kVersion).c_str(), stdout); return 0;
         case ParsedArgs::Action::RUN: break;
     }
+    std::string rendererError;
+    if (!resolveRenderer(parsed.options, std::getenv("QUIBBET_RENDERER"), rendererError))
+        return usageError(rendererError);
     const DesktopOptions& options = parsed.options;
     eng::setLogThreshold(logThresholdFor(options.verbose, std::getenv("QUIBBET_LOG")));
 

@@ -4,6 +4,7 @@
 // again), and a copy can leave out the pixels that a later opaque draw covers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     const std::vector<Vertex>& vertices() const { return m_vertices; }
     const std::vector<int>& indices() const { return m_indices; }
     const std::vector<ClipState>& clips() const { return m_clips; }
+    // The vertices of draw `index`, for a back end to place anew where it would draw them
+    // anyway; it must keep the pixels they give.
+    Vertex* verticesOf(int index) { return &m_vertices[size_t(m_commands[size_t(index)].firstVertex)]; }
     // The clip of state `index` with every enclosing clip applied.
     Rect clipRect(int index) const;
 

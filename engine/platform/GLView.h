@@ -8,6 +8,8 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/nodes/DrawList.h"
+#include "engine/platform/RendererChoice.h"
 
 union SDL_Event;
 
@@ -26,6 +28,7 @@ struct GLViewOptions {
     bool headless = false;  // no window: SDL's software renderer draws into a surface
     bool fullscreen = false;
     int frameWidth = 1334, frameHeight = 750;
+    RendererMode renderer = RendererMode::AUTO;  // what a window draws with
 };
 
 // The window (or offscreen surface) with its renderer. The design area is scaled to fit the
@@ -87,6 +90,8 @@ public:
     // Output pixels drawn so far: a frame drawn in full counts the whole output, one drawn
     // only where it changed counts those areas.
     uint64_t getDrawnPixels() const;
+    // The areas of output the last frame drawn drew (all of it when drawn in full).
+    const std::vector<PixelBox>& getDrawnAreas() const;
     // PNG of the last frame drawn.
     bool saveScreenshot(const std::string& path) const;
     // The last frame drawn, RGBA8 rows top to bottom, in frame pixels (headless views keep

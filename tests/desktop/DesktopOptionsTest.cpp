@@ -74,9 +74,26 @@ TEST(DesktopOptionsTest, OnlyAHeadlessRunOfKnownLengthStepsBackToBack) {
 }
 
 TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
-    ParsedArgs p = parseArgs({"--assets", "/a", "--data-dir=/d", "--headless", "--frames", "64", "--screenshot",
-                              "out.png", "--input", "in.txt", "--clock=1700000000", "--window", "2160x1080",
-                              "--fullscreen", "--start", "3:12", "--autoplay", "--lang=en", "--verbose"});
+    ParsedArgs p = parseArgs({"--assets",
+                              "/a",
+                              "--data-dir=/d",
+                              "--headless",
+                              "--frames",
+                              "64",
+                              "--screenshot",
+                              "out.png",
+                              "--input",
+                              "in.txt",
+                              "--clock=1700000000",
+                              "--window",
+                              "2160x1080",
+                              "--fullscreen",
+                              "--start",
+                              "3:12",
+                              "--autoplay",
+                              "--lang=en",
+                              "--verbose",
+                              "--renderer=software"});
     ASSERT_EQ(p.action, Action::RUN) << p.error;
     const DesktopOptions& o = p.options;
     EXPECT_EQ(o.assets, "/a");
@@ -95,7 +112,36 @@ TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.lang, "en");
     EXPECT_TRUE(o.verbose);
+    EXPECT_EQ(o.renderer, eng::RendererMode::SOFTWARE);
     EXPECT_FALSE(parseArgs({}).options.verbose);
+}
+
+TEST(DesktopOptionsTest, TheRendererFlagWinsOverQuibbetRendererWhichWinsOverAuto) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* variable;
+        bool ok;
+        eng::RendererMode mode;
+    };
+    const Case cases[] = {
+        {{}, nullptr, true, eng::RendererMode::AUTO},
+        {{}, "software", true, eng::RendererMode::SOFTWARE},
+        {{}, "accelerated", true, eng::RendererMode::ACCELERATED},
+        {{"--renderer", "auto"}, "software", true, eng::RendererMode::AUTO},
+        {{"--renderer", "accelerated"}, "bogus", true, eng::RendererMode::ACCELERATED},
+        {{}, "bogus", false, eng::RendererMode::AUTO},
+        {{}, "", false, eng::RendererMode::AUTO},
+    };
+    for (const Case& c : cases) {
+        ParsedArgs p = parseArgs(c.args);
+        ASSERT_EQ(p.action, Action::RUN) << p.error;
+        std::string error;
+        EXPECT_EQ(resolveRenderer(p.options, c.variable, error), c.ok) << (c.variable ? c.variable : "(unset)");
+        EXPECT_EQ(p.options.renderer, c.mode) << (c.variable ? c.variable : "(unset)");
+        if (!c.ok) {
+            EXPECT_NE(error.find("QUIBBET_RENDERER"), std::string::npos) << error;
+        }
+    }
 }
 
 TEST(DesktopOptionsTest, OnlyVerboseOrQuibbetLogDebugLetsDebugLinesThrough) {
@@ -179,6 +225,7 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
         {{"--screenshot="}, "--screenshot"},
         {{"--lang", "fr"}, "--lang"},
         {{"--lang="}, "--lang"},
+        {{"--renderer", "opengl"}, "software, accelerated or auto"},
     };
     for (const auto& c : cases) {
         ParsedArgs p = parseArgs(c.args);

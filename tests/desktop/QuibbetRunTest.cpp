@@ -534,6 +534,26 @@ TEST_F(QuibbetRunTest, AWindowUnderXvfbDrawsAndWritesAScreenshot) {
     EXPECT_EQ(r.output.find("headless"), std::string::npos) << "fell back to headless:\n" << r.output;
 }
 
+// Xvfb's only OpenGL is Mesa's CPU rasteriser: left to itself the game draws with SDL's
+// software renderer; forced either way, it draws with what it was told.
+TEST_F(QuibbetRunTest, AWindowLeavesOpenGlOnTheCpuForTheSoftwareRendererUnlessForced) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    auto rendererOf = [&](const std::string& env, const std::string& flags) {
+        RunResult r = runShell("env -u SDL_VIDEODRIVER -u SDL_RENDER_DRIVER -u QUIBBET_RENDERER " + env +
+                               " SDL_AUDIODRIVER=dummy " + xvfbRun() + quibbet("--verbose --frames 4 " + flags));
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        const std::string mark = "drawing with SDL's '";
+        const size_t at = r.output.find(mark);
+        EXPECT_NE(at, std::string::npos) << r.output;
+        if (at == std::string::npos) return std::string();
+        return r.output.substr(at + mark.size(), r.output.find('\'', at + mark.size()) - at - mark.size());
+    };
+    EXPECT_EQ(rendererOf("", ""), "software");
+    EXPECT_EQ(rendererOf("QUIBBET_RENDERER=software", ""), "software");
+    EXPECT_EQ(rendererOf("QUIBBET_RENDERER=software", "--renderer accelerated"), "opengl");
+    EXPECT_EQ(rendererOf("", "--renderer=auto"), "software");
+}
+
 // SDL turns SIGTERM into the same quit event as closing the window. The signal goes once
 // the game has started (its first scene logs the screen scales, a debug line).
 TEST_F(QuibbetRunTest, ClosingTheWindowEndsTheProgramWithZero) {

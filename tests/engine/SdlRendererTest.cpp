@@ -171,4 +171,47 @@ TEST_F(SdlRendererTest, OnlyWhatChangedIsDrawnAgainWithThePixelsOfAWholeFrame) {
     EXPECT_TRUE(drewPart);
 }
 
+// A picture drifting a twentieth of a pixel a frame, texel for texel or stretched, draws the
+// same pixels until it reaches the next pixel: those frames draw nothing, the others draw a
+// little, and the screen is always what a frame drawn in full (unsnapped) gives.
+TEST_F(SdlRendererTest, APictureMovingLessThanAPixelDrawsNothingUntilItsPixelsChange) {
+    const RefPtr<Texture2D> back = patterned(1334, 750, 255), glass = patterned(90, 70, 128);
+    for (float scale : {1.0f, 1.37f}) {
+        Scene* scene = Scene::create();
+        Sprite* background = Sprite::createWithTexture(back.get());
+        background->setAnchorPoint(Vec2::ZERO);
+        scene->addChild(background);
+        Sprite* cloud = Sprite::createWithTexture(glass.get());
+        cloud->setScale(scale);
+        scene->addChild(cloud);
+        cloud->setPosition(300.3f, 400.6f);
+        qbtest::runScene(scene);
+        GLView* view = Director::getInstance()->getOpenGLView();
+        auto pixels = [&] {
+            std::vector<uint8_t> px;
+            int w = 0, h = 0;
+            view->readPixels(px, w, h);
+            return px;
+        };
+        int drawnFrames = 0;
+        for (int step = 1; step <= 60; ++step) {
+            cloud->setPosition(300.3f + float(step) * 0.05f, 400.6f - float(step) * 0.03f);
+            const uint64_t before = view->getDrawnPixels();
+            qbtest::stepFrames(1);
+            const uint64_t drawn = view->getDrawnPixels() - before;
+            EXPECT_LT(drawn, uint64_t(1334 * 750 / 20)) << "scale " << scale << " step " << step;
+            drawnFrames += drawn > 0 ? 1 : 0;
+            const std::vector<uint8_t> asDrawn = pixels();
+            view->setOptimisedDrawing(false);
+            Director::getInstance()->drawScene();
+            EXPECT_TRUE(asDrawn == pixels()) << "scale " << scale << " step " << step;
+            view->setOptimisedDrawing(true);
+            Director::getInstance()->drawScene();  // back to the snapped frame
+        }
+        // 3 pixels across and about 2 down in 60 frames: a handful of frames draw.
+        EXPECT_GE(drawnFrames, 2) << "scale " << scale;
+        EXPECT_LE(drawnFrames, 8) << "scale " << scale;
+    }
+}
+
 }  // namespace

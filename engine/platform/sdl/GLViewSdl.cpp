@@ -10,6 +10,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,13 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
+#ifdef __unix__
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 #include <vector>
 
 #include "engine/base/FileData.h"
@@ -26,6 +34,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
 #include "engine/platform/Letterbox.h"
+#include "engine/platform/RendererChoice.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 
 namespace eng {
@@ -80,9 +89,117 @@ const GLViewOptions& GLView::getDefaultOptions() { return s_options; }
 // [SECTION] creation
 
 namespace {
+// What runs a GL renderer, as the driver names it; empty for any other renderer.
+std::string glRendererOf(SDL_Renderer* sdl) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(sdl, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return "";
+    // SDL leaves the renderer's context current once it is made.
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString && SDL_GL_GetCurrentContext() ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// SDL's software renderer by index: with a driver index of -1 SDL_RENDER_DRIVER would win.
+SDL_Renderer* createSoftwareRenderer(SDL_Window* window) {
+    for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "software") == 0)
+            return SDL_CreateRenderer(window, i, SDL_RENDERER_SOFTWARE);
+    }
+    return nullptr;
+}
+
+// The driver and GL renderer string of SDL's accelerated renderer on a hidden window of its
+// own (video started); false when it cannot be made.
+bool probeAccelerated(std::string& driver, std::string& gl) {
+    SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* sdl = probe ? SDL_CreateRenderer(probe, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_RendererInfo info;
+    const bool ok = sdl && SDL_GetRendererInfo(sdl, &info) == 0;
+    if (ok) {
+        driver = info.name;
+        gl = glRendererOf(sdl);
+    }
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (probe) SDL_DestroyWindow(probe);
+    return ok;
+}
+
+#ifdef __unix__
+// The probe runs in a child process: a software rasteriser, once loaded, stays resident
+// (its libraries are never unloaded) and would double the memory of a program that then
+// does not use it. The child has not touched the display yet, so it opens its own.
+bool probeAcceleratedApart(std::string& driver, std::string& gl) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        std::string d, g;
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && probeAccelerated(d, g)) {
+            const std::string line = d + "\n" + g;
+            ssize_t ignored = write(fds[1], line.data(), line.size());
+            (void)ignored;
+        }
+        _exit(0);  // nothing of the parent's is flushed or torn down twice
+    }
+    close(fds[1]);
+    std::string got;
+    if (child > 0) {
+        // A driver that hangs must not hang the game: what has not come in 10 s counts as none.
+        pollfd wait{fds[0], POLLIN, 0};
+        char buffer[512];
+        while (poll(&wait, 1, 10000) == 1) {
+            const ssize_t n = read(fds[0], buffer, sizeof buffer);
+            if (n <= 0) break;
+            got.append(buffer, size_t(n));
+        }
+        kill(child, SIGKILL);  // a no-op once it has ended
+        waitpid(child, nullptr, 0);
+    }
+    close(fds[0]);
+    const size_t newline = got.find('\n');
+    if (newline == std::string::npos) return false;
+    driver = got.substr(0, newline);
+    gl = got.substr(newline + 1);
+    return true;
+}
+#endif
+
+// Whether SDL's accelerated renderer should draw the window.
+bool acceleratedIsCheap(RendererMode mode) {
+    if (mode != RendererMode::AUTO) return mode == RendererMode::ACCELERATED;
+    std::string driver, gl;
+#ifdef __unix__
+    // Apart only before this process opens the display: a child would share its connection.
+    const bool known = SDL_WasInit(SDL_INIT_VIDEO) ? probeAccelerated(driver, gl) : probeAcceleratedApart(driver, gl);
+#else
+    const bool known = probeAccelerated(driver, gl);
+#endif
+    if (!known) return true;  // what cannot be asked is left to SDL
+    const bool cheap = keepsAcceleratedRenderer(mode, driver, gl);
+    if (!cheap)
+        log("GLView: '%s' on '%s' runs on the CPU; SDL's software renderer is cheaper", driver.c_str(), gl.c_str());
+    return cheap;
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window, bool accelerated) {
+    // The software renderer draws straight into the window's framebuffer, which keeps its
+    // pixels, rather than into a GL texture drawn whole at each present. The environment's
+    // SDL_FRAMEBUFFER_ACCELERATION still wins over this.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* sdl = accelerated ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    if (!sdl) sdl = createSoftwareRenderer(window);
+    SDL_RendererInfo info;
+    if (sdl && SDL_GetRendererInfo(sdl, &info) == 0) log("GLView: drawing with SDL's '%s' renderer", info.name);
+    return sdl;
+}
+
 bool openWindow(GLView::Impl& impl, const std::string& name, int w, int h, bool fullscreen) {
     const char* driver = SDL_getenv("SDL_VIDEODRIVER");
     if (driver && std::strcmp(driver, "dummy") == 0) return false;  // asked for no display
+    const bool accelerated = acceleratedIsCheap(s_options.renderer);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     impl.videoStarted = true;
     // Without a display SDL may pick a driver that shows nothing; that is headless too.
@@ -97,8 +214,7 @@ bool openWindow(GLView::Impl& impl, const std::string& name, int w, int h, bool 
     if (!impl.window) return false;
     impl.windowedW = w;
     impl.windowedH = h;
-    impl.sdl = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!impl.sdl) impl.sdl = SDL_CreateRenderer(impl.window, -1, SDL_RENDERER_SOFTWARE);
+    impl.sdl = createRenderer(impl.window, accelerated);
     return impl.sdl != nullptr;
 }
 
@@ -211,6 +327,8 @@ bool GLView::isOptimisedDrawing() const { return m_impl->optimised; }
 uint64_t GLView::getPresentedFrames() const { return m_impl->presented; }
 
 uint64_t GLView::getDrawnPixels() const { return m_impl->renderer->drawnPixels(); }
+
+const std::vector<PixelBox>& GLView::getDrawnAreas() const { return m_impl->renderer->drawnAreas(); }
 
 namespace {
 bool readRenderer(SDL_Renderer* sdl, std::vector<uint8_t>& rgba, int& w, int& h) {

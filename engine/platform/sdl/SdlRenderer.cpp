@@ -172,8 +172,42 @@ void SdlRenderer::beginFrame() {
     m_designClips.clear();
 }
 
+// SDL's software renderer draws a one-colour quad that is an upright screen rectangle, its
+// picture upright, as a copy to the rectangle from its top-left corner, each of x, y, width
+// and height truncated to whole pixels. Such a quad moved by less than a pixel draws the same
+// pixels; placed on those whole pixels it also compares the same, so a cloud drifting a
+// fraction of a pixel a frame costs nothing until it lands on another pixel.
+void SdlRenderer::snapCopies(DrawList& list) {
+    for (int i = 0; i < int(list.commands().size()); ++i) {
+        const DrawCommand& c = list.commands()[size_t(i)];
+        if (!c.texture || c.vertexCount != 4 || c.indexCount != 6) continue;
+        static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        if (!std::equal(kQuad, kQuad + 6, &list.indices()[size_t(c.firstIndex)])) continue;
+        Vertex* q = list.verticesOf(i);
+        const bool rectangle = q[0].position.y == q[1].position.y && q[1].position.x == q[2].position.x &&
+                               q[2].position.y == q[3].position.y && q[3].position.x == q[0].position.x &&
+                               q[0].position.x < q[2].position.x && q[0].position.y < q[2].position.y;
+        const bool upright = q[0].texCoord.y == q[1].texCoord.y && q[1].texCoord.x == q[2].texCoord.x &&
+                             q[2].texCoord.y == q[3].texCoord.y && q[3].texCoord.x == q[0].texCoord.x &&
+                             q[0].texCoord.x < q[2].texCoord.x && q[0].texCoord.y < q[2].texCoord.y;
+        const bool oneColour = std::memcmp(&q[0].color, &q[1].color, sizeof q[0].color) == 0 &&
+                               std::memcmp(&q[0].color, &q[2].color, sizeof q[0].color) == 0 &&
+                               std::memcmp(&q[0].color, &q[3].color, sizeof q[0].color) == 0;
+        if (!rectangle || !upright || !oneColour) continue;
+        const float x = float(int(q[0].position.x)), y = float(int(q[0].position.y));
+        const float w = float(int(q[2].position.x - q[0].position.x)),
+                    h = float(int(q[2].position.y - q[0].position.y));
+        if (w < 1 || h < 1) continue;
+        q[0].position = q[3].position = Vec2(x, y);
+        q[1].position = q[2].position = Vec2(x + w, y + h);
+        q[3].position.y = y + h;
+        q[1].position.y = y;
+    }
+}
+
 bool SdlRenderer::finishFrame(bool optimised) {
     m_optimised = optimised;
+    if (optimised && m_keepsPixels) snapCopies(m_frame);
     m_covered = optimised && m_frame.copyVisibleInto(m_visible, PixelBox{0, 0, m_outputW, m_outputH});
     const DrawList& shown = optimised ? m_visible : m_frame;
     // What shows is compared, not what was asked: motion under an opaque cover changes nothing.

@@ -70,6 +70,7 @@ private:
     void submit(const DrawList& list, bool optimised, const PixelBox& area);
     void applyClip(int clip);
     void drawCommand(const DrawList& list, const DrawCommand& c, bool optimised);
+    static void snapCopies(DrawList& list);
     void submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
     static bool isTransposed(const SDL_Vertex* quad);
 
