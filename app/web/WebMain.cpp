@@ -105,5 +105,9 @@ int main() {
     eng::Director::getInstance()->setOpenGLView(view);
     static DesktopApp app;  // outlives main(): the page runs the loop after main returns
     static eng::RunOptions run;
+    // Escape on the main menu ends the game, as on the desktop; the page says so.
+    run.onEnd = [](int) {
+        qbShowError("The game has ended. Reload the page to play again. / 游戏已结束，刷新页面即可再玩。");
+    };
     return app.run(run);
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -112,24 +113,23 @@ int Application::run(const RunOptions& options) {
     }
     // Lives as long as the loop: in a browser, run() hands the loop to the page and never
     // returns, and nothing on this stack survives that.
-    auto* loop = new Loop{options, 0, double(SDL_GetTicks64())};
+    auto loop = std::make_unique<Loop>(Loop{options, 0, double(SDL_GetTicks64())});
 #ifdef __EMSCRIPTEN__
     emscripten_set_main_loop_arg(
         [](void* arg) {
             auto* l = static_cast<Loop*>(arg);
             if (!getInstance()->stepLoop(*l, false)) {
                 emscripten_cancel_main_loop();
-                getInstance()->finishLoop(*l);
+                const int code = getInstance()->finishLoop(*l);
+                if (l->options.onEnd) l->options.onEnd(code);
             }
         },
-        loop, 0, true);
+        loop.release(), 0, true);
     return 0;  // not reached
 #else
     while (stepLoop(*loop, true)) {
     }
-    const int code = finishLoop(*loop);
-    delete loop;
-    return code;
+    return finishLoop(*loop);
 #endif
 }
 

@@ -13,6 +13,8 @@ struct RunOptions {
     // Called before each frame with the index of the frame about to run (input scripts,
     // the autoplay bot).
     std::function<void(long frame)> beforeFrame;
+    // Where run() does not return (a browser), called with the exit code when the loop ends.
+    std::function<void(int code)> onEnd;
 };
 
 // The application object: the start-up hooks and the frame loop. The real loop waits for

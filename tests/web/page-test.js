@@ -120,6 +120,37 @@ async function shotDiff(page, a, b, rect) {
   return regionDiff(page, a, 'data:image/png;base64,' + b, rect, [], true);
 }
 
+// Mean brightness (0..255) of a region of a screenshot, CSS pixels.
+async function brightness(page, shot, rect) {
+  return page.evaluate(async (shot, rect) => {
+    const s = await createImageBitmap(await (await fetch('data:image/png;base64,' + shot)).blob());
+    const f = s.width / window.innerWidth, w = Math.round(rect.w), h = Math.round(rect.h);
+    const g = new OffscreenCanvas(w, h).getContext('2d');
+    g.drawImage(s, rect.x * f, rect.y * f, rect.w * f, rect.h * f, 0, 0, w, h);
+    const a = g.getImageData(0, 0, w, h).data;
+    let sum = 0;
+    for (let i = 0; i < a.length; i += 4) sum += (a[i] + a[i + 1] + a[i + 2]) / 3;
+    return sum / (w * h);
+  }, shot, rect);
+}
+
+// Mean absolute difference between two regions of the same size of one screenshot.
+async function shotDiffBetween(page, data, a, b) {
+  return page.evaluate(async (data, a, b) => {
+    const s = await createImageBitmap(await (await fetch('data:image/png;base64,' + data)).blob());
+    const f = s.width / window.innerWidth, w = Math.round(a.w), h = Math.round(a.h);
+    const crop = (r) => {
+      const g = new OffscreenCanvas(w, h).getContext('2d');
+      g.drawImage(s, r.x * f, r.y * f, r.w * f, r.h * f, 0, 0, w, h);
+      return g.getImageData(0, 0, w, h).data;
+    };
+    const p = crop(a), q = crop(b);
+    let sum = 0;
+    for (let i = 0; i < p.length; i += 4) sum += Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]);
+    return sum / (w * h * 3);
+  }, data, a, b);
+}
+
 // A difference's rectangle on a picture, in CSS pixels.
 const boxOf = (r, d) => ({ x: r.x + (d.x - d.w / 2) * r.scale, y: r.y + (d.y - d.h / 2) * r.scale,
   w: d.w * r.scale, h: d.h * r.scale });
@@ -317,7 +348,7 @@ async function checks(browser, base, bench, icons) {
       await page.close();
     });
 
-    await check('a phone held in landscape (844x390): touches land where the pictures are drawn', async () => {
+    await check('a phone held in landscape (844x390): touches land where the pictures are drawn; upright it letterboxes', async () => {
       const viewport = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
       const page = await openPage(browser, base, `?start=1:2&clock=${CLOCK}`, viewport);
       let battle;
@@ -334,6 +365,14 @@ async function checks(browser, base, bench, icons) {
       const after = await shot(page, 'phone-found');
       const marked = await markedBeyond(page, before, after, boxOf(other, finds[0]), boxOf(other, finds[1]));
       expect(marked > 8, `no mark on the other picture after the touch (${marked.toFixed(1)})`);
+      // Turned upright, the page keeps the frame it started with, whole, with bars above
+      // and below (the design area is 844 x 390's aspect: 390 wide, 180 high, centred).
+      await page.setViewport({ ...viewport, width: 390, height: 844, isLandscape: false });
+      await sleep(800);
+      const upright = await shot(page, 'phone-upright');
+      const bar = await brightness(page, upright, { x: 0, y: 0, w: 390, h: 300 });
+      const game = await brightness(page, upright, { x: 0, y: 362, w: 390, h: 120 });
+      expect(bar < 3 && game > 60, `upright: bars ${bar.toFixed(1)}, game ${game.toFixed(1)}`);
       await page.close();
     });
 
@@ -341,7 +380,14 @@ async function checks(browser, base, bench, icons) {
       const page = await openPage(browser, base, `?start=two&clock=${CLOCK}`,
         { width: 1334, height: 750, deviceScaleFactor: 1, hasTouch: true });
       await waitFor('start', 20000, () => started(page));
-      await sleep(6000);  // the splash, then the match's ready-go
+      // The players' curtains differ; once they open, both frames show the same picture
+      // but for its five differences.
+      const [left, right] = pictureRects(1334, 750, { w: 600, h: 540 });
+      await waitFor('the match', 20000, async () => {
+        const now = await shot(page);
+        return (await shotDiffBetween(page, now, left, right)) < 12;
+      });
+      await sleep(1500);  // the ready-go title over them
       const before = await shot(page, 'two-before');
       // A point of each picture at different heights, so that neither finger's mark (drawn
       // on both pictures) stands where the other finger's does.
