@@ -2,6 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages the build, the content tools and the tests need,
 # only when one is missing. Runs as root, or through sudo.
+#   --web   also what the browser build and its test need: emscripten, the font cutter,
+#           npm and chromium (scripts/web.sh, the full test command)
 set -e
 
 PACKAGES="build-essential cmake pkg-config clang ccache \
@@ -11,6 +13,11 @@ libgtest-dev libgmock-dev libbenchmark-dev \
 libcairo2-dev libstb-dev lame sox \
 default-jdk-headless xvfb xauth xdotool dpkg-dev clang-format lintian appstream \
 clang libclang-rt-dev"
+if [ "${1:-}" = "--web" ]; then
+    PACKAGES="$PACKAGES emscripten fonttools chromium"
+    # A node from elsewhere brings its own npm; Debian's would replace that node.
+    command -v npm >/dev/null || PACKAGES="$PACKAGES npm"
+fi
 
 missing=""
 for p in $PACKAGES; do

@@ -10,7 +10,8 @@
 #                              AddressSanitizer with UndefinedBehaviorSanitizer (with -Werror,
 #                              so Clang's warnings count too), the thread tests under
 #                              ThreadSanitizer, and each fuzz target for a short time
-#                              (scripts/fuzz.sh).
+#                              (scripts/fuzz.sh). Between the two, the browser build and
+#                              its test in headless Chromium (scripts/web-test.sh).
 #   ./scripts/test.sh --quick  for every change: the GCC build and the plain suite (the fuzz
 #                              replay and the format check included), without the tests that
 #                              open a window or build the package (CTest labels window and
@@ -40,7 +41,9 @@ if [ -n "$quick" ]; then
     exit 0
 fi
 (cd build && ctest --output-on-failure -j"$jobs" --timeout 600)
-[ -n "$QB_SKIP_SANITIZERS" ] && exit 0
+# The page: the libraries build once into the user's cache; the test drives Debian's chromium.
+./scripts/web-test.sh
+[ -n "${QB_SKIP_SANITIZERS:-}" ] && exit 0
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 # Suppressions cover faults inside system libraries only; each file says why.

@@ -3,6 +3,8 @@
 # Screenshots of the game's screens, taken from the real program (headless, pinned clock,
 # taps from input scripts, the autoplay bot where it plays the part of a player), at 1334x750
 # and at a 2:1 phone frame of 2160x1080, and a contact sheet of them in docs/screens.png.
+# The sheet ends with the page in headless Chromium (scripts/web-test.sh --shots: set 1,
+# level 0 in English) at 1334x750 and at a phone's 844x390 held in landscape.
 #
 #   tools/make_screens.sh [OUT [SHOT...]]
 #
@@ -141,11 +143,14 @@ for name in $names; do
     for size in 1334x750 2160x1080; do shoot "$name" "$size"; done
 done
 
+./scripts/web-test.sh --shots "$out" --shots-only 1 >/dev/null
+
 set --
 for name in $names; do
     for size in 1334x750 2160x1080; do
         set -- "$@" "$name $size=$out/${name}_$size.png"
     done
 done
+set -- "$@" "page 1334x750=$out/web_1334x750.png" "page 844x390=$out/web_844x390.png"
 ./build/tools/contactsheet/contactsheet docs/screens.png 4 400 "$@"
 echo "wrote docs/screens.png and the full-size pictures in $out"

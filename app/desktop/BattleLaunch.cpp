@@ -109,3 +109,10 @@ std::string checkStart(const XmlCache& tables, int setId, int level) {
 }
 
 }  // namespace BattleLaunch
+
+std::string BattleLaunch::checkStart(const LaunchOptions& launch) {
+    if (launch.start != StartMode::SET) return "";
+    XmlCache tables;
+    tables.loadTables();
+    return checkStart(tables, launch.startSet, launch.startLevel);
+}

@@ -24,5 +24,9 @@ bool openMode(StartMode mode);
 // "" when the tables hold that set and level (level -1: any), else what is wrong, naming
 // the sets there are or the set's level range.
 std::string checkStart(const XmlCache& tables, int setId, int level);
+// The same for what a program was asked to open, before the game starts: a set and level
+// the content does not hold would open nothing, so the tables are read now (the game's own
+// load starts later, on its thread). "" for the other modes.
+std::string checkStart(const LaunchOptions& launch);
 
 }  // namespace BattleLaunch

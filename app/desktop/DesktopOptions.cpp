@@ -11,20 +11,21 @@
 
 namespace {
 
-bool parseLong(const std::string& text, long min, long max, long& out) {
+// long long: a clock second needs more than 32 bits where long has only those (wasm32).
+bool parseLong(const std::string& text, long long min, long long max, long long& out) {
     if (text.empty() || text[0] == '+' || isspace(static_cast<unsigned char>(text[0]))) return false;
     errno = 0;
     char* end = nullptr;
     long long v = std::strtoll(text.c_str(), &end, 10);
     if (errno != 0 || *end != '\0' || v < min || v > max) return false;
-    out = long(v);
+    out = v;
     return true;
 }
 
 // "WxH" with both sides in the accepted range and an aspect of at most 4:1 either way.
 bool parseWindow(const std::string& text, int& w, int& h) {
     size_t x = text.find('x');
-    long lw = 0, lh = 0;
+    long long lw = 0, lh = 0;
     if (x == std::string::npos) return false;
     if (!parseLong(text.substr(0, x), kMinWindowSide, kMaxWindowSide, lw) ||
         !parseLong(text.substr(x + 1), kMinWindowSide, kMaxWindowSide, lh))
@@ -44,7 +45,7 @@ bool parseStart(const std::string& text, DesktopOptions& o) {
         return true;
     }
     size_t colon = text.find(':');
-    long ls = 0, ll = -1;
+    long long ls = 0, ll = -1;
     if (!parseLong(text.substr(0, colon), 0, INT_MAX, ls)) return false;
     if (colon != std::string::npos && !parseLong(text.substr(colon + 1), 0, INT_MAX, ll)) return false;
     o.start = StartMode::SET;
@@ -81,12 +82,18 @@ const std::map<std::string, ValueSetter>& valueFlags() {
         {"--data-dir", textFlag(&DesktopOptions::dataDir)},
         {"--screenshot", textFlag(&DesktopOptions::screenshot)},
         {"--input", textFlag(&DesktopOptions::inputFile)},
-        {"--frames", [](const std::string& v, DesktopOptions& o) { return parseLong(v, 1, INT_MAX, o.frames); }},
+        {"--frames",
+         [](const std::string& v, DesktopOptions& o) {
+             long long n = 0;
+             if (!parseLong(v, 1, INT_MAX, n)) return false;
+             o.frames = long(n);
+             return true;
+         }},
         {"--window",
          [](const std::string& v, DesktopOptions& o) { return parseWindow(v, o.windowWidth, o.windowHeight); }},
         {"--clock",
          [](const std::string& v, DesktopOptions& o) {
-             long s = 0;
+             long long s = 0;
              if (!parseLong(v, 0, kMaxClockSeconds, s)) return false;
              o.clockPinned = true;
              o.clockSeconds = time_t(s);
@@ -255,4 +262,13 @@ std::string usageText() {
            "Exit status: 0 on a normal end, 2 for a bad option, a --start the content does\n"
            "not hold, or an unreadable or malformed input script; 1 when the game cannot run\n"
            "(content missing, saves or screenshot not writable).\n";
+}
+
+LaunchOptions launchOptionsOf(const DesktopOptions& options) {
+    LaunchOptions launch;
+    launch.start = options.start;
+    launch.startSet = options.startSet;
+    launch.startLevel = options.startLevel;
+    launch.autoplay = options.autoplay;
+    return launch;
 }

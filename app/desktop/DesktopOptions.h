@@ -3,6 +3,7 @@
 #pragma once
 
 #include <ctime>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,10 @@ struct DesktopOptions {
 constexpr int kMinWindowSide = 240, kMaxWindowSide = 8192;
 constexpr int kMaxWindowAspect = 4;  // the longer side at most 4 times the shorter
 // The last second of the year 9999 (UTC): beyond it the saves' 32-bit day numbers and the
-// pinned clock's arithmetic would overflow.
-constexpr long kMaxClockSeconds = 253402300799L;
+// pinned clock's arithmetic would overflow. Where time_t has 32 bits (the browser build),
+// its own end (2038) comes first.
+constexpr long long kMaxClockSeconds =
+    std::numeric_limits<time_t>::max() < 253402300799LL ? std::numeric_limits<time_t>::max() : 253402300799LL;
 
 // Frames step back to back only for a headless run of a known length; an open-ended
 // headless run is paced at the frame rate like a window, so it does not spin a core.
@@ -54,6 +57,8 @@ struct ParsedArgs {
 // or after '=' (--frames=64).
 ParsedArgs parseArgs(const std::vector<std::string>& args);
 std::string usageText();
+// What the options ask of the game at start (--start, --autoplay), for launchOptions().
+LaunchOptions launchOptionsOf(const DesktopOptions& options);
 // --version: the version and the licences, the code's and the content's.
 std::string versionText(const std::string& version);
 

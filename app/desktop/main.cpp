@@ -78,23 +78,6 @@ bool createView(const DesktopOptions& options, eng::RunOptions& run) {
     return true;
 }
 
-void applyLaunchOptions(const DesktopOptions& options) {
-    LaunchOptions& launch = launchOptions();
-    launch.start = options.start;
-    launch.startSet = options.startSet;
-    launch.startLevel = options.startLevel;
-    launch.autoplay = options.autoplay;
-}
-
-// A set and level the content does not hold would open nothing: read the tables now
-// (the game's own load starts later, on its thread) and say what there is.
-std::string checkStart(const DesktopOptions& options) {
-    if (options.start != StartMode::SET) return "";
-    XmlCache tables;
-    tables.loadTables();
-    return BattleLaunch::checkStart(tables, options.startSet, options.startLevel);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,12 +120,12 @@ int main(int argc, char** argv) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setDefaultResourceRootPath(root);
     files->addSearchPath("res");
-    if (std::string bad = checkStart(options); !bad.empty()) return usageError(bad);
+    if (std::string bad = BattleLaunch::checkStart(launchOptionsOf(options)); !bad.empty()) return usageError(bad);
     if (!ensureDirectory(dataDir, error) || !isWritableDirectory(dataDir, error)) return cannotRun(error);
     files->setWritablePath(dataDir);
     applyViewOptions(options);
     if (options.clockPinned) eng::sys::pinClock(options.clockSeconds);
-    applyLaunchOptions(options);
+    launchOptions() = launchOptionsOf(options);
     UiLanguage language = UiLanguage::CHINESE;
     if (parseLanguageCode(options.lang, language)) overrideUiLanguage(language);
     if (languageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"), language))

@@ -107,6 +107,8 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
         std::string candidate = dir + name;
         if (isRegularFile(candidate)) return candidate;
     }
+    const std::string fetched = m_root + name;
+    if (m_fetcher && m_fetcher(name, fetched) && isRegularFile(fetched)) return fetched;
     return "";
 }
 

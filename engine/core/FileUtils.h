@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,19 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
 
+    // For a host whose content arrives on demand (the browser's level pictures): asked with
+    // the relative name and the root-based path when no search path holds the file; true
+    // when it has put the file at that path. Set at start, before any thread reads a file.
+    using ContentFetcher = std::function<bool(const std::string& name, const std::string& path)>;
+    void setContentFetcher(ContentFetcher fetcher) { m_fetcher = std::move(fetcher); }
+    // For a host whose storage needs a flush after a file was replaced whole (the browser's
+    // saves); called on the writing thread. Set at start.
+    using WriteListener = std::function<void(const std::string& path)>;
+    void setWriteListener(WriteListener listener) { m_writeListener = std::move(listener); }
+    void notifyWritten(const std::string& path) const {
+        if (m_writeListener) m_writeListener(path);
+    }
+
 private:
     std::string resolve(const std::string& path) const;
 
@@ -43,6 +57,8 @@ private:
     std::vector<std::string> m_rawPaths;  // as given, so a new root re-resolves them
     std::vector<std::string> m_searchPaths;
     std::string m_writable;
+    ContentFetcher m_fetcher;
+    WriteListener m_writeListener;
 };
 
 }  // namespace eng

@@ -3,7 +3,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifdef QB_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +35,9 @@ struct OpenFonts {
         for (auto& entry : byKey)
             if (entry.second) TTF_CloseFont(entry.second);
         if (TTF_WasInit()) TTF_Quit();
+#ifdef QB_HAVE_FONTCONFIG
         FcFini();
+#endif
     }
 };
 
@@ -53,6 +57,7 @@ constexpr const char* kChineseLang = "zh-cn";
 struct Localisation {
     Label::Translator translator;
     std::string fontLang = kChineseLang;
+    std::string systemFontFile;  // packaged file standing in for fontconfig's choice; empty: none
     unsigned generation = 1;
 };
 
@@ -72,6 +77,7 @@ bool hasChineseCharacters(const std::string& text) {
     return false;
 }
 
+#ifdef QB_HAVE_FONTCONFIG
 FontFile matchFont(const std::string& family, const std::string& lang) {
     FontFile found;
     fontSystem();  // so fontconfig is closed at exit
@@ -94,6 +100,10 @@ FontFile matchFont(const std::string& family, const std::string& lang) {
     FcPatternDestroy(pattern);
     return found;
 }
+#else
+// Without fontconfig (a browser) the packaged system font file is the only font there is.
+FontFile matchFont(const std::string&, const std::string&) { return FontFile{}; }
+#endif
 
 bool looksLikeFontFile(const std::string& name) {
     auto ends = [&](const char* ext) {
@@ -111,6 +121,8 @@ FontFile resolveFont(const std::string& name, const std::string& lang = kChinese
     if (it != cache.end()) return it->second;
     FontFile f;
     if (looksLikeFontFile(name)) f.path = FileUtils::getInstance()->fullPathForFilename(name);
+    const std::string& packaged = localisation().systemFontFile;
+    if (f.path.empty() && !packaged.empty()) f.path = FileUtils::getInstance()->fullPathForFilename(packaged);
     if (f.path.empty()) f = matchFont(looksLikeFontFile(name) ? std::string() : name, lang);
     if (f.path.empty()) eng::warn("Label: no font found for \"%s\"", name.c_str());
     cache[key] = f;
@@ -216,6 +228,11 @@ std::string Label::systemFontPath() { return resolveFont("", localisation().font
 
 void Label::setTranslator(Translator translator) {
     localisation().translator = std::move(translator);
+    ++localisation().generation;
+}
+
+void Label::setSystemFontFile(const std::string& file) {
+    localisation().systemFontFile = file;
     ++localisation().generation;
 }
 

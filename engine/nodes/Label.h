@@ -26,6 +26,9 @@ public:
     // A fontconfig language tag ("zh-cn", the default, or "en").
     static void setSystemFontLanguage(const std::string& lang);
     static const std::string& getSystemFontLanguage();
+    // A packaged font file (searched like any content file) used for every system font in
+    // place of fontconfig's choice, for hosts without fontconfig; set before the first label.
+    static void setSystemFontFile(const std::string& file);
 
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float fontSize,
                                        const Size& dimensions = Size::ZERO, TextHAlignment h = TextHAlignment::LEFT,

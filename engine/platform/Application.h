@@ -13,6 +13,8 @@ struct RunOptions {
     // Called before each frame with the index of the frame about to run (input scripts,
     // the autoplay bot).
     std::function<void(long frame)> beforeFrame;
+    // Where run() does not return (a browser), called with the exit code when the loop ends.
+    std::function<void(int code)> onEnd;
 };
 
 // The application object: the start-up hooks and the frame loop. The real loop waits for
@@ -29,7 +31,8 @@ public:
     virtual void applicationWillEnterForeground() = 0;
 
     // Runs the hooks and the loop; returns the process exit code (1 when start-up fails or
-    // the screenshot asked for cannot be written).
+    // the screenshot asked for cannot be written). In a browser it hands the loop to the
+    // page's animation frames and does not return.
     int run(const RunOptions& options);
     // Simulates the host going to the background / coming back (the window back end does
     // this on minimise / restore).
@@ -37,6 +40,10 @@ public:
     void enterForeground();
 
 private:
+    struct Loop;
+    // One turn of the loop; false when it ends. Paced: sleeps until the next frame is due.
+    bool stepLoop(Loop& loop, bool paced);
+    int finishLoop(const Loop& loop);
     static Application* s_instance;
     bool m_inBackground = false;
 };

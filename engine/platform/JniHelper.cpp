@@ -9,6 +9,8 @@
 
 namespace eng {
 
+#ifdef QB_ENGINE_HAS_JNI
+
 namespace {
 
 JavaVM* g_vm = nullptr;
@@ -242,5 +244,11 @@ bool JniHelper::callStaticIntMethod(const char* className, const char* methodNam
     result = int(value);
     return true;
 }
+
+#else
+bool JniHelper::callStaticVoidMethod(const char*, const char*) { return false; }
+bool JniHelper::callStaticVoidMethodInt(const char*, const char*, int) { return false; }
+bool JniHelper::callStaticIntMethod(const char*, const char*, int&) { return false; }
+#endif
 
 }  // namespace eng

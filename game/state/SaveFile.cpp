@@ -189,7 +189,10 @@ bool logFailure(const std::string& path, const std::string& why) {
 bool replaceWith(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (isKeptUntouched(path)) return false;  // its read said so already
     std::string why;
-    return replaceWhole(path, bytes, why) || logFailure(path, why);
+    if (!replaceWhole(path, bytes, why)) return logFailure(path, why);
+    // A host that keeps files in memory (the browser) stores them now, one save at a time.
+    eng::FileUtils::getInstance()->notifyWritten(path);
+    return true;
 }
 
 void putInt32(std::vector<uint8_t>& out, int32_t value) {
