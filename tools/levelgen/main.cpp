@@ -9,6 +9,7 @@
 // DIR/res/choosemodel/set_*.png (set pictures) and DIR/docs/levels.png (contact sheet).
 // The same seed gives the same files.
 #include "ContentWriter.h"
+#include "LevelFiles.h"
 #include "LevelMaker.h"
 #include "Rng.h"
 
@@ -31,7 +32,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kDefaultSeed = 20261223;
+constexpr unsigned kDefaultSeed = kContentSeed;
 constexpr int kSetsPerTheme = 3;
 
 struct Options {
@@ -72,8 +73,6 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-const Theme& themeOf(int theme) { return theme == 1001 ? foodTheme() : theme == 1002 ? landTheme() : petsTheme(); }
-
 std::vector<SetPlan> planSets(int levels) {
     std::vector<SetPlan> sets;
     int chapterId = 1;
@@ -106,21 +105,15 @@ cairo_surface_t* render(const Theme& theme, const Scene& scene) {
 }
 
 bool writeLevel(Job& job, const std::string& dir) {
-    const Theme& theme = themeOf(job.set->theme);
+    const LevelFiles files = encodeLevel(themeOf(job.set->theme), job.made);
     std::string base = dir + "/" + job.set->chapterIcon(job.level);
     bool ok = true;
-    cairo_surface_t* pic = render(theme, job.made.base);
-    ok = writeJpeg(pic, base + "_00.jpg") && ok;
-    cairo_surface_destroy(pic);
-    for (int c = 0; c < 2; ++c) {
-        pic = render(theme, job.made.copies[c]);
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "_%02d.jpg", c + 1);
-        ok = writeJpeg(pic, base + suffix) && ok;
-        std::snprintf(suffix, sizeof suffix, "_%d.txt", c + 1);
-        ok = writePoints(job.made.diffs[c], base + suffix) && ok;
-        cairo_surface_destroy(pic);
+    for (int p = 0; p < 3; ++p) {
+        ok = !files.pictures[p].empty() && ok;
+        ok = writeBytes(files.pictures[p].data(), files.pictures[p].size(), base + kPictureSuffixes[p]) && ok;
     }
+    for (int c = 0; c < 2; ++c)
+        ok = writeBytes(files.points[c].data(), files.points[c].size(), base + kPointSuffixes[c]) && ok;
     return ok;
 }
 
@@ -184,7 +177,7 @@ int main(int argc, char** argv) {
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
             Job& j = jobs[i];
-            unsigned seed = unsigned(mixSeed(opt.seed, uint64_t(j.set->chapterIds[size_t(j.level - 1)])));
+            unsigned seed = levelSeed(opt.seed, uint64_t(j.set->chapterIds[size_t(j.level - 1)]));
             j.ok = makeLevel(themeOf(j.set->theme), seed, j.set->style, j.made) && writeLevel(j, levelDir.string());
             std::lock_guard<std::mutex> lock(logLock);
             if (!j.ok) ++failed;
