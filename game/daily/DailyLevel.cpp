@@ -58,7 +58,7 @@ Recipe recipeOf(int day) {
     Recipe r;
     const int index = day < 0 ? 0 : day;
     r.theme = lvl::kThemeIds[index % 3];
-    r.setting = (index / 3) % lvl::settingsOf(r.theme);
+    r.setting = (index / 3) % lvl::kSettingsPerTheme;
     r.seed = lvl::levelSeed(lvl::kContentSeed, kDayKeyBase + uint64_t(index));
     return r;
 }

@@ -13,7 +13,7 @@ namespace lvl {
 struct SetPlan {
     int id = 0;             // chapter-set id
     int theme = 0;          // 1001 food, 1002 landscape, 1003 pets
-    int style = 0;          // the setting inside the theme
+    int style = 0;          // the setting inside the theme, 0-5 (LevelFiles.h)
     std::string themeName;  // "food", "land", "pets"
     int number = 0;         // 1.. within the theme
     std::vector<int> chapterIds;

@@ -10,11 +10,14 @@ namespace lvl {
 const char* const kPictureSuffixes[3] = {"_00.jpg", "_01.jpg", "_02.jpg"};
 const char* const kPointSuffixes[2] = {"_1.txt", "_2.txt"};
 
-const Theme& themeOf(int themeId) {
-    return themeId == kThemeIds[1] ? landTheme() : themeId == kThemeIds[2] ? petsTheme() : foodTheme();
+const Theme& themeOf(int themeId, int setting) {
+    const bool later = setting >= 3;
+    if (themeId == kThemeIds[1]) return later ? landFarTheme() : landTheme();
+    if (themeId == kThemeIds[2]) return later ? petsFarmTheme() : petsTheme();
+    return later ? foodTreatsTheme() : foodTheme();
 }
 
-int settingsOf(int /*themeId*/) { return kPackagedSettingsPerTheme; }
+int styleOf(int setting) { return setting % 3; }
 
 unsigned levelSeed(unsigned runSeed, uint64_t key) { return unsigned(mixSeed(runSeed, key)); }
 
@@ -31,9 +34,9 @@ LevelFiles encodeLevel(const Theme& theme, const Level& level) {
 }
 
 bool makeLevelFiles(int themeId, int setting, unsigned seed, LevelFiles& out) {
-    const Theme& theme = themeOf(themeId);
+    const Theme& theme = themeOf(themeId, setting);
     Level level;
-    if (!makeLevel(theme, seed, setting, level)) return false;
+    if (!makeLevel(theme, seed, styleOf(setting), level)) return false;
     out = encodeLevel(theme, level);
     for (const auto& picture : out.pictures)
         if (picture.empty()) return false;

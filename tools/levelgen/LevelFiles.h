@@ -15,12 +15,12 @@ struct Level;
 constexpr int kJpegQuality = 85;
 constexpr unsigned kContentSeed = 20261223;       // the run's seed of the packaged content
 constexpr int kThemeIds[3] = {1001, 1002, 1003};  // food, landscape, pets
-constexpr int kPackagedSettingsPerTheme = 3;      // a theme's sets before the later ones
+// Settings (a chapter set's scene) per theme: 0-2 are the first sets', 3-5 the later ones'.
+constexpr int kSettingsPerTheme = 6;
 
-// The theme of an id of the theme table; food for an unknown id.
-const Theme& themeOf(int themeId);
-// How many settings (sets' scenes) the theme draws.
-int settingsOf(int themeId);
+// What draws a setting of a theme id (food for an unknown id), and the style it is to it.
+const Theme& themeOf(int themeId, int setting);
+int styleOf(int setting);
 
 struct LevelFiles {
     std::vector<unsigned char> pictures[3];  // _00.jpg (base), _01.jpg, _02.jpg
