@@ -9,6 +9,8 @@
 #include <cstdio>  // Required for: snprintf()
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "data/DataDirLevel.h"
 #include "engine/base/Log.h"
