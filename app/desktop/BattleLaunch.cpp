@@ -5,6 +5,7 @@
 #include "data/XmlCache.h"
 #include "engine/Engine.h"
 #include "kit/MainControl.h"
+#include "menus/DailyEntry.h"
 #include "shell/AutoPlayer.h"
 #include "state/DataManager.h"
 
@@ -82,6 +83,10 @@ bool openBattle(int setId, int level) {
 }
 
 bool openMode(StartMode mode) {
+    if (mode == StartMode::DAILY) {
+        registerMenuSheet();
+        return daily_entry::open();
+    }
     if (mode != StartMode::CHALLENGE && mode != StartMode::TWO_PLAYER) return false;
     XmlCache::instance()->joinThread();  // the menu waits for the content the same way
     registerMenuSheet();

@@ -18,8 +18,8 @@ void install();
 // changeScene(3), then the set and level handed to the new battle. False (with a log line)
 // for a set the content does not hold; a level outside the set starts level 0.
 bool openBattle(int setId, int level);
-// changeScene of the challenge or two-player screen; false for any other mode, and when
-// the content holds nothing to play (the menu stays).
+// changeScene of the challenge or two-player screen, or the battle on the day's level;
+// false for any other mode, and when there is nothing to play (the menu stays).
 bool openMode(StartMode mode);
 // "" when the tables hold that set and level (level -1: any), else what is wrong, naming
 // the sets there are or the set's level range.

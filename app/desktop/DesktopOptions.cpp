@@ -36,11 +36,11 @@ bool parseWindow(const std::string& text, int& w, int& h) {
     return true;
 }
 
-// "challenge", "two", or "SET:LEVEL" / "SET", non-negative; without a level the set resumes
+// "challenge", "two", "daily", or "SET:LEVEL" / "SET", non-negative; without a level the set resumes
 // where the player left it (level -1 here).
 bool parseStart(const std::string& text, DesktopOptions& o) {
-    if (text == "challenge" || text == "two") {
-        o.start = text == "challenge" ? StartMode::CHALLENGE : StartMode::TWO_PLAYER;
+    if (text == "challenge" || text == "two" || text == "daily") {
+        o.start = text == "challenge" ? StartMode::CHALLENGE : text == "two" ? StartMode::TWO_PLAYER : StartMode::DAILY;
         o.startSet = o.startLevel = -1;
         return true;
     }
@@ -59,7 +59,7 @@ std::string expected(const std::string& flag) {
     if (flag == "--window")
         return " (WxH, each side " + std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
                " pixels, the longer at most " + std::to_string(kMaxWindowAspect) + " times the shorter)";
-    if (flag == "--start") return " (SET, SET:LEVEL, challenge or two)";
+    if (flag == "--start") return " (SET, SET:LEVEL, challenge, two or daily)";
     if (flag == "--frames") return " (a whole number from 1)";
     if (flag == "--renderer") return " (software, accelerated or auto)";
     if (flag == "--clock") return " (seconds since 1970, at most " + std::to_string(kMaxClockSeconds) + ")";
@@ -238,11 +238,13 @@ std::string usageText() {
            "                      LEVEL: at the level reached in that set)\n"
            "  --start challenge   open the challenge run directly\n"
            "  --start two         open the two-player match directly\n"
+           "  --start daily       open the day's level directly (made from the UTC date\n"
+           "                      into the data directory's \"daily\" folder when missing)\n"
            "  --lang en|zh        captions in English or Chinese for this run (default: the\n"
            "                      language last chosen with the L key, else the locale's:\n"
            "                      Chinese for zh*, English for any other, Chinese for C/POSIX)\n"
            "  --autoplay          a bot plays: single player, a set, its differences; with\n"
-           "                      --start challenge or two, that mode (a smoke test and\n"
+           "                      --start challenge, two or daily, that mode (a smoke test and\n"
            "                      attract mode)\n"
            "  --verbose           print every log line on stderr (also QUIBBET_LOG=debug);\n"
            "                      without it only warnings and errors are printed\n"

@@ -8,6 +8,7 @@ enum class StartMode {
     SET,         // a chapter set's level (--start SET[:LEVEL])
     CHALLENGE,   // the challenge run (--start challenge)
     TWO_PLAYER,  // the two-player match (--start two)
+    DAILY,       // the day's level (--start daily)
 };
 
 struct LaunchOptions {

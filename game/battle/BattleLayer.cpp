@@ -331,6 +331,10 @@ void BattleLayer::checkIsFinish() {
     }
     MusicManager::getInstance()->playEffect("music/battle_win.mp3");
 
+    if (m_winRecorder) {
+        m_winRecorder();
+        return;
+    }
     if (!m_sunModel) return;
     int next = m_index + 1;
     if (static_cast<unsigned>(next) >= m_sunModel->chapterIds.size()) next = 0;

@@ -11,6 +11,7 @@
 // [SECTION] set-up, opening, outcome     BattleLayer.cpp
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
 
     // --- level data
     void setSunData(SunModel* model, int index);
+    // A level with no record in history.dat (the day's level) records its win here instead
+    // of the set's progress.
+    void setWinRecorder(std::function<void()> recorder) { m_winRecorder = std::move(recorder); }
     void setIndex(int index);
     void setCurIndexBattle(int index);
     void loadFile(const char* path);
@@ -223,6 +227,7 @@ protected:
     eng::Sprite* m_leftMaster = nullptr;
     eng::Sprite* m_rightMaster = nullptr;
     SunModel* m_sunModel = nullptr;  // not owned; belongs to the content cache
+    std::function<void()> m_winRecorder;
     int m_index = 0;
     int m_findNum = 0;
     eng::Sprite* m_leftErrorBack = nullptr;

@@ -76,17 +76,15 @@ void BattleLayer::loadPictures(int variant) {
     m_nothingToFind = false;
     if (!m_chapter || !m_leftFrame || !m_rightFrame) return;
 
-    const std::string icon = m_chapter->getIcon();
-    char path[128];
-    std::snprintf(path, sizeof path, "res/chapterimg/%s_00.jpg", icon.c_str());
+    char suffix[16];
     const eng::Size frameSize = m_leftFrame->getContentSize();
     const eng::Vec2 centre(frameSize.width / 2, frameSize.height / 2);
-    eng::RefPtr<eng::Sprite> base = levelPicture(path);
+    eng::RefPtr<eng::Sprite> base = levelPicture(m_chapter->levelFile("_00.jpg").c_str());
     if (!base) return;
     base->setPosition(centre);
 
-    std::snprintf(path, sizeof path, "res/chapterimg/%s_%02d.jpg", icon.c_str(), variant);
-    eng::RefPtr<eng::Sprite> altered = levelPicture(path);
+    std::snprintf(suffix, sizeof suffix, "_%02d.jpg", variant);
+    eng::RefPtr<eng::Sprite> altered = levelPicture(m_chapter->levelFile(suffix).c_str());
     // A copy that cannot be loaded counts like a missing base picture: nothing to play.
     if (!altered) return;
     altered->setPosition(centre);
@@ -96,8 +94,8 @@ void BattleLayer::loadPictures(int variant) {
     m_rightImg = baseOnLeft ? altered.get() : base.get();
     attachPictures();  // at 1x: every level starts unzoomed
 
-    std::snprintf(path, sizeof path, "res/chapterimg/%s_%d.txt", icon.c_str(), variant);
-    loadFile(path);
+    std::snprintf(suffix, sizeof suffix, "_%d.txt", variant);
+    loadFile(m_chapter->levelFile(suffix).c_str());
 }
 
 void BattleLayer::loadFile(const char* path) {

@@ -16,6 +16,12 @@ public:
     // Fields: chapter id, icon.
     void setData(const std::vector<std::string>& fields);
 
+    // The level's file of that ending ("_00.jpg", "_1.txt"): under "res/chapterimg/", or
+    // under folder for a level made on the device. A packaged path is cut at 127 bytes, as
+    // the game's buffer cuts it.
+    std::string levelFile(const std::string& suffix) const;
+
     int id = 0;
-    std::string icon;  // base name of the level's files under "res/chapterimg/"
+    std::string icon;    // base name of the level's files under "res/chapterimg/"
+    std::string folder;  // empty for a packaged level; else an absolute folder ending in '/'
 };

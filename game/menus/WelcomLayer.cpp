@@ -10,6 +10,7 @@
 #include "kit/CreateFunc.h"
 #include "kit/MainControl.h"
 #include "menus/AnimalNode.h"
+#include "menus/DailyEntry.h"
 #include "menus/Gift.h"
 #include "menus/MyWebView.h"
 #include "menus/WelcomFly.h"
@@ -130,6 +131,9 @@ void WelcomLayer::createItem() {
         }
     }
 
+    // The day's level, in the bottom-left corner the other buttons leave free.
+    daily_entry::addButton(this, click, eng::Vec2(160, 80), kDailyTag);
+
     musicItem = UiHelp::createItem(
         "music_2.png", "music_1.png", eng::Vec2(1160, 80), [this](eng::Ref* sender) { clickMusic(sender); }, true);
     if (musicItem) {
@@ -173,6 +177,7 @@ void WelcomLayer::buttonClick(eng::Ref* sender, eng::ui::Widget::TouchEventType 
         case kMoreGamesTag: showWebView(); break;
         case kShareTag: ShareManager::getInstance()->share(); break;
         case kChestTag: openGift(); break;
+        case kDailyTag: daily_entry::open(); break;
         default: break;
     }
 }

@@ -21,6 +21,7 @@ public:
     static constexpr int kMoreGamesTag = 3;
     static constexpr int kShareTag = 4;
     static constexpr int kChestTag = 5;
+    static constexpr int kDailyTag = 6;
     static constexpr int kMoreCaptionTag = 100;
     static constexpr int kLogoTag = 101;
     // OnLineManager's count once the menu has handled a countdown's end.

@@ -30,6 +30,8 @@ const char* const UI_TEXT[UI_TEXT_COUNT] = {
     "秒",                            // 25 seconds, after a number (win dialog)
     "或",                            // 26 or, between a row's two prizes (gift)
     "此处不可用",                    // 27 not available here (gift's watch, no adverts)
+    "今日关卡",                      // 28 the day's level (main menu)
+    "连胜",                          // 29 days in a row with it won
 };
 
 // Short enough for the same buttons as the Chinese captions.
@@ -62,4 +64,6 @@ const char* const UI_TEXT_EN[UI_TEXT_COUNT] = {
     " s",
     "or",
     "Not available here",
+    "Today",
+    "Streak",
 };

@@ -2,7 +2,7 @@
 // The shared UI label table and the shared background picture.
 #pragma once
 
-constexpr int UI_TEXT_COUNT = 28;
+constexpr int UI_TEXT_COUNT = 30;
 
 // The captions, in Chinese. Screens show them as they are; when English is chosen the label
 // translator (ui/UiLanguage.h) draws each as its UI_TEXT_EN entry, so a switch of language
@@ -45,7 +45,9 @@ enum Caption : int {
     // The gift dialog: a claim grants one of a row's two prizes; a video with no adverts here.
     kTextOr = 26,
     kTextNotAvailable = 27,
+    kTextToday = 28,   // the main menu's entry to the day's level
+    kTextStreak = 29,  // before the count of days in a row with the day's level won
 };
-static_assert(kTextNotAvailable + 1 == UI_TEXT_COUNT, "a caption without a name, or a name without a caption");
+static_assert(kTextStreak + 1 == UI_TEXT_COUNT, "a caption without a name, or a name without a caption");
 
 constexpr const char* UI_BG_FILE = "general/bg.jpg";

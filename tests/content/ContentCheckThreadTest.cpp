@@ -25,7 +25,7 @@ TEST(ContentCheckThread, ReportKeepsTheTableOrderOnAnyNumberOfThreads) {
     ASSERT_GE(serial.problems().size(), 3u);
     EXPECT_NE(serial.problems().front().find("food_01_02_00.jpg"), std::string::npos);
     EXPECT_NE(serial.problems().back().find("pets_03_20_01.jpg"), std::string::npos);
-    EXPECT_EQ(one.chapters, 180);
+    EXPECT_EQ(one.chapters, 360);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ const std::string kDir = "res/chapterimg/land_02_07";
 TEST(ContentChecker, PassesOnThePackagedContent) {
     CheckerRun run = runChecker(ContentTree::sourceRoot());
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("content check passed: 9 sets, 180 chapters, every named asset present"),
+    EXPECT_NE(run.output.find("content check passed: 18 sets, 360 chapters, every named asset present"),
               std::string::npos)
         << run.output;
 }

@@ -35,13 +35,16 @@ TEST(DesktopOptionsTest, StartWithoutALevelResumesTheSet) {
     EXPECT_EQ(p.options.startLevel, -1);
 }
 
-TEST(DesktopOptionsTest, StartOpensTheChallengeOrTheTwoPlayerMatch) {
+TEST(DesktopOptionsTest, StartOpensTheChallengeTheTwoPlayerMatchOrTheDaysLevel) {
     ParsedArgs p = parseArgs({"--start", "challenge"});
     ASSERT_EQ(p.action, Action::RUN) << p.error;
     EXPECT_EQ(p.options.start, StartMode::CHALLENGE);
     p = parseArgs({"--start=two"});
     ASSERT_EQ(p.action, Action::RUN) << p.error;
     EXPECT_EQ(p.options.start, StartMode::TWO_PLAYER);
+    p = parseArgs({"--start", "daily"});
+    ASSERT_EQ(p.action, Action::RUN) << p.error;
+    EXPECT_EQ(p.options.start, StartMode::DAILY);
     p = parseArgs({"--start", "2:5"});
     EXPECT_EQ(p.options.start, StartMode::SET);
     EXPECT_EQ(parseArgs({}).options.start, StartMode::NONE);
@@ -220,7 +223,7 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
         {{"--start", "3:"}, "--start"},
         {{"--start", "-1:2"}, "--start"},
         {{"--start", "a:b"}, "--start"},
-        {{"--start", "challenges"}, "challenge or two"},
+        {{"--start", "challenges"}, "challenge, two or daily"},
         {{"--headless=yes"}, "--headless"},
         {{"--screenshot="}, "--screenshot"},
         {{"--lang", "fr"}, "--lang"},
@@ -237,10 +240,11 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
 TEST(DesktopOptionsTest, HelpDocumentsEveryFlag) {
     std::string help = usageText();
     for (const char* flag :
-         {"--assets",    "--data-dir",       "--headless", "--frames",   "--screenshot", "--input", "--clock",
-          "--window",    "--fullscreen",     "--start",    "--autoplay", "--version",    "--help",  "--start challenge",
-          "--start two", "QUIBBET_DATA_DIR", "Escape",     "F11",        "M switches",   "--lang",  "L switches",
-          "--verbose",   "QUIBBET_LOG",      "locale"})
+         {"--assets", "--data-dir",        "--headless",   "--frames",      "--screenshot",     "--input",
+          "--clock",  "--window",          "--fullscreen", "--start",       "--autoplay",       "--version",
+          "--help",   "--start challenge", "--start two",  "--start daily", "QUIBBET_DATA_DIR", "Escape",
+          "F11",      "M switches",        "--lang",       "L switches",    "--verbose",        "QUIBBET_LOG",
+          "locale"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ContentWriter.h"
 
+// Static: the game links this library beside others that carry the same encoder.
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>  // Required for: stbi_write_jpg()
 
@@ -23,7 +25,7 @@ std::string SetPlan::chapterIcon(int level) const {
     return buf;
 }
 
-bool writeJpeg(cairo_surface_t* picture, const std::string& path) {
+std::vector<unsigned char> encodeJpeg(cairo_surface_t* picture) {
     cairo_surface_flush(picture);
     int w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
     int stride = cairo_image_surface_get_stride(picture);
@@ -38,12 +40,26 @@ bool writeJpeg(cairo_surface_t* picture, const std::string& path) {
             o[2] = row[x] & 0xFF;
         }
     }
-    return stbi_write_jpg(path.c_str(), w, h, 3, rgb.data(), kJpegQuality) != 0;
+    std::vector<unsigned char> jpeg;
+    auto append = [](void* context, void* bytes, int size) {
+        auto* out = static_cast<std::vector<unsigned char>*>(context);
+        out->insert(out->end(), static_cast<unsigned char*>(bytes), static_cast<unsigned char*>(bytes) + size);
+    };
+    if (!stbi_write_jpg_to_func(append, &jpeg, w, h, 3, rgb.data(), kJpegQuality)) jpeg.clear();
+    return jpeg;
 }
 
-bool writePoints(const std::vector<Difference>& diffs, const std::string& path) {
+std::string pointsText(const std::vector<Difference>& diffs) {
+    std::string text;
+    for (const Difference& d : diffs)
+        text += std::to_string(d.x) + ',' + std::to_string(d.y) + ',' + std::to_string(d.w) + ',' +
+                std::to_string(d.h) + '\n';
+    return text;
+}
+
+bool writeBytes(const void* bytes, size_t size, const std::string& path) {
     std::ofstream out(path, std::ios::binary);
-    for (const Difference& d : diffs) out << d.x << ',' << d.y << ',' << d.w << ',' << d.h << '\n';
+    out.write(static_cast<const char*>(bytes), std::streamsize(size));
     return bool(out);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 // Writes what levelgen makes: pictures, point files, the three tables, the set pictures
 // and the contact sheet.
+#include "LevelFiles.h"
 #include "LevelMaker.h"
 
 #include <string>
@@ -12,7 +13,7 @@ namespace lvl {
 struct SetPlan {
     int id = 0;             // chapter-set id
     int theme = 0;          // 1001 food, 1002 landscape, 1003 pets
-    int style = 0;          // the setting inside the theme
+    int style = 0;          // the setting inside the theme, 0-5 (LevelFiles.h)
     std::string themeName;  // "food", "land", "pets"
     int number = 0;         // 1.. within the theme
     std::vector<int> chapterIds;
@@ -21,10 +22,11 @@ struct SetPlan {
     std::string chapterIcon(int level) const;  // base name under res/chapterimg/
 };
 
-constexpr int kJpegQuality = 85;
-
-bool writeJpeg(cairo_surface_t* picture, const std::string& path);
-bool writePoints(const std::vector<Difference>& diffs, const std::string& path);
+// A picture as JPEG at kJpegQuality; empty when the encoder fails.
+std::vector<unsigned char> encodeJpeg(cairo_surface_t* picture);
+// A copy's point file: "X,Y,W,H" and a line feed per difference.
+std::string pointsText(const std::vector<Difference>& diffs);
+bool writeBytes(const void* bytes, size_t size, const std::string& path);
 bool writeTables(const std::vector<SetPlan>& sets, const std::string& xmlDir);
 // A 300x200 picture of the set's first level, with rounded corners.
 bool writeSetIcon(cairo_surface_t* picture, const std::string& path);

@@ -54,6 +54,10 @@ public:
 const Theme& foodTheme();
 const Theme& landTheme();
 const Theme& petsTheme();
+// The later settings of each theme, with their own objects (three settings each).
+const Theme& foodTreatsTheme();
+const Theme& landFarTheme();
+const Theme& petsFarmTheme();
 
 // Draws the scene into a 600x540 RGB24 surface.
 void renderScene(const Theme& theme, const Scene& scene, cairo_surface_t* target);

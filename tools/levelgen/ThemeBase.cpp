@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ThemeBase.h"
 
+#include <algorithm>
+
 namespace lvl {
 
 void ThemeBase::drawItem(cairo_t* cr, const Item& item) const {
@@ -23,6 +25,21 @@ Item ThemeBase::make(Rng& r, int kind, double x, double y, double size) const {
     it.flip = ki.mirror && r.chance(0.5);
     finish(r, it);
     return it;
+}
+
+void ThemeBase::scatter(Rng& r, Placer& placer, const Box& region, const std::vector<int>& kinds, int count,
+                        double size, int spares, std::vector<Item>& out, bool grounded) const {
+    for (int i = 0; i < count + spares; ++i) {
+        const bool spare = i >= count;
+        double sz = size * r.uniform(0.8, 1.15), x = 0, y = 0;
+        if (!placer.place(r, region, sz * 0.9, sz * 0.8, x, y, spare ? 0.02 : 0.12)) continue;
+        const double depth = (y - region.y0) / std::max(1.0, region.y1 - region.y0);
+        Item it = make(r, r.pick(kinds), x, y, sz * (0.85 + 0.3 * depth));
+        it.spare = spare;
+        it.hidden = spare;
+        it.shadow = grounded;
+        out.push_back(it);
+    }
 }
 
 }  // namespace lvl

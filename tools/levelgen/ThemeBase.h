@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "Placer.h"
 #include "Rng.h"
 #include "Scene.h"
 
@@ -28,6 +29,13 @@ protected:
     Item make(Rng& r, int kind, double x, double y, double size) const;
     virtual void paint(Rng& r, Item& item, const KindInfo& info) const = 0;  // colour and accent
     virtual void finish(Rng& /*r*/, Item& /*item*/) const {}
+
+    // Spreads count objects of the kinds over the region, then `spares` hidden ones that an
+    // "add" edit shows; objects lower in the region grow a little (nearer the eye). The
+    // later settings use it; the first three of each theme keep their own placing, which
+    // the committed levels were made with.
+    void scatter(Rng& r, Placer& placer, const Box& region, const std::vector<int>& kinds, int count, double size,
+                 int spares, std::vector<Item>& out, bool grounded) const;
 
 private:
     std::vector<ItemDrawer> m_items;

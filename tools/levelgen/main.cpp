@@ -9,6 +9,7 @@
 // DIR/res/choosemodel/set_*.png (set pictures) and DIR/docs/levels.png (contact sheet).
 // The same seed gives the same files.
 #include "ContentWriter.h"
+#include "LevelFiles.h"
 #include "LevelMaker.h"
 #include "Rng.h"
 
@@ -31,8 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr unsigned kDefaultSeed = 20261223;
-constexpr int kSetsPerTheme = 3;
+constexpr unsigned kDefaultSeed = kContentSeed;
+constexpr int kSetsPerTheme = 3;  // in each of the two rounds of sets
 
 struct Options {
     std::string root = ".";
@@ -72,23 +73,23 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
-const Theme& themeOf(int theme) { return theme == 1001 ? foodTheme() : theme == 1002 ? landTheme() : petsTheme(); }
-
+// Sets 1-9 are each theme's first three settings, sets 10-18 its later three, so the
+// first sets keep their ids, chapter ids and seeds.
 std::vector<SetPlan> planSets(int levels) {
     std::vector<SetPlan> sets;
     int chapterId = 1;
-    const int themes[3] = {1001, 1002, 1003};
-    for (int t = 0; t < 3; ++t)
-        for (int n = 0; n < kSetsPerTheme; ++n) {
-            SetPlan s;
-            s.id = int(sets.size()) + 1;
-            s.theme = themes[t];
-            s.style = n;
-            s.themeName = themeOf(themes[t]).name();
-            s.number = n + 1;
-            for (int l = 0; l < levels; ++l) s.chapterIds.push_back(chapterId++);
-            sets.push_back(s);
-        }
+    for (int first : {0, kSetsPerTheme})
+        for (int theme : kThemeIds)
+            for (int setting = first; setting < first + kSetsPerTheme; ++setting) {
+                SetPlan s;
+                s.id = int(sets.size()) + 1;
+                s.theme = theme;
+                s.style = setting;
+                s.themeName = themeOf(theme, setting).name();
+                s.number = setting + 1;
+                for (int l = 0; l < levels; ++l) s.chapterIds.push_back(chapterId++);
+                sets.push_back(s);
+            }
     return sets;
 }
 
@@ -106,21 +107,15 @@ cairo_surface_t* render(const Theme& theme, const Scene& scene) {
 }
 
 bool writeLevel(Job& job, const std::string& dir) {
-    const Theme& theme = themeOf(job.set->theme);
+    const LevelFiles files = encodeLevel(themeOf(job.set->theme, job.set->style), job.made);
     std::string base = dir + "/" + job.set->chapterIcon(job.level);
     bool ok = true;
-    cairo_surface_t* pic = render(theme, job.made.base);
-    ok = writeJpeg(pic, base + "_00.jpg") && ok;
-    cairo_surface_destroy(pic);
-    for (int c = 0; c < 2; ++c) {
-        pic = render(theme, job.made.copies[c]);
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "_%02d.jpg", c + 1);
-        ok = writeJpeg(pic, base + suffix) && ok;
-        std::snprintf(suffix, sizeof suffix, "_%d.txt", c + 1);
-        ok = writePoints(job.made.diffs[c], base + suffix) && ok;
-        cairo_surface_destroy(pic);
+    for (int p = 0; p < 3; ++p) {
+        ok = !files.pictures[p].empty() && ok;
+        ok = writeBytes(files.pictures[p].data(), files.pictures[p].size(), base + kPictureSuffixes[p]) && ok;
     }
+    for (int c = 0; c < 2; ++c)
+        ok = writeBytes(files.points[c].data(), files.points[c].size(), base + kPointSuffixes[c]) && ok;
     return ok;
 }
 
@@ -135,7 +130,7 @@ bool writeSheet(const std::vector<Job>& jobs, const std::vector<SetPlan>& sets, 
     std::vector<std::vector<SheetEntry>> rows;
     std::vector<cairo_surface_t*> owned;
     for (const SetPlan& set : sets) {
-        const Theme& theme = themeOf(set.theme);
+        const Theme& theme = themeOf(set.theme, set.style);
         std::vector<SheetEntry> row;
         int n = int(set.chapterIds.size());
         std::vector<std::pair<int, int>> picks = {{1, 0}, {1, 1}, {std::min(n, 8), 0}, {std::min(n, 14), 1}, {n, 0}};
@@ -184,8 +179,9 @@ int main(int argc, char** argv) {
     auto work = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
             Job& j = jobs[i];
-            unsigned seed = unsigned(mixSeed(opt.seed, uint64_t(j.set->chapterIds[size_t(j.level - 1)])));
-            j.ok = makeLevel(themeOf(j.set->theme), seed, j.set->style, j.made) && writeLevel(j, levelDir.string());
+            unsigned seed = levelSeed(opt.seed, uint64_t(j.set->chapterIds[size_t(j.level - 1)]));
+            j.ok = makeLevel(themeOf(j.set->theme, j.set->style), seed, styleOf(j.set->style), j.made) &&
+                   writeLevel(j, levelDir.string());
             std::lock_guard<std::mutex> lock(logLock);
             if (!j.ok) ++failed;
             std::printf("[%3d/%zu] %s %s\n", ++done, jobs.size(), j.set->chapterIcon(j.level).c_str(),
@@ -200,7 +196,7 @@ int main(int argc, char** argv) {
     bool ok = failed == 0;
     for (const SetPlan& s : sets) {
         if (!all) break;
-        const Theme& theme = themeOf(s.theme);
+        const Theme& theme = themeOf(s.theme, s.style);
         cairo_surface_t* pic = render(theme, jobs[size_t((s.id - 1) * opt.levels)].made.base);
         ok = writeSetIcon(pic, (iconDir / s.icon()).string()) && ok;
         cairo_surface_destroy(pic);

@@ -53,7 +53,8 @@ protected:
 
 TEST_P(MenuCaptionsTest, MainMenuAndItsWebPanel) {
     show(SCENE_WELCOM);
-    EXPECT_EQ(captionsOf(scene()), sorted({text("更多游戏", "More games"), text("分享", "Share")}));
+    EXPECT_EQ(captionsOf(scene()), sorted({text("更多游戏", "More games"), text("分享", "Share"),
+                                           text("今日关卡", "Today"), text("连胜 0", "Streak 0")}));
     tapNode(currentLayer<WelcomLayer>()->getChildByTag(WelcomLayer::kMoreGamesTag));
     MyWebView* panel = nullptr;
     for (eng::Node* child : currentLayer<WelcomLayer>()->getChildren()) {

@@ -5,8 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "battle/BattleLayer.h"
+#include "daily/DailyLevel.h"
+#include "daily/DailyStreak.h"
+#include "engine/base/Clock.h"
 #include "game/menus/MenuFixture.h"
 #include "menus/ChooseModel.h"
+#include "menus/DailyEntry.h"
 #include "menus/Gift.h"
 #include "menus/MyWebView.h"
 #include "rewards/OnLineManager.h"
@@ -106,6 +113,30 @@ TEST_F(WelcomLayerTest, ModeButtonsOpenTheirScreens) {
         step(1);
         restart();
     }
+}
+
+// Today's button shows the streak and opens the battle on the level made for the date,
+// its files in the data directory; the sets' progress file is not written.
+TEST_F(WelcomLayerTest, TodayShowsTheStreakAndOpensTheDaysLevel) {
+    eng::sys::pinClock(1798804800);  // 2027-01-01 12:00 UTC, day 20819
+    ASSERT_TRUE(daily_streak::save(dataDir + "/daily.dat", {20818, 3, 5}));
+    show(SCENE_WELCOM);
+    eng::Node* today = button(WelcomLayer::kDailyTag);
+    ASSERT_NE(today, nullptr);
+    auto* streak = dynamic_cast<eng::Label*>(today->getChildByTag(daily_entry::kStreakLabelTag));
+    ASSERT_NE(streak, nullptr);
+    EXPECT_EQ(streak->getString(), "连胜 3");
+
+    tapNode(today);
+    ASSERT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_BATTLE);
+    auto* battle = dynamic_cast<BattleLayer*>(MainControl::getInstance()->getCurScene()->getLayer());
+    ASSERT_NE(battle, nullptr);
+    ASSERT_NE(battle->getSunModel(), nullptr);
+    EXPECT_EQ(battle->getSunModel()->getId(), daily_level::kSetId);
+    EXPECT_TRUE(std::filesystem::exists(dataDir + "/daily/daily_20270101_00.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(dataDir + "/history.dat"));
+    step(1);
+    eng::sys::unpinClock();
 }
 
 TEST_F(WelcomLayerTest, MoreGamesOpensThePanelOverTheMenuAndItsCloseReturns) {

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "data/DataDirLevel.h"
+
+#include <sys/stat.h>  // Required for: lstat()
+
+#include <map>
+
+#include "data/XmlCache.h"
+#include "engine/core/FileUtils.h"
+
+namespace data_dir_level {
+
+std::string folderOf(const std::string& name) { return eng::FileUtils::getInstance()->getWritablePath() + name + "/"; }
+
+bool hasFiles(const std::string& folder, const std::string& icon) {
+    for (const char* suffix : kSuffixes) {
+        struct stat info {};
+        // lstat: a link planted in the folder is not a level file.
+        if (lstat((folder + icon + suffix).c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    }
+    return true;
+}
+
+SunModel* levelSet(XmlCache& cache, int setId, int chapterId, const std::string& folder, const std::string& icon) {
+    if (setId >= 0 || chapterId >= 0) return nullptr;
+    static std::map<int, SunModel*> sets;  // owned here, like the cache's records, for good
+    Chapter*& chapter = cache.chapterMap[chapterId];
+    if (!chapter) chapter = new Chapter();
+    chapter->id = chapterId;
+    chapter->icon = icon;
+    chapter->folder = folder;
+    SunModel*& set = sets[setId];
+    if (!set) set = new SunModel();
+    set->id = setId;
+    set->chapterIds = {chapterId};
+    set->icon.clear();
+    set->version = 1;
+    return set;
+}
+
+}  // namespace data_dir_level
