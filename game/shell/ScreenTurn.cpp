@@ -54,10 +54,13 @@ eng::Size boxForLaunch(const eng::Size& frame) {
     return designSizeForFrame(frame);
 }
 
-void arrangeAtLaunch(eng::GLView* view) {
-    const eng::Size frame = view->getFrameSize();
+void arrange(eng::GLView* view, const eng::Size& frame) {
     g_box = boxForLaunch(frame);
     apply(view, Arrangement::areaFor(frame, g_box));
+}
+
+void arrangeAtLaunch(eng::GLView* view) {
+    arrange(view, view->getFrameSize());
     view->setFrameSizeCallback([view](const eng::Size& size) { frameChanged(view, size); });
 }
 

@@ -16,8 +16,10 @@ namespace screen_turn {
 // landscape frame, 1334 x 750 for a portrait one.
 eng::Size boxForLaunch(const eng::Size& frame);
 
-// Sets the view's design area for its frame and the arrangement, and follows the frame's
-// later turns (setFrameSizeCallback).
+// Sets the view's design area and the arrangement for a launch frame.
+void arrange(eng::GLView* view, const eng::Size& frame);
+// The same for the view's own frame, and follows the frame's later turns
+// (setFrameSizeCallback).
 void arrangeAtLaunch(eng::GLView* view);
 
 // The frame became frame: when it turned (landscape to portrait or back), the design area

@@ -171,7 +171,7 @@ void setUpView(int frameW, int frameH) {
     qbtest::ensureView(design.width, design.height);
     qbtest::resetDirector();
     eng::Director::getInstance()->setAnimationInterval(1.0 / 32);
-    screen_turn::arrangeAtLaunch(eng::Director::getInstance()->getOpenGLView());
+    screen_turn::arrange(eng::Director::getInstance()->getOpenGLView(), eng::Size(float(frameW), float(frameH)));
     ScreenUtil::init();
 }
 
