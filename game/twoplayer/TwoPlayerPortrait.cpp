@@ -15,8 +15,13 @@ constexpr float kBand = 100;        // each player's band at their edge: the sco
 constexpr float kBarGap = 10;       // between a bar and its picture, and between the bars
 constexpr float kBarLength = 0.9f;  // of a picture's width
 
+// By mirroring both axes rather than a rotation of 180 degrees, whose float sine is not
+// quite 0: the turned pictures stay exactly upright rectangles (SDL's software renderer
+// has crashed on the slivers of a nearly upright quad).
 void turnHalfRound(eng::Node* node) {
-    if (node) node->setRotation(node->getRotation() + 180);
+    if (!node) return;
+    node->setScaleX(-node->getScaleX());
+    node->setScaleY(-node->getScaleY());
 }
 }  // namespace
 
