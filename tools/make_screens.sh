@@ -1,10 +1,11 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # Screenshots of the game's screens, taken from the real program (headless, pinned clock,
-# taps from input scripts, the autoplay bot where it plays the part of a player), at 1334x750
-# and at a 2:1 phone frame of 2160x1080, and a contact sheet of them in docs/screens.png.
-# The sheet ends with the page in headless Chromium (scripts/web-test.sh --shots: set 1,
-# level 0 in English) at 1334x750 and at a phone's 844x390 held in landscape.
+# taps from input scripts, the autoplay bot where it plays the part of a player), at 1334x750,
+# at a 2:1 phone frame of 2160x1080 and held upright at 750x1334, and contact sheets of them:
+# docs/screens.png (on the side) and docs/screens-portrait.png (upright). The side sheet ends
+# with the page in headless Chromium (scripts/web-test.sh --shots: set 1, level 0 in English)
+# at 1334x750 and at a phone's 844x390 held in landscape.
 #
 #   tools/make_screens.sh [OUT [SHOT...]]
 #
@@ -26,14 +27,19 @@ trap 'rm -rf "$data"' EXIT
 # --- input script lines, in the design space of the frame size being shot ($scale)
 
 # tap FRAME X Y [ID]: a tap at a point of the 1334-wide layout, moved as the game moves
-# adapted nodes on a wider design area.
+# adapted nodes on a wider design area, and up into the box an upright frame shows it in.
 tap() {
-    press "$1" "$(awk "BEGIN { printf \"%.1f\", $2 * $scale }")" "$3" "${4:-0}"
+    press "$1" "$(awk "BEGIN { printf \"%.1f\", $2 * $scale }")" "$(awk "BEGIN { print $3 + $oy }")" "${4:-0}"
+}
+
+# top FRAME X Y: a tap on the battle's top band, which an upright frame moves to its top.
+top() {
+    press "$1" "$(awk "BEGIN { printf \"%.1f\", $2 * $scale }")" "$(awk "BEGIN { print $3 + 2 * $oy }")" 0
 }
 
 # dialog FRAME X Y: a tap on a dialog, which stays centred on a wider design area.
 dialog() {
-    press "$1" "$(awk "BEGIN { printf \"%.1f\", $2 + $offset }")" "$3" 0
+    press "$1" "$(awk "BEGIN { printf \"%.1f\", $2 + $offset }")" "$(awk "BEGIN { print $3 + $oy }")" 0
 }
 
 # press FRAME X Y ID: one touch down and up again a frame later, at a design point.
@@ -43,12 +49,38 @@ press() {
 
 # picture SIDE X Y: sets px py to the design point of pixel X,Y (counted from the top-left
 # corner, as the point files count) of the left (L) or right (R) picture of a battle. The
-# pictures (600 x 540) sit centred in their frames, whose centres are adapted nodes.
+# pictures (600 x 540) sit centred in their frames, whose centres are adapted nodes; upright,
+# the frames (640 x 580) are stacked as game/battle/BattlePortrait.cpp stacks them.
 picture() {
+    if [ "$oy" != 0 ]; then
+        upright "$@"
+        return
+    fi
     centre=325
     [ "$1" = R ] && centre=1009
     px=$(awk "BEGIN { printf \"%.1f\", $centre * $scale - 300 + $2 }")
     py=$((330 + 270 - $3))
+}
+
+# The left picture above, the right one below, scaled alike: a band over them (and in the
+# match one under them for player 2), the bar or both clocks in the gap; player 1's picture
+# in the match is turned half round.
+upright() {
+    case "$flags" in
+        *"start two"*) band=100 under=100 gap_per=41.142857 gap=30 turn=-1 ;;
+        *) band=110 under=0 gap_per=37.028571 gap=20 turn=1 ;;
+    esac
+    [ "$1" = R ] && turn=1
+    set -- "$@" "$band" "$under" "$gap_per" "$gap" "$turn" "$area"
+    eval "$(awk -v side="$1" -v X="$2" -v Y="$3" -v band="$4" -v under="$5" -v per="$6" -v gap="$7" \
+        -v turn="$8" -v H="$9" 'BEGIN {
+        room = H - under - band - 40
+        s = (room - gap) / (1160 + per); if (1294 / 640 < s) s = 1294 / 640
+        middle = under + 20 + room / 2
+        off = (per * s + gap) / 2 + 290 * s
+        c = side == "R" ? middle - off : middle + off
+        printf "px=%.1f py=%.1f", 667 + turn * s * (X - 300), c + turn * s * (270 - Y)
+    }')"
 }
 
 # miss FRAME SIDE COUNT [ID]: COUNT taps, four frames apart, on pixel 10,10 of a picture,
@@ -106,7 +138,7 @@ shot_zoom() { frames=240 flags="--start 1:0 --autoplay"; wheel 190 L 300 470 3; 
 # 263) and before the bot presses "next level" (about frame 270).
 shot_menu_en() { frames=110 flags="--lang en"; }
 shot_chooser_en() { frames=120 flags="--lang en"; tap 80 259 400; }
-shot_pause_en() { frames=200 flags="--lang en --start 1:0"; tap 160 1270 700; }
+shot_pause_en() { frames=200 flags="--lang en --start 1:0"; top 160 1270 700; }
 shot_win_en() { frames=268 flags="--lang en --start 1:0 --autoplay"; }
 shot_fail_en() { frames=400 flags="--lang en --start 1:0"; miss 160 L 5; }
 
@@ -114,12 +146,22 @@ names="menu chooser_food chooser_landscape chooser_pets gift web_view
 challenge_run challenge_result challenge_reveal two_player_match two_player_1p_wins two_player_2p_wins two_player_draw
 reveal zoom menu_en chooser_en pause_en win_en fail_en"
 
+sizes="1334x750 2160x1080 750x1334"
+
 # shoot NAME SIZE: runs the shot in a fresh data folder and writes $out/NAME_SIZE.png.
 shoot() {
     width=${2%x*} height=${2#*x}
-    # The design area is 750 high and as wide as the frame's aspect makes it.
-    scale=$(awk "BEGIN { printf \"%.6f\", 750 * $width / $height / 1334 }")
-    offset=$(awk "BEGIN { printf \"%.1f\", (750 * $width / $height - 1334) / 2 }")
+    # On its side the design area is 750 high and as wide as the frame's aspect makes it;
+    # upright it is 1334 wide, and the 1334 x 750 box the screens are built in lies in its middle.
+    if [ "$height" -gt "$width" ]; then
+        scale=1 offset=0
+        area=$(awk "BEGIN { printf \"%.4f\", 1334 * $height / $width }")
+        oy=$(awk "BEGIN { printf \"%.4f\", ($area - 750) / 2 }")
+    else
+        scale=$(awk "BEGIN { printf \"%.6f\", 750 * $width / $height / 1334 }")
+        offset=$(awk "BEGIN { printf \"%.1f\", (750 * $width / $height - 1334) / 2 }")
+        area=750 oy=0
+    fi
     script="$data/$1_$2.txt"
     : >"$script"
     frames=0 flags=
@@ -134,13 +176,13 @@ shoot() {
 if [ $# -ge 2 ]; then
     shift
     for name in "$@"; do
-        for size in 1334x750 2160x1080; do shoot "$name" "$size"; done
+        for size in $sizes; do shoot "$name" "$size"; done
     done
     echo "wrote the pictures of $* in $out"
     exit 0
 fi
 for name in $names; do
-    for size in 1334x750 2160x1080; do shoot "$name" "$size"; done
+    for size in $sizes; do shoot "$name" "$size"; done
 done
 
 ./scripts/web-test.sh --shots "$out" --shots-only 1 >/dev/null
@@ -153,4 +195,7 @@ for name in $names; do
 done
 set -- "$@" "page 1334x750=$out/web_1334x750.png" "page 844x390=$out/web_844x390.png"
 ./build/tools/contactsheet/contactsheet docs/screens.png 4 400 "$@"
-echo "wrote docs/screens.png and the full-size pictures in $out"
+set --
+for name in $names; do set -- "$@" "$name=$out/${name}_750x1334.png"; done
+./build/tools/contactsheet/contactsheet docs/screens-portrait.png 5 240 "$@"
+echo "wrote docs/screens.png, docs/screens-portrait.png and the full-size pictures in $out"

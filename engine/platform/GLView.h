@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -51,6 +53,10 @@ public:
     const std::string& getViewName() const { return m_name; }
     bool isHeadless() const { return m_headless; }
     Size getFrameSize() const { return m_frameSize; }
+    // Called with the new frame size when the window's size changes (a resize, a fullscreen
+    // switch, a phone turned), while events are polled; the design area stays unless the
+    // callback sets another one.
+    void setFrameSizeCallback(std::function<void(const Size&)> callback) { m_onFrameSize = std::move(callback); }
     void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
     Size getDesignResolutionSize() const { return m_designSize; }
     Size getVisibleSize() const { return m_designSize; }
@@ -107,6 +113,7 @@ private:
     bool m_headless = false;
     bool m_minimized = false;
     Size m_frameSize, m_designSize;
+    std::function<void(const Size&)> m_onFrameSize;
     std::unique_ptr<Impl> m_impl;
 };
 

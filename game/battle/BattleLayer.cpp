@@ -63,8 +63,9 @@ bool BattleLayer::init() {
     if (!GameLayer::init()) return false;
     listen(DataManager::propsChanged, [this] { updatePropsLable(); });
     listen(DataManager::pauseLogoChanged, [this](bool visible) { updatePause(visible); });
-    if (eng::Sprite* back = UiHelp::addImage("res/welcom/welcom_back.jpg", this,
-                                             eng::Vec2(ScreenUtil::halfWidth, ScreenUtil::halfHeight), false, 0, -1)) {
+    if (eng::Sprite* back =
+            UiHelp::addImage("res/welcom/welcom_back.jpg", this,
+                             eng::Vec2(ScreenUtil::halfWidth, ScreenUtil::halfHeight), false, 0, kTagBackground)) {
         const eng::Size pic = back->getContentSize();
         if (pic.width > 0 && pic.height > 0)
             back->setScale(ScreenUtil::width / pic.width, ScreenUtil::height / pic.height);
@@ -86,6 +87,7 @@ bool BattleLayer::init() {
         addChild(pause);
     }
     createBar();
+    layOutArrangement();
     createGo();
     addTouch();
     return true;

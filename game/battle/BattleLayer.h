@@ -8,6 +8,7 @@
 // [SECTION] props                        BattleProps.cpp
 // [SECTION] zooming both pictures        BattleZoom.cpp
 // [SECTION] showing what was missed      BattleReveal.cpp
+// [SECTION] held upright or on its side  BattleArrange.cpp
 // [SECTION] set-up, opening, outcome     BattleLayer.cpp
 #pragma once
 
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattlePortrait.h"
 #include "battle/DifPointData.h"
 #include "battle/HitTest.h"
 #include "battle/PictureGesture.h"
@@ -47,6 +49,8 @@ public:
     // On the pictures (find rings and crosses go untagged); apart from kTagMissedRing, which the reveal's end clears.
     static constexpr int kTagMagnifierRing = 10021;
     static constexpr int kTagMissedRing = 10022;  // the reveal's rings, on both pictures
+    // The layer's background picture, stretched to the box in landscape, covering the area upright.
+    static constexpr int kTagBackground = 1001224;
     // Found again after the reveal; the next number after the challenge's and the two-player result dialogs.
     static constexpr int kTagFailDialog = 10000104;
     static constexpr float kRevealSeconds = 3;  // seconds the missed differences stay ringed
@@ -57,6 +61,8 @@ public:
     ~BattleLayer() override;
     bool init() override;
     void onBackKey() override;
+
+    void arrangementChanged() override;
 
     bool onTouchBegan(eng::Touch* touch, eng::Event* event) override;
     void onTouchMoved(eng::Touch* touch, eng::Event* event) override;
@@ -207,6 +213,19 @@ protected:
     virtual eng::Node* revealDialog() const { return getChildByTag(kTagFailDialog); }
     eng::Node* touchBlocker() const { return getChildByTag(kTagTouchBlocker); }
 
+    // --- held upright or on its side
+    // Puts every piece back in its landscape place, then, upright, lays the portrait out.
+    void layOutArrangement();
+    // Upright: the pictures stacked, the left one above, the bar across between them.
+    virtual void layOutPortrait();
+    // The stack for a bar of that thickness and length turned across between the pictures.
+    StackedPictures stackedPictures(float barThickness, float barLength, float topBand) const;
+    void moveTopBand(float shift);  // the pieces above the pictures, to the area's top
+    void coverWithBackground();
+    // The picture a location in design space falls to: the screen's middle decides, across
+    // the width in landscape, across the gap between the stacked pictures upright.
+    bool onRightSide(const eng::Vec2& location) const;
+
     // Node members are observed; all belong to the scene graph (the layer or its frames).
     Chapter* m_chapter = nullptr;  // not owned; belongs to the content cache
     eng::Sprite* m_leftFrame = nullptr;
@@ -242,5 +261,6 @@ protected:
     PictureZoom m_zoom;
     // The touches and the wheel, read as taps, pans and zooms of m_zoom.
     PictureGesture m_gesture{m_zoom, *this};
-    bool m_revealing = false;  // the curtains open and close for the reveal, not for play
+    bool m_revealing = false;                 // the curtains open and close for the reveal, not for play
+    std::vector<LandscapePlace> m_landscape;  // the set-up's pieces, as it placed them
 };

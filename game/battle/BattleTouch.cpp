@@ -8,7 +8,6 @@
 #include "battle/BattleTimers.h"
 #include "battle/HitTest.h"
 #include "state/MusicManager.h"
-#include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 
 namespace {
@@ -64,8 +63,7 @@ void BattleLayer::judgeTap(const eng::Vec2& location) {
 }
 
 DifferenceHit BattleLayer::pictureHit(const eng::Vec2& location, bool& isRight, eng::Vec2& p) const {
-    // The screen's middle decides the picture, not the pictures' edges.
-    isRight = location.x >= ScreenUtil::halfWidth;
+    isRight = onRightSide(location);
     eng::Sprite* picture = isRight ? m_rightImg : m_leftImg;
     if (!picture || !m_rightImg) return DifferenceHit{};
     // Zoomed, only the part of the picture inside its frame's window can be tapped.

@@ -4,7 +4,6 @@
 // says when zooming may happen: only while it runs, and never where zoomAllowed() says no.
 #include "battle/BattleLayer.h"
 #include "battle/BattleTimers.h"
-#include "ui/ScreenUtil.h"
 
 void BattleLayer::addZoomInput() {
     auto* wheel = eng::EventListenerMouse::create();
@@ -15,7 +14,7 @@ void BattleLayer::addZoomInput() {
 }
 
 eng::Vec2 BattleLayer::toFrameSpace(const eng::Vec2& location) const {
-    const eng::Sprite* frame = location.x < ScreenUtil::halfWidth ? m_leftFrame : m_rightFrame;
+    const eng::Sprite* frame = onRightSide(location) ? m_rightFrame : m_leftFrame;
     return frame ? frame->convertToNodeSpace(location) : location;
 }
 

@@ -7,6 +7,7 @@
 #include <new>
 #include <utility>
 
+#include "kit/Arrangement.h"
 #include "kit/GameScene.h"
 
 // Runs setUp(node, args...) (a member function or a callable) on a node fresh from
@@ -40,11 +41,15 @@ T* createGameNode(Args&&... args) {
     return setUpGameNode(new (std::nothrow) T(std::forward<Args>(args)...));
 }
 
-// A scene holding a fresh T under the layer tag; without the layer when T's set-up fails.
+// A scene holding a fresh T under the layer tag, placed in the arrangement's box; without
+// the layer when T's set-up fails.
 template <class T>
 GameScene* createGameScene(SceneId id) {
     GameScene* scene = GameScene::createScene(id);
     if (!scene) return nullptr;
-    if (T* layer = T::create()) scene->addChild(layer, 0, GameScene::kLayerTag);
+    if (T* layer = T::create()) {
+        Arrangement::fit(layer);
+        scene->addChild(layer, 0, GameScene::kLayerTag);
+    }
     return scene;
 }

@@ -34,6 +34,9 @@ public:
     // A key that switches the music: a layer that shows a music switch presses it, so its
     // look follows, and returns true; by default false (the caller switches the music).
     virtual bool onMusicKey() { return false; }
+    // The frame turned (kit/Arrangement.h): the layer is already placed in the new box; a
+    // screen with a portrait layout of its own lays its nodes out again, keeping its state.
+    virtual void arrangementChanged() {}
     static constexpr int kKeyTouchId = -2;  // apart from the mouse's and the fingers' ids
 
     // Calls slot on each emit of signal for as long as this layer lives.

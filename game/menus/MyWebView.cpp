@@ -4,7 +4,7 @@
 #include <new>
 
 #include "engine/actions/Actions.h"
-#include "ui/ScreenUtil.h"
+#include "kit/Arrangement.h"
 #include "ui/UiHelp.h"
 #include "ui/UiText.h"
 
@@ -23,6 +23,10 @@ bool MyWebView::init(std::string address, std::string title) {
     if (!GameLayer::init()) return false;
     // The page covers the menu: a tap anywhere on the panel must not reach the buttons below.
     setDefaultListen();
+    // A page of the whole screen, also beyond the box the menu is built in when upright.
+    const eng::Rect area = Arrangement::areaInBox();
+    setPosition(area.origin);
+    setContentSize(area.size);
     createHead(title);
     eng::Size size = getContentSize();
     size.height -= kBarHeight;
@@ -56,7 +60,7 @@ void MyWebView::createHead(const std::string& title) {
     titleBar = eng::LayerColor::create(eng::Color4B(0, 0, 0, 255), w, kBarHeight);
     titleBar->setIgnoreAnchorPointForPosition(false);
     titleBar->setAnchorPoint(eng::Vec2(0.5f, 1));
-    titleBar->setPosition(ScreenUtil::halfWidth, ScreenUtil::height);
+    titleBar->setPosition(w / 2, getContentSize().height);
     addChild(titleBar, 1);
 
     auto* menu = eng::Menu::create();

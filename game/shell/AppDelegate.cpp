@@ -6,8 +6,8 @@
 #include "engine/platform/GLView.h"
 #include "kit/MainControl.h"
 #include "shell/BackKey.h"
-#include "shell/DesignSize.h"
 #include "shell/LayerFactory.h"
+#include "shell/ScreenTurn.h"
 #include "ui/LanguageFile.h"
 
 void AppDelegate::initGLContextAttrs() {
@@ -31,8 +31,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::GLView* view = director->getOpenGLView();
     director->setDisplayStats(false);
     director->setAnimationInterval(kAnimationInterval);
-    eng::Size design = designSizeForFrame(view->getFrameSize());
-    view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
+    screen_turn::arrangeAtLaunch(view);
     eng::FileUtils::getInstance()->addSearchPath("res");
     language_file::applyAtStart();
     LayerFactory::install();

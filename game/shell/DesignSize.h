@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The design-size rule of start-up: 1334 x 750 stretched to the frame's aspect, so one
-// side is always exactly the base value and the show-all policy needs no bars.
+// side is always exactly the base value and the show-all policy needs no bars. For a frame
+// taller than wide it gives the upright area over a 1334 x 750 box (shell/ScreenTurn.h).
 #pragma once
 
 #include "engine/base/Types.h"

@@ -7,12 +7,14 @@
 #include "menus/AndroidScreen.h"
 #include "menus/ChooseModel.h"
 #include "menus/WelcomLayer.h"
+#include "shell/ScreenTurn.h"
 #include "state/MusicManager.h"
 #include "twoplayer/TwoPlayerBattle.h"
 
 namespace LayerFactory {
 
-GameScene* createScene(SceneId id) {
+namespace {
+GameScene* makeScene(SceneId id) {
     switch (id) {
         case SCENE_WELCOM: return WelcomLayer::createScene(id);
         case SCENE_CHOOSE: return ChooseModel::createScene(id);
@@ -22,6 +24,13 @@ GameScene* createScene(SceneId id) {
         case SCENE_SPLASH: return AndroidScreen::createScene(id);
         default: return nullptr;
     }
+}
+}  // namespace
+
+GameScene* createScene(SceneId id) {
+    GameScene* scene = makeScene(id);
+    screen_turn::dress(scene);
+    return scene;
 }
 
 void install() {

@@ -29,6 +29,8 @@ public:
     void pauseGame() override;
     void createBar() override;
     void downBarEnd() override;
+    // Upright: face to face, each player's picture, clock and score at their own edge.
+    void layOutPortrait() override;
 
     using BattleLayer::shcOpenBarAction;
     void shcOpenBarAction(float dt, float step1, float step2);
@@ -53,6 +55,7 @@ protected:
     friend T* createGameNode(Args&&...);
 
     void scheduleCountdown() override;
+    void placeScores(const eng::Rect& stackArea, const StackedPictures& s);
     // The battle's gesture hands over every finger's tap: with zoom off each lift is a tap of
     // its own, whatever the other fingers do. The screen's half it lands on names the player.
     void judgeTap(const eng::Vec2& location) override;

@@ -5,6 +5,14 @@
 #pragma once
 
 #include "engine/nodes/Layer.h"
+#include "kit/Signal.h"
+
+namespace eng {
+class Sprite;
+namespace ui {
+class ImageView;
+}
+}  // namespace eng
 
 class MaskLayer : public eng::Layer {
 public:
@@ -20,4 +28,10 @@ public:
 
 protected:
     MaskLayer() = default;
+
+private:
+    void cover();
+    eng::Sprite* m_dim = nullptr;             // observed; a child
+    eng::ui::ImageView* m_blocker = nullptr;  // observed; a child
+    Connection m_turned;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scene.h"
+#include "kit/Arrangement.h"
 #include "ui/GameDialog.h"
 #include "ui/ScreenUtil.h"
 
@@ -55,7 +56,10 @@ void NodeAction::createAutoMissString(const std::string& text, const eng::Color3
     label->setScale(ScreenUtil::standardScale);
     label->enableBold();
     const float height = label->getContentSize().height * label->getScale();
-    label->setPosition(win.width / 2, tipY(height, lowestDialogBottom(scene)));
+    // Without a dialog the tip stands under the box's header, where an upright frame shows the box.
+    const float dialogBottom = lowestDialogBottom(scene);
+    const float lift = dialogBottom < 0 ? Arrangement::boxOrigin().y : 0;
+    label->setPosition(win.width / 2, tipY(height, dialogBottom) + lift);
     // On the scene itself, not a layer, so the tip stays above every layer.
     scene->addChild(label);
     label->runAction(

@@ -2,7 +2,7 @@
 #include "ui/ScreenUtil.h"
 
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
+#include "kit/Arrangement.h"
 
 // Before init() every value is the one of a 1334 x 750 window, so nodes built early
 // land on their design positions.
@@ -15,7 +15,8 @@ float ScreenUtil::scaleY = 1;
 float ScreenUtil::standardScale = 1;
 
 void ScreenUtil::init() {
-    eng::Size size = eng::Director::getInstance()->getWinSizeInPixels();
+    // The box the screens are built in: the whole window in landscape.
+    eng::Size size = Arrangement::box();
     width = size.width;
     height = size.height;
     halfWidth = width / 2;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Screen-adaptation values, computed once at start (by the splash screen) from the
-// engine window against the 1334 x 750 design space.
+// box the screens are built in (kit/Arrangement.h: the window, in landscape) against the
+// 1334 x 750 design space.
 #pragma once
 
 class ScreenUtil {
@@ -10,7 +11,7 @@ public:
 
     static void init();
 
-    static float width;  // window width in pixels (equals the design width)
+    static float width;  // the box's width in pixels (the design width in landscape)
     static float height;
     static float halfWidth;
     static float halfHeight;

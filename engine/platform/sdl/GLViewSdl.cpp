@@ -530,6 +530,7 @@ void GLView::noteWindowChange(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             m_frameSize = Size(float(e.window.data1), float(e.window.data2));
             m_impl->redraw = true;
+            if (m_onFrameSize) m_onFrameSize(m_frameSize);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:

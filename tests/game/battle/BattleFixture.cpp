@@ -16,6 +16,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "shell/DesignSize.h"
+#include "shell/ScreenTurn.h"
 #include "support/TestEnv.h"
 #include "ui/ScreenUtil.h"
 
@@ -170,6 +171,7 @@ void setUpView(int frameW, int frameH) {
     qbtest::ensureView(design.width, design.height);
     qbtest::resetDirector();
     eng::Director::getInstance()->setAnimationInterval(1.0 / 32);
+    screen_turn::arrange(eng::Director::getInstance()->getOpenGLView(), eng::Size(float(frameW), float(frameH)));
     ScreenUtil::init();
 }
 

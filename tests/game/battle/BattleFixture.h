@@ -38,7 +38,8 @@ const Content& install();
 void setPoints(int level, const std::string& text);
 
 // A headless view whose design size follows the game's rule for this frame, a fresh director,
-// and ScreenUtil computed for it. Call before building any layer.
+// the arrangement (upright for a portrait frame) and ScreenUtil computed for it, as at
+// launch. Call before building any layer.
 void setUpView(int frameW, int frameH);
 // Frames of 1/32 s.
 void step(int frames);

@@ -34,6 +34,15 @@ eng::Node* findByTag(eng::Node* root, int tag) {
     return nullptr;
 }
 
+eng::Node* findByName(eng::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (eng::Node* child : root->getChildren()) {
+        if (eng::Node* found = findByName(child, name)) return found;
+    }
+    return nullptr;
+}
+
 ContentTables::ContentTables() {
     XmlCache* cache = XmlCache::instance();
     cache->joinThread();

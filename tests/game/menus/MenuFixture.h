@@ -25,6 +25,8 @@ eng::Vec2 centre(const eng::Node* node);
 void tapNode(const eng::Node* node);
 // The first node with this tag under root (root included), depth first.
 eng::Node* findByTag(eng::Node* root, int tag);
+// The first node with this name under root (root included), depth first.
+eng::Node* findByName(eng::Node* root, const std::string& name);
 // The running screen's layer, as T (null when another screen shows).
 template <class T>
 T* currentLayer() {
