@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 
+#include "data/FolderLevels.h"
+
 namespace {
 
 bool parseLong(const std::string& text, long min, long max, long& out) {
@@ -35,9 +37,16 @@ bool parseWindow(const std::string& text, int& w, int& h) {
     return true;
 }
 
-// "challenge", "two", or "SET:LEVEL" / "SET", non-negative; without a level the set resumes
-// where the player left it (level -1 here).
+// "challenge", "two", "mine", or "SET:LEVEL" / "SET", non-negative; without a level the set
+// resumes where the player left it (level -1 here).
 bool parseStart(const std::string& text, DesktopOptions& o) {
+    o.startNewest = text == "mine";
+    if (o.startNewest) {
+        o.start = StartMode::SET;
+        o.startSet = folder_levels::kMine.setId;
+        o.startLevel = -1;
+        return true;
+    }
     if (text == "challenge" || text == "two") {
         o.start = text == "challenge" ? StartMode::CHALLENGE : StartMode::TWO_PLAYER;
         o.startSet = o.startLevel = -1;
@@ -58,7 +67,7 @@ std::string expected(const std::string& flag) {
     if (flag == "--window")
         return " (WxH, each side " + std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
                " pixels, the longer at most " + std::to_string(kMaxWindowAspect) + " times the shorter)";
-    if (flag == "--start") return " (SET, SET:LEVEL, challenge or two)";
+    if (flag == "--start") return " (SET, SET:LEVEL, challenge, two or mine)";
     if (flag == "--frames") return " (a whole number from 1)";
     if (flag == "--clock") return " (seconds since 1970, at most " + std::to_string(kMaxClockSeconds) + ")";
     return "";
@@ -80,6 +89,7 @@ const std::map<std::string, ValueSetter>& valueFlags() {
         {"--data-dir", textFlag(&DesktopOptions::dataDir)},
         {"--screenshot", textFlag(&DesktopOptions::screenshot)},
         {"--input", textFlag(&DesktopOptions::inputFile)},
+        {"--make-level", textFlag(&DesktopOptions::makeLevel)},
         {"--frames", [](const std::string& v, DesktopOptions& o) { return parseLong(v, 1, INT_MAX, o.frames); }},
         {"--window",
          [](const std::string& v, DesktopOptions& o) { return parseWindow(v, o.windowWidth, o.windowHeight); }},
@@ -213,6 +223,11 @@ std::string usageText() {
            "                      LEVEL: at the level reached in that set)\n"
            "  --start challenge   open the challenge run directly\n"
            "  --start two         open the two-player match directly\n"
+           "  --start mine        open the newest level made from a photo\n"
+           "  --make-level PHOTO  make a level of the \"My pictures\" set from a JPEG or PNG\n"
+           "                      photo (in the data directory, folder mine/), then exit; no\n"
+           "                      window. A photo dropped on the window does the same and\n"
+           "                      opens the level\n"
            "  --lang en|zh        captions in English or Chinese for this run (default: the\n"
            "                      language last chosen with the L key, else the locale's:\n"
            "                      Chinese for zh*, English for any other, Chinese for C/POSIX)\n"
@@ -236,5 +251,6 @@ std::string usageText() {
            "\n"
            "Exit status: 0 on a normal end, 2 for a bad option, a --start the content does\n"
            "not hold, or an unreadable or malformed input script; 1 when the game cannot run\n"
-           "(content missing, saves or screenshot not writable).\n";
+           "(content missing, saves or screenshot not writable) or --make-level's photo\n"
+           "gives no level (unreadable, too large, too small or too flat).\n";
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,10 @@ public:
     // Output pixels drawn so far: a frame drawn in full counts the whole output, one drawn
     // only where it changed counts those areas.
     uint64_t getDrawnPixels() const;
+    // A file dropped on the window (its path, UTF-8): the handler runs on the main thread
+    // while events are polled, between frames. Empty: drops are ignored.
+    using FileDropHandler = std::function<void(const std::string& path)>;
+    static void setFileDropHandler(FileDropHandler handler);
     // PNG of the last frame drawn.
     bool saveScreenshot(const std::string& path) const;
     // The last frame drawn, RGBA8 rows top to bottom, in frame pixels (headless views keep

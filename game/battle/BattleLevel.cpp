@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Level data: which level is played, which altered copy on which side, and its points.
-#include <cstdio>   // Required for: snprintf()
 #include <cstdlib>  // Required for: srand48(), lrand48()
 
 #include "battle/BattleLayer.h"
 #include "battle/BattleTimers.h"
 #include "battle/DifPointFile.h"
+#include "data/FolderLevels.h"
 #include "data/XmlCache.h"
 #include "engine/base/Log.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 // A level's pictures are big and shown once: the sprite keeps its own texture, the cache
 // none, so leaving the level frees them and the files are read again next time.
-eng::RefPtr<eng::Sprite> levelPicture(const char* path) {
+eng::RefPtr<eng::Sprite> levelPicture(const std::string& path) {
     eng::RefPtr<eng::Sprite> picture = eng::Sprite::create(path);
     if (picture) eng::TextureCache::getInstance()->removeTextureForKey(path);
     return picture;
@@ -76,17 +76,14 @@ void BattleLayer::loadPictures(int variant) {
     m_nothingToFind = false;
     if (!m_chapter || !m_leftFrame || !m_rightFrame) return;
 
-    const std::string icon = m_chapter->getIcon();
-    char path[128];
-    std::snprintf(path, sizeof path, "res/chapterimg/%s_00.jpg", icon.c_str());
     const eng::Size frameSize = m_leftFrame->getContentSize();
     const eng::Vec2 centre(frameSize.width / 2, frameSize.height / 2);
-    eng::RefPtr<eng::Sprite> base = levelPicture(path);
+    eng::RefPtr<eng::Sprite> base = levelPicture(folder_levels::levelFile(*m_chapter, "_00.jpg"));
     if (!base) return;
     base->setPosition(centre);
 
-    std::snprintf(path, sizeof path, "res/chapterimg/%s_%02d.jpg", icon.c_str(), variant);
-    eng::RefPtr<eng::Sprite> altered = levelPicture(path);
+    eng::RefPtr<eng::Sprite> altered =
+        levelPicture(folder_levels::levelFile(*m_chapter, "_0" + std::to_string(variant) + ".jpg"));
     // A copy that cannot be loaded counts like a missing base picture: nothing to play.
     if (!altered) return;
     altered->setPosition(centre);
@@ -96,8 +93,7 @@ void BattleLayer::loadPictures(int variant) {
     m_rightImg = baseOnLeft ? altered.get() : base.get();
     attachPictures();  // at 1x: every level starts unzoomed
 
-    std::snprintf(path, sizeof path, "res/chapterimg/%s_%d.txt", icon.c_str(), variant);
-    loadFile(path);
+    loadFile(folder_levels::levelFile(*m_chapter, "_" + std::to_string(variant) + ".txt").c_str());
 }
 
 void BattleLayer::loadFile(const char* path) {

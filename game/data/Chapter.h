@@ -17,5 +17,6 @@ public:
     void setData(const std::vector<std::string>& fields);
 
     int id = 0;
-    std::string icon;  // base name of the level's files under "res/chapterimg/"
+    std::string icon;    // base name of the level's files under "res/chapterimg/"
+    std::string folder;  // a made level's own folder, ending in '/', instead (data/FolderLevels.h)
 };

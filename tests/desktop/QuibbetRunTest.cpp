@@ -420,7 +420,7 @@ TEST_F(QuibbetRunTest, TheDebianPackageDeclaresItsDependenciesAndRuns) {
     ASSERT_FALSE(deb.empty()) << pack.output;
     RunResult depends = runShell("dpkg-deb -f '" + deb.string() + "' Depends");
     for (const char* needed : {"libsdl2-2.0-0", "libsdl2-image", "libsdl2-mixer", "libsdl2-ttf", "libtinyxml",
-                               "libfontconfig1", "fonts-wqy-microhei"})
+                               "libfontconfig1", "fonts-wqy-microhei", "libopencv-imgproc", "libopencv-photo"})
         EXPECT_NE(depends.output.find(needed), std::string::npos) << needed << " in " << depends.output;
 
     const fs::path root = m_dir / "unpacked";
