@@ -592,3 +592,44 @@ INSTANTIATE_TEST_SUITE_P(Windows, RealWindowClickTest,
                          });
 
 }  // namespace
+
+// A level from a photo, made without a window, then played by the bot with --start mine.
+TEST_F(QuibbetRunTest, AMadeLevelPlaysWithStartMine) {
+    const std::string photos = std::string(QB_SOURCE_DIR) + "/tests/photolevel/photos/";
+    RunResult none = runShell(quibbet("--headless --frames 2 --start mine"));
+    EXPECT_EQ(none.exitCode, 2) << none.output;
+    EXPECT_NE(none.output.find("--make-level PHOTO"), std::string::npos) << none.output;
+
+    for (const char* name : {"street.jpg", "portrait.jpg"}) {
+        RunResult made = runShell(quibbet("--make-level '" + photos + name + "'"));
+        EXPECT_EQ(made.exitCode, 0) << made.output;
+    }
+    EXPECT_TRUE(fs::is_directory(m_dir / "data/mine/photo_0002")) << "the newest";
+    RunResult play = runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --start mine --autoplay --frames 300 "
+                                                                 "--screenshot '" +
+                                                                 file("mine.png") + "'"));
+    EXPECT_EQ(play.exitCode, 0) << play.output;
+    EXPECT_TRUE(isPng(file("mine.png"))) << play.output;
+    // The win is kept as any set's: a record of the photo set (id 9001) at its next level.
+    std::ifstream history(m_dir / "data/history.dat", std::ios::binary);
+    int32_t record[3] = {};
+    history.read(reinterpret_cast<char*>(record), sizeof record);
+    EXPECT_EQ(record[0], 9001);
+}
+
+// A photo that gives no level: status 1, a line naming the photo, and no data directory.
+// (The maker's own tests cover flat, huge and damaged photos.)
+TEST_F(QuibbetRunTest, ATinyOrUnreadablePhotoExitsOneAndWritesNothing) {
+    // A 100x80 PNG's header: the size is known before anything is decoded.
+    std::ofstream(file("tiny.png"), std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x64\0\0\0\x50\x08\x02\0\0\0\0\0\0\0", 33);
+    std::ofstream(file("notes.jpg"), std::ios::binary) << "not a photo";
+    const std::pair<const char*, const char*> cases[] = {{"tiny.png", "is 100x80, too small for a level"},
+                                                         {"notes.jpg", "is not a JPEG or PNG picture"}};
+    for (const auto& [name, says] : cases) {
+        RunResult r = runShell(quibbet("--make-level '" + file(name) + "'"));
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find("quibbet: '" + file(name) + "' " + says), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(m_dir / "data"));
+    }
+}

@@ -212,7 +212,7 @@ void asPhoto(cv::Mat& m, cv::RNG& rng) {
         for (int x = 0; x < m.cols; ++x)
             light.at<float>(y, x) = 1.f - 0.35f * std::pow(std::hypot(x - c.x, y - c.y) / far, 2.f);
     cv::Mat grain(m.size(), CV_16SC3);
-    rng.fill(grain, cv::RNG::NORMAL, 0, 6);
+    rng.fill(grain, cv::RNG::NORMAL, 0, 4);
     for (int y = 0; y < m.rows; ++y)
         for (int x = 0; x < m.cols; ++x)
             for (int k = 0; k < 3; ++k) {
@@ -235,8 +235,8 @@ int main(int argc, char** argv) {
     };
     // Several shapes and sizes, as phones and cameras take them: each is cropped to the level.
     const std::vector<Photo> photos = {
-        {"portrait", 720, 960, portrait}, {"animal", 1024, 768, animal},       {"still_life", 900, 700, stillLife},
-        {"street", 1200, 800, street},    {"landscape", 1000, 620, landscape},
+        {"portrait", 600, 800, portrait}, {"animal", 800, 600, animal},       {"still_life", 700, 560, stillLife},
+        {"street", 840, 560, street},     {"landscape", 800, 500, landscape},
     };
     cv::RNG rng(20270101);
     for (const Photo& p : photos) {

@@ -33,7 +33,9 @@ constexpr int kClearance = 8;         // between two differences of one copy
 constexpr int kMostDifference = 200;  // a difference larger than this is no longer a spot to find
 constexpr int kTriesPerCopy = 400;
 constexpr int kSeeds = 3;          // a level that fails its final check is drawn again
-constexpr double kFlatDetail = 6;  // mean gradient below this: nothing in the photo to change
+constexpr double kFlatDetail = 6;  // mean gradient below this: nothing in a part to change
+constexpr int kCells = 4;          // the picture judged as kCells x kCells parts
+constexpr int kDetailedCells = 6;  // ten differences need room in this many of them
 constexpr int kJpegQuality = 85;   // as the packaged levels
 // The checker passes a difference whose clearly changed share is kMinChangedShare; a made
 // one must show twice that, so it is plain to see and JPEG cannot bring it under.
@@ -71,18 +73,50 @@ std::vector<uchar> readPhoto(const std::string& path) {
     return bytes;
 }
 
+// True when a JPEG's picture data runs to its end-of-image marker. One cut short (a partial
+// download) still decodes, with its missing rows grey, so it is refused before. The walk
+// skips each segment by its length and the coded data of each scan up to the next marker
+// (0xFF then a byte other than a stuffed 0 or a restart), never reading past the bytes.
+bool jpegComplete(const std::vector<uchar>& b) {
+    size_t i = 2;  // after the start-of-image marker
+    while (i + 1 < b.size()) {
+        if (b[i] != 0xFF) return false;
+        const uchar marker = b[i + 1];
+        if (marker == 0xFF) {  // fill before a marker
+            ++i;
+            continue;
+        }
+        if (marker == 0xD9) return true;
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        if (i + 3 >= b.size()) return false;
+        const size_t length = size_t(b[i + 2]) << 8 | b[i + 3];
+        if (length < 2) return false;
+        i += 2 + length;
+        if (marker != 0xDA) continue;
+        while (i + 1 < b.size() && !(b[i] == 0xFF && b[i + 1] != 0x00 && (b[i + 1] < 0xD0 || b[i + 1] > 0xD7))) ++i;
+    }
+    return false;
+}
+
 // The photo as BGR, after its header has shown a JPEG or PNG of a size worth decoding.
 cv::Mat decodePhoto(const std::vector<uchar>& bytes, const std::string& path) {
     int w = 0, h = 0, channels = 0;
+    const std::string tooLarge = "'" + path + "' is larger than a level can be made from (at most 50 megapixels)";
+    // stb also refuses a header whose pixels would pass 1 GB, as no picture it can read.
     if (bytes.empty() || !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
         throw Fault{"'" + path + "' is not a JPEG or PNG picture"};
     if (w > kMostSide || h > kMostSide || static_cast<uint64_t>(w) * static_cast<uint64_t>(h) > kMostPixels)
-        throw Fault{"'" + path + "' is " + std::to_string(w) + "x" + std::to_string(h) +
-                    ", larger than a level can be made from (at most 50 megapixels)"};
+        throw Fault{tooLarge + " (it is " + std::to_string(w) + "x" + std::to_string(h) + ")"};
     if (w < kMinPhotoWidth || h < kMinPhotoHeight)
         throw Fault{"'" + path + "' is " + std::to_string(w) + "x" + std::to_string(h) +
                     ", too small for a level (at least " + std::to_string(kMinPhotoWidth) + "x" +
                     std::to_string(kMinPhotoHeight) + ")"};
+    const bool jpeg = bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
+    if (jpeg && !jpegComplete(bytes))
+        throw Fault{"'" + path + "' is cut short or damaged (its picture data does not end)"};
     cv::Mat photo;
     try {
         photo = cv::imdecode(bytes, cv::IMREAD_COLOR);
@@ -158,12 +192,25 @@ bool apart(const cv::Rect& a, const cv::Rect& b, int gap) {
     return (grown & b).empty();
 }
 
+// A photo is flat when too few of its parts hold anything to change: a clear sky, a wall,
+// a picture that is mostly one colour.
+bool enoughDetail(const cv::Mat& detail) {
+    int detailed = 0;
+    for (int cy = 0; cy < kCells; ++cy)
+        for (int cx = 0; cx < kCells; ++cx) {
+            const cv::Rect cell(cx * detail.cols / kCells, cy * detail.rows / kCells, detail.cols / kCells,
+                                detail.rows / kCells);
+            detailed += cv::mean(detail(cell))[0] >= kFlatDetail;
+        }
+    return detailed >= kDetailedCells;
+}
+
 // Picks a place where the photo has something to see: the most detailed of a few draws.
 cv::Point pickPlace(const cv::Mat& detail, int side, std::mt19937& rng) {
     const int half = side / 2 + 4;
     cv::Point best(detail.cols / 2, detail.rows / 2);
     float bestDetail = -1;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 12; ++i) {
         cv::Point p(std::uniform_int_distribution<int>(half, detail.cols - half - 1)(rng),
                     std::uniform_int_distribution<int>(half, detail.rows - half - 1)(rng));
         if (detail.at<float>(p) > bestDetail) {
@@ -182,6 +229,7 @@ bool makeCopy(const cv::Mat& base, const cv::Mat& detail, const std::vector<cv::
     copy = base.clone();
     rects.clear();
     int used[kEditKinds] = {};
+    int sharedKept = 0;
     for (int t = 0; t < kTriesPerCopy && static_cast<int>(rects.size()) < kDifferences; ++t) {
         int kind = 0;
         for (int k = 1; k < kEditKinds; ++k)
@@ -198,8 +246,11 @@ bool makeCopy(const cv::Mat& base, const cv::Mat& detail, const std::vector<cv::
         if (r.empty() || r.width > kMostDifference || r.height > kMostDifference) continue;
         bool clear = true;
         for (const cv::Rect& o : rects) clear = clear && apart(r, o, kClearance);
-        for (const cv::Rect& o : avoid) clear = clear && apart(r, o, 0);
-        if (!clear) continue;
+        // A copy that finds no new places late in its tries may repeat a few of the other's.
+        bool shared = false;
+        for (const cv::Rect& o : avoid) shared = shared || !apart(r, o, 0);
+        if (!clear || (shared && (t < kTriesPerCopy / 2 || sharedKept >= check::LevelLimits::kMaxSharedPlaces)))
+            continue;
         // Nothing outside the rectangle may change: what an edit spilled is put back.
         cv::Mat kept = copy.clone();
         edited(r).copyTo(kept(r));
@@ -211,6 +262,7 @@ bool makeCopy(const cv::Mat& base, const cv::Mat& detail, const std::vector<cv::
         if (!report.ok() || stats.weakestChange < kPlainShare) continue;
         copy = kept;
         rects.push_back(r);
+        sharedKept += shared;
         ++used[kind];
     }
     return static_cast<int>(rects.size()) == kDifferences;
@@ -307,13 +359,11 @@ MakeResult makeLevel(const std::string& photoPath, const std::string& dataDir) {
         const std::vector<uchar> bytes = readPhoto(photoPath);
         const cv::Mat base = fitToLevel(decodePhoto(bytes, photoPath), kLevelWidth, kLevelHeight);
         const cv::Mat detail = detailMap(base);
-        if (cv::mean(detail)[0] < kFlatDetail)
+        if (!enoughDetail(detail))
             throw Fault{"'" + photoPath + "' is too flat: it has too little in it to hide five differences"};
 
         const fs::path set = fs::path(dataDir) / kSetFolder;
         std::error_code ec;
-        fs::create_directories(set, ec);
-        if (ec) throw Fault{"cannot make '" + set.string() + "': " + ec.message()};
         std::string problems = "no five clear differences";
         const uint32_t seed = seedOf(bytes);
         for (int s = 0; s < kSeeds && !result.ok; ++s) {
@@ -323,6 +373,9 @@ MakeResult makeLevel(const std::string& photoPath, const std::string& dataDir) {
             if (!makeCopy(base, detail, {}, rng, copies[0], rects[0]) ||
                 !makeCopy(base, detail, rects[0], rng, copies[1], rects[1]))
                 continue;
+            // Only now that there is a level to write does the data directory get its folder.
+            fs::create_directories(set, ec);
+            if (ec) throw Fault{"cannot make '" + set.string() + "': " + ec.message()};
             const std::string name = nextName(set);
             hidden = set / ("." + name + ".tmp" + std::to_string(::getpid()));
             fs::remove_all(hidden, ec);
