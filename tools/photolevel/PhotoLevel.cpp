@@ -123,7 +123,10 @@ cv::Mat decodePhoto(const std::vector<uchar>& bytes, const std::string& path) {
     } catch (const cv::Exception&) {
         photo.release();
     }
-    if (photo.empty()) throw Fault{"'" + path + "' does not decode (a damaged picture?)"};
+    // Turned by its EXIF orientation, a photo may swap its sides; any other size is not the
+    // picture its header announced.
+    const bool asAnnounced = (photo.cols == w && photo.rows == h) || (photo.cols == h && photo.rows == w);
+    if (photo.empty() || !asAnnounced) throw Fault{"'" + path + "' does not decode (a damaged picture?)"};
     return photo;
 }
 
@@ -351,6 +354,15 @@ uint32_t seedOf(const std::vector<uchar>& bytes) {
 }
 
 }  // namespace
+
+std::string photoFault(const std::vector<unsigned char>& bytes, const std::string& name) {
+    try {
+        decodePhoto(bytes, name);
+        return "";
+    } catch (const Fault& fault) {
+        return fault.text;
+    }
+}
 
 MakeResult makeLevel(const std::string& photoPath, const std::string& dataDir) {
     MakeResult result;

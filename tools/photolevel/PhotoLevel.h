@@ -14,6 +14,7 @@
 // it is renamed into place when whole, so a failure leaves nothing behind.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace photolevel {
 
@@ -31,6 +32,11 @@ struct MakeResult {
     std::string name;    // the level's name, e.g. "photo_0003"
     std::string folder;  // where its files are
 };
+
+// What makeLevel would say is wrong with a photo of these bytes named `name`: not a JPEG or
+// PNG, too large, too small, cut short, not decodable. Empty when it decodes (whether it is
+// too flat is judged later).
+std::string photoFault(const std::vector<unsigned char>& bytes, const std::string& name);
 
 // Makes a level from `photo` in dataDir/mine/. The differences are drawn from a seed taken
 // from the photo's bytes, so one photo always gives the same level.
