@@ -146,6 +146,12 @@ TEST(PhotoLevel, APhotoThatGivesNoLevelIsRefusedClearlyAndLeavesNothing) {
         {"huge", [](const std::string& p) { writeBytes(p, pngHeader(12000, 12000)); }, "larger than a level can be"},
         {"past what a reader takes", [](const std::string& p) { writeBytes(p, pngHeader(30000, 30000)); },
          "not a JPEG or PNG picture"},
+        {"over 64 MiB (sparse: never read)",
+         [](const std::string& p) {
+             writeBytes(p, readText(photo("street.jpg")));
+             fs::resize_file(p, photolevel::kMostBytes + 1);
+         },
+         "larger than 64 MiB"},
         {"a folder", [](const std::string& p) { fs::create_directory(p); }, "is not a regular file"},
         {"a FIFO", [](const std::string& p) { ::mkfifo(p.c_str(), 0600); }, "is not a regular file"},
         {"missing", [](const std::string&) {}, "cannot open"},
