@@ -66,20 +66,29 @@ cv::Mat removeObject(const cv::Mat& picture, cv::Point at, int side, std::mt1993
     return out;
 }
 
+// A whole object in another colour. Only an object found by its colour is recoloured: a
+// recoloured patch of texture (grass, gravel) reads as noise, not as a thing.
 cv::Mat recolour(const cv::Mat& picture, cv::Point at, int side, std::mt19937& rng) {
-    cv::Mat mask = objectMask(picture, at, side);
-    if (mask.empty()) mask = ellipseMask(picture.size(), at, side, rng);
+    const cv::Mat mask = objectMask(picture, at, side);
+    if (mask.empty()) return picture.clone();
     cv::Mat hsv;
     cv::cvtColor(picture, hsv, cv::COLOR_BGR2HSV);
+    const cv::Scalar mean = cv::mean(hsv, mask);
     const int turn = uniform(rng, 50, 130);  // OpenCV's hue runs 0..179
+    // A grey or dark thing has no hue to turn: it gets a colour of its own, one for all of it.
+    const bool grey = mean[1] < 70 || mean[2] < 50;
+    const int hue = uniform(rng, 0, 179);
     for (int y = 0; y < hsv.rows; ++y)
         for (int x = 0; x < hsv.cols; ++x) {
             if (!mask.at<uchar>(y, x)) continue;
             cv::Vec3b& p = hsv.at<cv::Vec3b>(y, x);
-            p[0] = static_cast<uchar>((p[0] + turn) % 180);
-            // A grey thing has no hue to turn: give it a colour of its own.
-            if (p[1] < 90) p[1] = 170;
-            if (p[2] < 60) p[2] = static_cast<uchar>(p[2] + 90);
+            if (grey) {
+                p[0] = static_cast<uchar>(hue);
+                p[1] = 160;
+                p[2] = static_cast<uchar>(std::max<int>(p[2], 110));
+            } else {
+                p[0] = static_cast<uchar>((p[0] + turn) % 180);
+            }
         }
     cv::Mat out;
     cv::cvtColor(hsv, out, cv::COLOR_HSV2BGR);
