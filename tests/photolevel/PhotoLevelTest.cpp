@@ -169,3 +169,16 @@ TEST(PhotoLevel, APhotoThatGivesNoLevelIsRefusedClearlyAndLeavesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A good photo and nowhere to put its level: the line names the folder.
+TEST(PhotoLevel, ADataDirectoryThatCannotBeMadeIsNamed) {
+    TempDir work;
+    writeBytes(work.path("file"), "in the way");
+    const photolevel::MakeResult made = photolevel::makeLevel(photo("landscape.jpg"), work.path("file/saves"));
+    EXPECT_FALSE(made.ok);
+    EXPECT_NE(made.error.find("cannot make '" + work.path("file/saves/mine") + "'"), std::string::npos) << made.error;
+}
+
+}  // namespace

@@ -367,6 +367,7 @@ std::string photoFault(const std::vector<unsigned char>& bytes, const std::strin
 MakeResult makeLevel(const std::string& photoPath, const std::string& dataDir) {
     MakeResult result;
     fs::path hidden;
+    std::vector<fs::path> madeFolders;
     try {
         const std::vector<uchar> bytes = readPhoto(photoPath);
         const cv::Mat base = fitToLevel(decodePhoto(bytes, photoPath), kLevelWidth, kLevelHeight);
@@ -376,7 +377,10 @@ MakeResult makeLevel(const std::string& photoPath, const std::string& dataDir) {
 
         const fs::path set = fs::path(dataDir) / kSetFolder;
         std::error_code ec;
-        std::string problems = "no five clear differences";
+        // What this run makes and leaves empty on a failure goes again.
+        if (!fs::exists(dataDir, ec)) madeFolders.push_back(dataDir);
+        if (!fs::exists(set, ec)) madeFolders.push_back(set);
+        std::string problems;
         const uint32_t seed = seedOf(bytes);
         for (int s = 0; s < kSeeds && !result.ok; ++s) {
             std::mt19937 rng(seed + 7919u * static_cast<uint32_t>(s));
@@ -408,7 +412,8 @@ MakeResult makeLevel(const std::string& photoPath, const std::string& dataDir) {
             result.folder = folder.string();
         }
         if (!result.ok)
-            throw Fault{"'" + photoPath + "' cannot give five clear differences in each copy (" + problems + ")"};
+            throw Fault{"'" + photoPath + "' cannot give five clear differences in each copy" +
+                        (problems.empty() ? "" : " (" + problems + ")")};
     } catch (const Fault& fault) {
         result.ok = false;
         result.error = fault.text;
@@ -416,10 +421,10 @@ MakeResult makeLevel(const std::string& photoPath, const std::string& dataDir) {
         result.ok = false;
         result.error = std::string("cannot make a level: ") + e.what();
     }
-    if (!hidden.empty()) {
-        std::error_code ec;
-        fs::remove_all(hidden, ec);
-    }
+    std::error_code ec;
+    if (!hidden.empty()) fs::remove_all(hidden, ec);
+    if (!result.ok)  // innermost first; remove() takes only an empty folder
+        for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it) fs::remove(*it, ec);
     return result;
 }
 
