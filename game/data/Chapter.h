@@ -17,6 +17,7 @@ public:
     void setData(const std::vector<std::string>& fields);
 
     int id = 0;
-    std::string icon;    // base name of the level's files under "res/chapterimg/"
-    std::string folder;  // a made level's own folder, ending in '/', instead (data/FolderLevels.h)
+    std::string icon;  // base name of the level's files under "res/chapterimg/"
+    // A made level's own folder instead, ending in '/' (data/FolderLevels.h); empty for a packaged one.
+    std::string folder;
 };

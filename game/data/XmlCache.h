@@ -50,12 +50,14 @@ public:
     }
 
     // Every record is owned by the cache and lives until the process ends.
-    std::map<int, Model*> modelMap;                      // themes by id
-    std::map<int, SunModel*> sunModelMap;                // chapter sets by id
-    std::map<int, Chapter*> chapterMap;                  // chapters by id (first of a duplicate id)
-    std::vector<Chapter*> allChapters;                   // every chapter item in file order, duplicates too
-    bool sunModelLoaded = false;                         // "sunmodel_c.xml" was read (it may hold no sets)
-    std::vector<std::unique_ptr<Chapter>> madeChapters;  // levels of data/FolderLevels.h, in chapterMap only
+    std::map<int, Model*> modelMap;        // themes by id
+    std::map<int, SunModel*> sunModelMap;  // chapter sets by id
+    std::map<int, Chapter*> chapterMap;    // chapters by id (first of a duplicate id)
+    std::vector<Chapter*> allChapters;     // every chapter item in file order, duplicates too
+    bool sunModelLoaded = false;           // "sunmodel_c.xml" was read (it may hold no sets)
+
+    // The levels of data/FolderLevels.h: in chapterMap, not in allChapters.
+    std::vector<std::unique_ptr<Chapter>> madeChapters;
 
     // Field buffer of the latest loadAll call; read at once, before the next call.
     static std::vector<std::string> m_strData;
