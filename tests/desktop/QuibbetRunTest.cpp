@@ -618,13 +618,20 @@ TEST_F(QuibbetRunTest, AMadeLevelPlaysWithStartMine) {
 }
 
 // A photo that gives no level: status 1, a line naming the photo, and no data directory.
-// (The maker's own tests cover flat, huge and damaged photos.)
-TEST_F(QuibbetRunTest, ATinyOrUnreadablePhotoExitsOneAndWritesNothing) {
+// (The maker's own tests cover the other refusals: huge, cut short, a FIFO, ...)
+TEST_F(QuibbetRunTest, AFlatTinyOrUnreadablePhotoExitsOneAndWritesNothing) {
+    // A grey 800x600 picture: nothing in it to change.
+    SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(grey, nullptr);
+    SDL_FillRect(grey, nullptr, SDL_MapRGB(grey->format, 128, 128, 128));
+    ASSERT_EQ(IMG_SavePNG(grey, file("grey.png").c_str()), 0);
+    SDL_FreeSurface(grey);
     // A 100x80 PNG's header: the size is known before anything is decoded.
     std::ofstream(file("tiny.png"), std::ios::binary)
         << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x64\0\0\0\x50\x08\x02\0\0\0\0\0\0\0", 33);
     std::ofstream(file("notes.jpg"), std::ios::binary) << "not a photo";
-    const std::pair<const char*, const char*> cases[] = {{"tiny.png", "is 100x80, too small for a level"},
+    const std::pair<const char*, const char*> cases[] = {{"grey.png", "is too flat"},
+                                                         {"tiny.png", "is 100x80, too small for a level"},
                                                          {"notes.jpg", "is not a JPEG or PNG picture"}};
     for (const auto& [name, says] : cases) {
         RunResult r = runShell(quibbet("--make-level '" + file(name) + "'"));
