@@ -11,6 +11,7 @@ libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
 libfontconfig-dev fonts-wqy-microhei libtinyxml-dev \
 libgtest-dev libgmock-dev libbenchmark-dev \
 libcairo2-dev libstb-dev lame sox \
+libopencv-core-dev libopencv-imgproc-dev libopencv-imgcodecs-dev libopencv-photo-dev \
 default-jdk-headless xvfb xauth xdotool dpkg-dev clang-format lintian appstream \
 clang libclang-rt-dev"
 if [ "${1:-}" = "--web" ]; then

@@ -134,6 +134,19 @@ shot_reveal() { frames=320 flags="--start 1:0"; miss 160 L 5; dialog 260 846 386
 # differences: the rings of two finds in the window follow the zoom.
 shot_zoom() { frames=240 flags="--start 1:0 --autoplay"; wheel 190 L 300 470 3; }
 
+# A level made from a test photo (a street with a car), as the player's own photo would be:
+# the same five taps and "show me" as the reveal ring the differences the photo was given.
+# On the chooser the "My pictures" card comes after the food sets: a drag turns the page.
+make_level() { ./build/app/desktop/quibbet --data-dir "$data/saves" --make-level "tests/photolevel/photos/$1.jpg" >/dev/null; }
+shot_photo_level() { make_level street; frames=320 flags="--start mine"; miss 160 L 5; dialog 260 846 386; }
+shot_chooser_mine() {
+    make_level street
+    frames=160
+    tap 80 259 400
+    printf '100 down %s 400\n104 move %s 400\n108 up %s 400\n' "$(awk "BEGIN { print 1100 * $scale }")" \
+        "$(awk "BEGIN { print 300 * $scale }")" "$(awk "BEGIN { print 300 * $scale }")" >>"$script"
+}
+
 # English captions. The win dialog is taken once the curtains have closed under it (frame
 # 263) and before the bot presses "next level" (about frame 270).
 shot_menu_en() { frames=110 flags="--lang en"; }
@@ -144,7 +157,7 @@ shot_fail_en() { frames=400 flags="--lang en --start 1:0"; miss 160 L 5; }
 
 names="menu chooser_food chooser_landscape chooser_pets gift web_view
 challenge_run challenge_result challenge_reveal two_player_match two_player_1p_wins two_player_2p_wins two_player_draw
-reveal zoom menu_en chooser_en pause_en win_en fail_en"
+reveal zoom photo_level chooser_mine menu_en chooser_en pause_en win_en fail_en"
 
 sizes="1334x750 2160x1080 750x1334"
 
@@ -165,8 +178,8 @@ shoot() {
     script="$data/$1_$2.txt"
     : >"$script"
     frames=0 flags=
-    "shot_$1"
     rm -rf "$data/saves"
+    "shot_$1"
     # shellcheck disable=SC2086  # the flags are words
     ./build/app/desktop/quibbet --headless --window "$2" --data-dir "$data/saves" --clock 1700000000 $flags \
         --frames "$frames" --input "$script" --screenshot "$out/$1_$2.png" >/dev/null

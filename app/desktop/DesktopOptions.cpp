@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 
+#include "data/FolderLevels.h"
+
 namespace {
 
 // long long: a clock second needs more than 32 bits where long has only those (wasm32).
@@ -36,9 +38,16 @@ bool parseWindow(const std::string& text, int& w, int& h) {
     return true;
 }
 
-// "challenge", "two", "daily", or "SET:LEVEL" / "SET", non-negative; without a level the set resumes
-// where the player left it (level -1 here).
+// "challenge", "two", "daily", "mine", or "SET:LEVEL" / "SET", non-negative; without a level
+// the set resumes where the player left it (level -1 here).
 bool parseStart(const std::string& text, DesktopOptions& o) {
+    o.startNewest = text == "mine";
+    if (o.startNewest) {
+        o.start = StartMode::SET;
+        o.startSet = folder_levels::kMine.setId;
+        o.startLevel = -1;
+        return true;
+    }
     if (text == "challenge" || text == "two" || text == "daily") {
         o.start = text == "challenge" ? StartMode::CHALLENGE : text == "two" ? StartMode::TWO_PLAYER : StartMode::DAILY;
         o.startSet = o.startLevel = -1;
@@ -59,7 +68,7 @@ std::string expected(const std::string& flag) {
     if (flag == "--window")
         return " (WxH, each side " + std::to_string(kMinWindowSide) + " to " + std::to_string(kMaxWindowSide) +
                " pixels, the longer at most " + std::to_string(kMaxWindowAspect) + " times the shorter)";
-    if (flag == "--start") return " (SET, SET:LEVEL, challenge, two or daily)";
+    if (flag == "--start") return " (SET, SET:LEVEL, challenge, two, daily or mine)";
     if (flag == "--frames") return " (a whole number from 1)";
     if (flag == "--renderer") return " (software, accelerated or auto)";
     if (flag == "--clock") return " (seconds since 1970, at most " + std::to_string(kMaxClockSeconds) + ")";
@@ -82,6 +91,7 @@ const std::map<std::string, ValueSetter>& valueFlags() {
         {"--data-dir", textFlag(&DesktopOptions::dataDir)},
         {"--screenshot", textFlag(&DesktopOptions::screenshot)},
         {"--input", textFlag(&DesktopOptions::inputFile)},
+        {"--make-level", textFlag(&DesktopOptions::makeLevel)},
         {"--frames",
          [](const std::string& v, DesktopOptions& o) {
              long long n = 0;
@@ -241,6 +251,11 @@ std::string usageText() {
            "  --start two         open the two-player match directly\n"
            "  --start daily       open the day's level directly (made from the UTC date\n"
            "                      into the data directory's \"daily\" folder when missing)\n"
+           "  --start mine        open the newest level made from a photo\n"
+           "  --make-level PHOTO  make a level of the \"My pictures\" set from a JPEG or PNG\n"
+           "                      photo (in the data directory, folder mine/), then exit; no\n"
+           "                      window. A photo dropped on the window does the same and\n"
+           "                      opens the level\n"
            "  --lang en|zh        captions in English or Chinese for this run (default: the\n"
            "                      language last chosen with the L key, else the locale's:\n"
            "                      Chinese for zh*, English for any other, Chinese for C/POSIX)\n"
@@ -264,7 +279,8 @@ std::string usageText() {
            "\n"
            "Exit status: 0 on a normal end, 2 for a bad option, a --start the content does\n"
            "not hold, or an unreadable or malformed input script; 1 when the game cannot run\n"
-           "(content missing, saves or screenshot not writable).\n";
+           "(content missing, saves or screenshot not writable) or --make-level's photo\n"
+           "gives no level (unreadable, too large, too small or too flat).\n";
 }
 
 LaunchOptions launchOptionsOf(const DesktopOptions& options) {

@@ -18,6 +18,7 @@ struct DesktopOptions {
     std::string screenshot;  // PNG of the last frame
     std::string inputFile;   // touch script
     std::string lang;        // "en" or "zh" for this run; empty: the remembered one
+    std::string makeLevel;   // a photo to make a level of, instead of playing
     bool headless = false;
     bool fullscreen = false;
     bool autoplay = false;
@@ -30,6 +31,7 @@ struct DesktopOptions {
     bool rendererGiven = false;  // --renderer was given: QUIBBET_RENDERER is not read
     StartMode start = StartMode::NONE;
     int startSet = -1, startLevel = -1;  // for StartMode::SET
+    bool startNewest = false;            // --start mine: the set's newest level, known once it is read
 };
 
 // The window sizes the program accepts: a side outside this range or a stronger aspect

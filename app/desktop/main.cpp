@@ -16,6 +16,9 @@
 #include "DesktopPaths.h"
 #include "InputScript.h"
 #include "LaunchOptions.h"
+#include "PhotoDrop.h"
+#include "PhotoLevel.h"
+#include "data/FolderLevels.h"
 #include "data/XmlCache.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
@@ -78,6 +81,31 @@ bool createView(const DesktopOptions& options, eng::RunOptions& run) {
     return true;
 }
 
+// A set and level the content does not hold would open nothing: read the tables now
+// (the game's own load starts later, on its thread) and say what there is. --start mine
+// learns here which level is the newest.
+std::string checkStart(DesktopOptions& options, const std::string& dataDir) {
+    if (options.start != StartMode::SET) return "";
+    XmlCache tables;
+    tables.loadTables();
+    folder_levels::addTo(tables, dataDir);
+    if (options.startNewest) {
+        options.startLevel = folder_levels::newestLevel(tables, folder_levels::kMine);
+        if (options.startLevel < 0)
+            return "--start mine: no level made from a photo in '" + dataDir +
+                   "' yet; make one with --make-level PHOTO";
+    }
+    return BattleLaunch::checkStart(tables, options.startSet, options.startLevel);
+}
+
+// --make-level: no window, no content needed; the data directory only when the level is whole.
+int makeLevel(const std::string& photo, const std::string& dataDir) {
+    const photolevel::MakeResult made = photolevel::makeLevel(photo, dataDir);
+    if (!made.ok) return cannotRun(made.error);
+    std::printf("quibbet: made level %s in %s (play it with --start mine)\n", made.name.c_str(), made.folder.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,8 +119,14 @@ int main(int argc, char** argv) {
     std::string rendererError;
     if (!resolveRenderer(parsed.options, std::getenv("QUIBBET_RENDERER"), rendererError))
         return usageError(rendererError);
-    const DesktopOptions& options = parsed.options;
+    DesktopOptions& options = parsed.options;
     eng::setLogThreshold(logThresholdFor(options.verbose, std::getenv("QUIBBET_LOG")));
+    std::string dataDir = options.dataDir.empty() ? defaultDataDir(std::getenv("QUIBBET_DATA_DIR"),
+                                                                   std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                                                  : options.dataDir;
+    if (dataDir.empty())
+        return usageError("no HOME, XDG_DATA_HOME or QUIBBET_DATA_DIR; give a data directory with --data-dir DIR");
+    if (!options.makeLevel.empty()) return makeLevel(options.makeLevel, dataDir);
 
     // An installed program first looks beside itself, so a source tree left on the
     // machine does not shadow the content it was installed with.
@@ -104,11 +138,6 @@ int main(int argc, char** argv) {
     }
     if (std::string missing = missingContent(root); !missing.empty())
         return cannotRun("the content under '" + root + "' lacks " + missing);
-    std::string dataDir = options.dataDir.empty() ? defaultDataDir(std::getenv("QUIBBET_DATA_DIR"),
-                                                                   std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
-                                                  : options.dataDir;
-    if (dataDir.empty())
-        return usageError("no HOME, XDG_DATA_HOME or QUIBBET_DATA_DIR; give a data directory with --data-dir DIR");
     // Every check before the first side effect: a bad script leaves no data directory behind.
     std::string error;
     InputScript script;
@@ -120,7 +149,7 @@ int main(int argc, char** argv) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setDefaultResourceRootPath(root);
     files->addSearchPath("res");
-    if (std::string bad = BattleLaunch::checkStart(launchOptionsOf(options)); !bad.empty()) return usageError(bad);
+    if (std::string bad = checkStart(options, dataDir); !bad.empty()) return usageError(bad);
     if (!ensureDirectory(dataDir, error) || !isWritableDirectory(dataDir, error)) return cannotRun(error);
     files->setWritablePath(dataDir);
     applyViewOptions(options);
@@ -141,6 +170,7 @@ int main(int argc, char** argv) {
         };
     }
     if (!createView(options, run)) return 1;
+    photo_drop::install(dataDir);
     DesktopApp app;
     int code = app.run(run);
     // The content load thread also writes the save files: let it finish, however short the run.

@@ -98,6 +98,10 @@ public:
     uint64_t getDrawnPixels() const;
     // The areas of output the last frame drawn drew (all of it when drawn in full).
     const std::vector<PixelBox>& getDrawnAreas() const;
+    // A file dropped on the window (its path, UTF-8): the handler runs on the main thread
+    // while events are polled, between frames. Empty: drops are ignored.
+    using FileDropHandler = std::function<void(const std::string& path)>;
+    static void setFileDropHandler(FileDropHandler handler);
     // PNG of the last frame drawn.
     bool saveScreenshot(const std::string& path) const;
     // The last frame drawn, RGBA8 rows top to bottom, in frame pixels (headless views keep

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Level data: which level is played, which altered copy on which side, and its points.
-#include <cstdio>   // Required for: snprintf()
 #include <cstdlib>  // Required for: srand48(), lrand48()
 
 #include "battle/BattleLayer.h"
 #include "battle/BattleTimers.h"
 #include "battle/DifPointFile.h"
+#include "data/FolderLevels.h"
 #include "data/XmlCache.h"
 #include "engine/base/Log.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 // A level's pictures are big and shown once: the sprite keeps its own texture, the cache
 // none, so leaving the level frees them and the files are read again next time.
-eng::RefPtr<eng::Sprite> levelPicture(const char* path) {
+eng::RefPtr<eng::Sprite> levelPicture(const std::string& path) {
     eng::RefPtr<eng::Sprite> picture = eng::Sprite::create(path);
     if (picture) eng::TextureCache::getInstance()->removeTextureForKey(path);
     return picture;

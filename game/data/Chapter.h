@@ -22,6 +22,8 @@ public:
     std::string levelFile(const std::string& suffix) const;
 
     int id = 0;
-    std::string icon;    // base name of the level's files under "res/chapterimg/"
-    std::string folder;  // empty for a packaged level; else an absolute folder ending in '/'
+    std::string icon;  // base name of the level's files under "res/chapterimg/"
+    // A made level's own folder instead, ending in '/' (data/DataDirLevel.h, data/FolderLevels.h);
+    // empty for a packaged one.
+    std::string folder;
 };

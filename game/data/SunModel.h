@@ -21,5 +21,6 @@ public:
     int id = 0;                   // also the key of the set's progress record
     std::vector<int> chapterIds;  // position = level index within the set
     std::string icon;             // under "res/choosemodel/"
+    std::string folder;           // a made set's, ending in '/', instead (data/FolderLevels.h)
     int version = 0;              // saved progress counts only while it matches
 };

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "data/XmlCache.h"
 
+#include "data/FolderLevels.h"
 #include "engine/base/Log.h"
+#include "engine/core/FileUtils.h"
 
 std::vector<std::string> XmlCache::m_strData;
 
@@ -28,6 +30,7 @@ void XmlCache::loadAllData(AfterTables afterTables) {
 void* XmlCache::loadXmlPthread1(void* arg) {
     XmlCache* cache = arg ? static_cast<XmlCache*>(arg) : Singleton<XmlCache>::instance();
     cache->loadTables();
+    folder_levels::addTo(*cache, eng::FileUtils::getInstance()->getWritablePath());
     if (cache->m_afterTables) cache->m_afterTables(*cache);
     return nullptr;
 }

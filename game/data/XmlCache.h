@@ -9,6 +9,7 @@
 #include <pthread.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,9 @@ public:
     std::map<int, Chapter*> chapterMap;    // chapters by id (first of a duplicate id)
     std::vector<Chapter*> allChapters;     // every chapter item in file order, duplicates too
     bool sunModelLoaded = false;           // "sunmodel_c.xml" was read (it may hold no sets)
+
+    // The levels of data/FolderLevels.h: in chapterMap, not in allChapters.
+    std::vector<std::unique_ptr<Chapter>> madeChapters;
 
     // Field buffer of the latest loadAll call; read at once, before the next call.
     static std::vector<std::string> m_strData;

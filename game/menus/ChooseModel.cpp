@@ -7,6 +7,7 @@
 #include <cstdlib>  // Required for: lrand48()
 
 #include "battle/BattleLayer.h"
+#include "data/FolderLevels.h"
 #include "data/XmlCache.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -215,7 +216,7 @@ eng::ui::Button* ChooseModel::createModelButton(SunModel* set, const eng::Vec2& 
     eng::Label* levels =
         UiHelp::createLabel(total, eng::Vec2(w / 2 + 2, 30), button, eng::Color4B(0, 0, 0, 0), small, false);
     levels->setAnchorPoint(eng::Vec2(0, 0));
-    UiHelp::addImage("res/choosemodel/" + set->getIcon(), button, eng::Vec2(w / 2, 225), false, 0);
+    UiHelp::addImage(folder_levels::setPicture(*set), button, eng::Vec2(w / 2, 225), false, 0);
     return button;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "DesktopOptions.h"
+#include "data/FolderLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,15 @@ TEST(DesktopOptionsTest, StartOpensTheChallengeTheTwoPlayerMatchOrTheDaysLevel) 
     EXPECT_EQ(p.options.start, StartMode::DAILY);
     p = parseArgs({"--start", "2:5"});
     EXPECT_EQ(p.options.start, StartMode::SET);
+    EXPECT_FALSE(p.options.startNewest);
     EXPECT_EQ(parseArgs({}).options.start, StartMode::NONE);
+    // The photo set's newest level: the level is known only once the data directory is read.
+    p = parseArgs({"--start", "mine"});
+    ASSERT_EQ(p.action, Action::RUN) << p.error;
+    EXPECT_EQ(p.options.start, StartMode::SET);
+    EXPECT_EQ(p.options.startSet, folder_levels::kMine.setId);
+    EXPECT_TRUE(p.options.startNewest);
+    EXPECT_EQ(parseArgs({"--make-level=cat.jpg"}).options.makeLevel, "cat.jpg");
 }
 
 // Each side 240..8192 and at most 4:1 either way, so the design area stays sane.
@@ -223,7 +232,7 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
         {{"--start", "3:"}, "--start"},
         {{"--start", "-1:2"}, "--start"},
         {{"--start", "a:b"}, "--start"},
-        {{"--start", "challenges"}, "challenge, two or daily"},
+        {{"--start", "challenges"}, "challenge, two, daily or mine"},
         {{"--headless=yes"}, "--headless"},
         {{"--screenshot="}, "--screenshot"},
         {{"--lang", "fr"}, "--lang"},
@@ -239,12 +248,19 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
 
 TEST(DesktopOptionsTest, HelpDocumentsEveryFlag) {
     std::string help = usageText();
-    for (const char* flag :
-         {"--assets", "--data-dir",        "--headless",   "--frames",      "--screenshot",     "--input",
-          "--clock",  "--window",          "--fullscreen", "--start",       "--autoplay",       "--version",
-          "--help",   "--start challenge", "--start two",  "--start daily", "QUIBBET_DATA_DIR", "Escape",
-          "F11",      "M switches",        "--lang",       "L switches",    "--verbose",        "QUIBBET_LOG",
-          "locale"})
+    for (const char* flag : {"--assets",     "--data-dir",
+                             "--headless",   "--frames",
+                             "--screenshot", "--input",
+                             "--clock",      "--window",
+                             "--fullscreen", "--start",
+                             "--autoplay",   "--version",
+                             "--help",       "--start challenge",
+                             "--start two",  "--start daily", "QUIBBET_DATA_DIR",
+                             "Escape",       "F11",
+                             "M switches",   "--lang",
+                             "L switches",   "--verbose",
+                             "QUIBBET_LOG",  "locale",
+                             "--start mine", "--make-level"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 

@@ -1,15 +1,21 @@
 # SPDX-License-Identifier: MIT
-# Fails when the library defines a symbol of the desktop program's own code.
+# Fails when the library defines a symbol of the desktop program's own code, or needs
+# OpenCV (the photo levels are a desktop-only piece).
 execute_process(COMMAND nm -C --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm could not read ${LIBRARY}")
 endif()
-foreach(name BattleLaunch DesktopShareSdk DesktopApp launchOptions copyToClipboard)
+foreach(name BattleLaunch DesktopShareSdk DesktopApp launchOptions copyToClipboard photolevel photo_drop)
   string(FIND "${symbols}" "${name}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "${LIBRARY} holds desktop code: ${name}")
   endif()
 endforeach()
+execute_process(COMMAND readelf -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+string(FIND "${dynamic}" "libopencv" at)
+if(NOT rc EQUAL 0 OR NOT at EQUAL -1)
+  message(FATAL_ERROR "${LIBRARY} needs OpenCV, or readelf could not read it")
+endif()
 string(FIND "${symbols}" "ShareManager" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "no game symbols found in ${LIBRARY}: the check would prove nothing")

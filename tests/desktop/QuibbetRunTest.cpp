@@ -480,7 +480,7 @@ TEST_F(QuibbetRunTest, TheDebianPackageDeclaresItsDependenciesAndRuns) {
     ASSERT_FALSE(deb.empty()) << pack.output;
     RunResult depends = runShell("dpkg-deb -f '" + deb.string() + "' Depends");
     for (const char* needed : {"libsdl2-2.0-0", "libsdl2-image", "libsdl2-mixer", "libsdl2-ttf", "libtinyxml",
-                               "libfontconfig1", "fonts-wqy-microhei"})
+                               "libfontconfig1", "fonts-wqy-microhei", "libopencv-imgproc", "libopencv-photo"})
         EXPECT_NE(depends.output.find(needed), std::string::npos) << needed << " in " << depends.output;
 
     const fs::path root = m_dir / "unpacked";
@@ -721,3 +721,51 @@ INSTANTIATE_TEST_SUITE_P(Windows, RealWindowClickTest,
                          });
 
 }  // namespace
+
+// A level from a photo, made without a window, then played by the bot with --start mine.
+TEST_F(QuibbetRunTest, AMadeLevelPlaysWithStartMine) {
+    const std::string photos = std::string(QB_SOURCE_DIR) + "/tests/photolevel/photos/";
+    RunResult none = runShell(quibbet("--headless --frames 2 --start mine"));
+    EXPECT_EQ(none.exitCode, 2) << none.output;
+    EXPECT_NE(none.output.find("--make-level PHOTO"), std::string::npos) << none.output;
+
+    for (const char* name : {"street.jpg", "portrait.jpg"}) {
+        RunResult made = runShell(quibbet("--make-level '" + photos + name + "'"));
+        EXPECT_EQ(made.exitCode, 0) << made.output;
+    }
+    EXPECT_TRUE(fs::is_directory(m_dir / "data/mine/photo_0002")) << "the newest";
+    RunResult play = runShell("SDL_AUDIODRIVER=dummy " + quibbet("--headless --start mine --autoplay --frames 300 "
+                                                                 "--screenshot '" +
+                                                                 file("mine.png") + "'"));
+    EXPECT_EQ(play.exitCode, 0) << play.output;
+    EXPECT_TRUE(isPng(file("mine.png"))) << play.output;
+    // The win is kept as any set's: a record of the photo set (id 9001) at its next level.
+    std::ifstream history(m_dir / "data/history.dat", std::ios::binary);
+    int32_t record[3] = {};
+    history.read(reinterpret_cast<char*>(record), sizeof record);
+    EXPECT_EQ(record[0], 9001);
+}
+
+// A photo that gives no level: status 1, a line naming the photo, and no data directory.
+// (The maker's own tests cover the other refusals: huge, cut short, a FIFO, ...)
+TEST_F(QuibbetRunTest, AFlatTinyOrUnreadablePhotoExitsOneAndWritesNothing) {
+    // A grey 800x600 picture: nothing in it to change.
+    SDL_Surface* grey = SDL_CreateRGBSurfaceWithFormat(0, 800, 600, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(grey, nullptr);
+    SDL_FillRect(grey, nullptr, SDL_MapRGB(grey->format, 128, 128, 128));
+    ASSERT_EQ(IMG_SavePNG(grey, file("grey.png").c_str()), 0);
+    SDL_FreeSurface(grey);
+    // A 100x80 PNG's header: the size is known before anything is decoded.
+    std::ofstream(file("tiny.png"), std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x64\0\0\0\x50\x08\x02\0\0\0\0\0\0\0", 33);
+    std::ofstream(file("notes.jpg"), std::ios::binary) << "not a photo";
+    const std::pair<const char*, const char*> cases[] = {{"grey.png", "is too flat"},
+                                                         {"tiny.png", "is 100x80, too small for a level"},
+                                                         {"notes.jpg", "is not a JPEG or PNG picture"}};
+    for (const auto& [name, says] : cases) {
+        RunResult r = runShell(quibbet("--make-level '" + file(name) + "'"));
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find("quibbet: '" + file(name) + "' " + says), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(m_dir / "data"));
+    }
+}

@@ -103,6 +103,27 @@ TEST_F(GLViewTest, TheDesignAreaKeepsItsAspectWithBars) {
     director->setOpenGLView(testView.get());
 }
 
+// SDL hands the dropped path over to be freed by its taker: the view frees it whether or not
+// a handler is set (ASan's leak check would name a lost one).
+TEST_F(GLViewTest, AFileDroppedOnTheWindowReachesTheDropHandler) {
+    auto drop = [](const char* path) {
+        SDL_Event e{};
+        e.type = SDL_DROPFILE;
+        e.drop.file = SDL_strdup(path);
+        SDL_PushEvent(&e);
+    };
+    std::vector<std::string> dropped;
+    GLView::setFileDropHandler([&](const std::string& path) { dropped.push_back(path); });
+    drop("/home/me/Pictures/cat.jpg");
+    drop("/tmp/a b/\xe7\x8c\xab.png");
+    EXPECT_TRUE(director->getOpenGLView()->pollEvents());
+    EXPECT_EQ(dropped, (std::vector<std::string>{"/home/me/Pictures/cat.jpg", "/tmp/a b/\xe7\x8c\xab.png"}));
+    GLView::setFileDropHandler(nullptr);
+    drop("/tmp/ignored.jpg");
+    EXPECT_TRUE(director->getOpenGLView()->pollEvents());
+    EXPECT_EQ(dropped.size(), 2u);
+}
+
 TEST_F(GLViewTest, MouseButtonsBecomeTouchesInDesignSpace) {
     Scene* scene = Scene::create();
     qbtest::runScene(scene);

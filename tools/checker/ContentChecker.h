@@ -21,4 +21,9 @@ struct CheckSummary {
 
 Report checkContent(const CheckOptions& options, CheckSummary& summary);
 
+// The levels the game made in a data directory: each folder dataDir/SET/NAME (names not
+// starting with a dot, which are unfinished) is one level with the files NAME_00.jpg ...
+// NAME_2.txt. `levels` is how many there were.
+Report checkDataLevels(const std::string& dataDir, int jobs, int& levels, LevelStats& stats);
+
 }  // namespace check

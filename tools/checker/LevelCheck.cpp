@@ -39,6 +39,8 @@ struct Bounds2 {
 };
 Bounds2 doubled(const PointRect& r) { return {2 * r.x - r.w, 2 * r.y - r.h, 2 * r.x + r.w, 2 * r.y + r.h}; }
 
+}  // namespace
+
 bool overlap(const PointRect& a, const PointRect& b) {
     Bounds2 p = doubled(a), q = doubled(b);
     return p.x0 < q.x1 && q.x0 < p.x1 && p.y0 < q.y1 && q.y0 < p.y1;
@@ -81,6 +83,8 @@ void checkInside(const std::string& where, const Picture& base, const Picture& c
         }
     }
 }
+
+namespace {
 
 void checkOutside(const std::string& where, const Picture& base, const Picture& copy,
                   const std::vector<PointRect>& rects, Report& report, LevelStats& stats) {
@@ -154,12 +158,24 @@ bool readPointFile(const std::string& path, const std::string& where, std::vecto
     return true;
 }
 
+void checkCopy(const std::string& pointName, const std::string& pictureName, const Picture& base, const Picture& copy,
+               const std::vector<PointRect>& rects, Report& report, LevelStats& stats) {
+    checkShapes(pointName, rects, base.width, base.height, report);
+    checkInside(pointName, base, copy, rects, report, stats);
+    checkOutside(pictureName, base, copy, rects, report, stats);
+}
+
 void checkLevel(const std::string& root, const std::string& icon, Report& report, LevelStats& stats, int frameWidth,
                 int frameHeight) {
-    const std::string dir = "res/chapterimg/" + icon;
+    checkLevelFiles(root + "/res/chapterimg", "res/chapterimg/", icon, report, stats, frameWidth, frameHeight);
+}
+
+void checkLevelFiles(const std::string& folder, const std::string& shown, const std::string& icon, Report& report,
+                     LevelStats& stats, int frameWidth, int frameHeight) {
+    const std::string dir = shown + icon, path = folder + "/" + icon;
     Picture base;
     std::string error;
-    bool haveBase = loadPicture(root + "/" + dir + "_00.jpg", base, error);
+    bool haveBase = loadPicture(path + "_00.jpg", base, error);
     if (!haveBase)
         report.problem(dir + "_00.jpg", "base picture " + error);
     else if (frameWidth > 0 && (base.width > frameWidth || base.height > frameHeight))
@@ -168,15 +184,14 @@ void checkLevel(const std::string& root, const std::string& icon, Report& report
                                             std::to_string(frameHeight));
     std::vector<PointRect> rects[2];
     for (int v = 1; v <= 2; ++v) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "_%02d.jpg", v);
-        std::string picName = dir + suffix;
-        std::snprintf(suffix, sizeof suffix, "_%d.txt", v);
-        std::string pointName = dir + suffix;
+        char picSuffix[16], pointSuffix[16];
+        std::snprintf(picSuffix, sizeof picSuffix, "_%02d.jpg", v);
+        std::snprintf(pointSuffix, sizeof pointSuffix, "_%d.txt", v);
+        std::string picName = dir + picSuffix, pointName = dir + pointSuffix;
         Picture copy;
-        bool haveCopy = loadPicture(root + "/" + picName, copy, error);
+        bool haveCopy = loadPicture(path + picSuffix, copy, error);
         if (!haveCopy) report.problem(picName, "altered copy " + error);
-        if (!readPointFile(root + "/" + pointName, pointName, rects[v - 1], report)) continue;
+        if (!readPointFile(path + pointSuffix, pointName, rects[v - 1], report)) continue;
         checkShapes(pointName, rects[v - 1], haveBase ? base.width : 0, haveBase ? base.height : 0, report);
         if (!haveBase || !haveCopy) continue;
         if (copy.width != base.width || copy.height != base.height) {

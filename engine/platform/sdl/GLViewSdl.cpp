@@ -85,6 +85,15 @@ GLContextAttrs GLView::getGLContextAttrs() { return s_attrs; }
 void GLView::setDefaultOptions(const GLViewOptions& options) { s_options = options; }
 const GLViewOptions& GLView::getDefaultOptions() { return s_options; }
 
+namespace {
+GLView::FileDropHandler& dropHandler() {
+    static GLView::FileDropHandler handler;
+    return handler;
+}
+}  // namespace
+
+void GLView::setFileDropHandler(FileDropHandler handler) { dropHandler() = std::move(handler); }
+
 // ---------------------------------------------------------------------------------------
 // [SECTION] creation
 
@@ -510,6 +519,12 @@ void handleEvent(GLView& view, GLView::Impl& impl, const SDL_Event& e, bool& min
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: handleFinger(view, impl, e.tfinger, e.type); break;
+        case SDL_DROPFILE: {
+            // SDL hands over the text; it is ours to free, whatever the handler does.
+            std::unique_ptr<char, decltype(&SDL_free)> file(e.drop.file, &SDL_free);
+            if (file && dropHandler()) dropHandler()(file.get());
+            break;
+        }
         case SDL_KEYDOWN: {
             if (e.key.repeat) break;
             const KeyCode key = keyOf(e.key.keysym.sym);
