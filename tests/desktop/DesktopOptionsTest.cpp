@@ -248,19 +248,12 @@ TEST(DesktopOptionsTest, RejectsUnknownFlagsAndBadValuesNamingTheFlag) {
 
 TEST(DesktopOptionsTest, HelpDocumentsEveryFlag) {
     std::string help = usageText();
-    for (const char* flag : {"--assets",     "--data-dir",
-                             "--headless",   "--frames",
-                             "--screenshot", "--input",
-                             "--clock",      "--window",
-                             "--fullscreen", "--start",
-                             "--autoplay",   "--version",
-                             "--help",       "--start challenge",
-                             "--start two",  "--start daily", "QUIBBET_DATA_DIR",
-                             "Escape",       "F11",
-                             "M switches",   "--lang",
-                             "L switches",   "--verbose",
-                             "QUIBBET_LOG",  "locale",
-                             "--start mine", "--make-level"})
+    for (const char* flag :
+         {"--assets", "--data-dir",        "--headless",   "--frames",      "--screenshot",     "--input",
+          "--clock",  "--window",          "--fullscreen", "--start",       "--autoplay",       "--version",
+          "--help",   "--start challenge", "--start two",  "--start daily", "QUIBBET_DATA_DIR", "Escape",
+          "F11",      "M switches",        "--lang",       "L switches",    "--verbose",        "QUIBBET_LOG",
+          "locale",   "--start mine",      "--make-level"})
         EXPECT_NE(help.find(flag), std::string::npos) << flag;
 }
 
