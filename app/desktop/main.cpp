@@ -24,6 +24,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "progress/PlayerOptions.h"
 #include "ui/LanguageFile.h"
 #include "ui/UiLanguage.h"
 
@@ -83,6 +84,7 @@ void applyLaunchOptions(const DesktopOptions& options) {
     launch.startSet = options.startSet;
     launch.startLevel = options.startLevel;
     launch.autoplay = options.autoplay;
+    if (options.relaxed) PlayerOptions::getInstance()->relaxForThisRun();
 }
 
 // A set and level the content does not hold would open nothing: read the tables now

@@ -8,6 +8,7 @@
 // [SECTION] props                        BattleProps.cpp
 // [SECTION] zooming both pictures        BattleZoom.cpp
 // [SECTION] showing what was missed      BattleReveal.cpp
+// [SECTION] relaxed mode, seconds, hint   BattleKeep.cpp
 // [SECTION] set-up, opening, outcome     BattleLayer.cpp
 #pragma once
 
@@ -50,6 +51,13 @@ public:
     static constexpr int kTagFailDialog = 10000104;
     static constexpr float kRevealSeconds = 3;  // seconds the missed differences stay ringed
     static constexpr float kBaseTime = 180;     // the bar's total, and the base of "time used"
+    // The single-player battle's additions: the relaxed badge in the bar's place, the seconds
+    // left beside the bar, the "+10 s" of a clock prop, the first-play hint (on the layer).
+    static constexpr int kTagRelaxedBadge = 10023;
+    static constexpr int kTagSecondsLabel = 10024;
+    static constexpr int kTagTimeBonus = 10025;
+    static constexpr int kTagHint = 10026;
+    static constexpr float kHintDelay = 8;  // seconds of play without a find before the hint
 
     static GameScene* createScene(SceneId id);
     static BattleLayer* create();
@@ -78,6 +86,8 @@ public:
     virtual void createBar();
     virtual void closeMsterActionFinish();
     virtual void downBarEnd();
+    // Relaxed mode (no clock, no cost for a miss) is for the single-player battle alone.
+    virtual bool relaxedAllowed() const { return true; }
     // Wheel, pinch, drag and double tap zoom both pictures; a battle where two players share
     // the screen says no, so that their fingers are never taken for a pinch.
     virtual bool zoomAllowed() const { return true; }
@@ -108,6 +118,11 @@ public:
     // The clock stays stopped and nothing is saved; taps do nothing meanwhile.
     void showMissed();
     bool isRevealing() const { return m_revealing; }
+
+    // --- relaxed mode, the seconds left, the first-play hint (single player only)
+    bool isRelaxed() const { return m_relaxed; }
+    eng::Label* getSecondsLabel() const { return m_secondsLabel; }
+    bool isHintShowing() const { return getChildByTag(kTagHint) != nullptr; }
 
     // --- props
     void addPropsTime();
@@ -195,6 +210,14 @@ protected:
     bool acceptsZoom() const override;
     void waitForSecondTap(float seconds) override;
     void stopWaitingForSecondTap() override;
+    // Relaxed: the badge in the bar's place and no clock prop; else the seconds beside the bar.
+    void addBarExtras();
+    void tickExtras(float dt);  // the seconds label and the hint's wait, every tick
+    void showTimeBonus();       // "+10 s" floats up from the bar
+    void showHint();
+    void hideHint();
+    // The best stars and time of the level just won, and the set's progress (never lowered).
+    void keepWin(int stars, float used);
     void addMissedRings();
     void holdMissed();  // the rings stay kRevealSeconds, then the curtains close
     void closeMissed();
@@ -238,4 +261,8 @@ protected:
     // The touches and the wheel, read as taps, pans and zooms of m_zoom.
     PictureGesture m_gesture{m_zoom, *this};
     bool m_revealing = false;  // the curtains open and close for the reveal, not for play
+    bool m_relaxed = false;    // chosen at set-up; the endless modes never are
+    eng::Label* m_secondsLabel = nullptr;
+    int m_secondsShown = -1;
+    float m_hintWait = 0;  // seconds played without a find while the hint is still due
 };

@@ -35,6 +35,8 @@ public:
     // look follows, and returns true; by default false (the caller switches the music).
     virtual bool onMusicKey() { return false; }
     static constexpr int kKeyTouchId = -2;  // apart from the mouse's and the fingers' ids
+    // True while tapNode's tap is delivered: a key's press, not a finger's.
+    static bool isKeyTap() { return s_keyTap; }
 
     // Calls slot on each emit of signal for as long as this layer lives.
     template <class... Args>
@@ -53,4 +55,7 @@ protected:
 
 private:
     std::vector<Connection> m_connections;
+
+private:
+    static inline bool s_keyTap = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "kit/MainControl.h"
+#include "progress/PlayerOptions.h"
 #include "shell/BackKey.h"
 #include "shell/DesignSize.h"
 #include "shell/LayerFactory.h"
@@ -35,6 +36,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(design.width, design.height, eng::ResolutionPolicy::SHOW_ALL);
     eng::FileUtils::getInstance()->addSearchPath("res");
     language_file::applyAtStart();
+    PlayerOptions::getInstance();  // hands the effects switch to the sound at once
     LayerFactory::install();
     MainControl::getInstance()->startGame();
     BackKey::install();

@@ -20,6 +20,9 @@ public:
 
     bool getIsPlay() const { return isPlay != 0; }
     void setIsPlay(bool on);
+    // Short effects alone, under the sound switch: the settings panel keeps this choice.
+    bool getEffectsOn() const { return effectsOn; }
+    void setEffectsOn(bool on) { effectsOn = on; }
     // Switches sound on (the track that fits the running scene) or off (everything stops),
     // and saves the switch.
     void setMusicState(bool on);
@@ -33,6 +36,7 @@ public:
 private:
     int bgAudioId = -1;
     int isPlay = 1;
+    bool effectsOn = true;
 
     static MusicManager* m_instance;
 };

@@ -74,9 +74,10 @@ TEST(DesktopOptionsTest, OnlyAHeadlessRunOfKnownLengthStepsBackToBack) {
 }
 
 TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
-    ParsedArgs p = parseArgs({"--assets", "/a", "--data-dir=/d", "--headless", "--frames", "64", "--screenshot",
-                              "out.png", "--input", "in.txt", "--clock=1700000000", "--window", "2160x1080",
-                              "--fullscreen", "--start", "3:12", "--autoplay", "--lang=en", "--verbose"});
+    ParsedArgs p = parseArgs(
+        {"--assets", "/a",      "--data-dir=/d", "--headless",         "--frames",  "64",        "--screenshot",
+         "out.png",  "--input", "in.txt",        "--clock=1700000000", "--window",  "2160x1080", "--fullscreen",
+         "--start",  "3:12",    "--autoplay",    "--lang=en",          "--verbose", "--relaxed"});
     ASSERT_EQ(p.action, Action::RUN) << p.error;
     const DesktopOptions& o = p.options;
     EXPECT_EQ(o.assets, "/a");
@@ -95,7 +96,9 @@ TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
     EXPECT_TRUE(o.autoplay);
     EXPECT_EQ(o.lang, "en");
     EXPECT_TRUE(o.verbose);
+    EXPECT_TRUE(o.relaxed);
     EXPECT_FALSE(parseArgs({}).options.verbose);
+    EXPECT_FALSE(parseArgs({}).options.relaxed);
 }
 
 TEST(DesktopOptionsTest, OnlyVerboseOrQuibbetLogDebugLetsDebugLinesThrough) {

@@ -65,7 +65,8 @@ TEST_F(BackKeyTest, InTheWinDialogBackGoesOnToTheNextLevel) {
 }
 
 // Continue spends a clock prop; without one the button is dead, and so is back.
-TEST_F(BackKeyTest, InTheFailDialogBackPressesContinueOnlyWhenItIsAlive) {
+// Back leaves for the main menu: a key pressed to get out never spends a clock prop.
+TEST_F(BackKeyTest, InTheFailDialogBackGoesHomeAndSpendsNoClockProp) {
     for (int props : {1, 0}) {
         DataManager::getInstance()->setTimeProps(props);
         startBattle();
@@ -75,9 +76,9 @@ TEST_F(BackKeyTest, InTheFailDialogBackPressesContinueOnlyWhenItIsAlive) {
         ASSERT_NE(dialog<BattleFaied>(), nullptr) << props;
         battle_fixture::step(12);  // the curtains close
         back();
+        EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_WELCOM) << props;
         battle_fixture::step(1);
-        EXPECT_EQ(dialog<BattleFaied>() == nullptr, props == 1) << props;
-        EXPECT_EQ(DataManager::getInstance()->getTimeProps(), 0) << props;
+        EXPECT_EQ(DataManager::getInstance()->getTimeProps(), props) << props;
     }
 }
 
