@@ -11,6 +11,7 @@
 #include "game/battle/BattleTestSupport.h"
 #include "kit/MainControl.h"
 #include "state/DataManager.h"
+#include "ui/ConfirmDialog.h"
 
 namespace {
 
@@ -82,14 +83,25 @@ TEST_F(BackKeyTest, InTheFailDialogBackGoesHomeAndSpendsNoClockProp) {
     }
 }
 
-TEST_F(BackKeyTest, OnTheChooserBackGoesToTheMainMenuAndThereItQuits) {
+TEST_F(BackKeyTest, OnTheChooserBackGoesToTheMainMenuAndThereItAsksBeforeQuitting) {
     MainControl::getInstance()->changeScene(SCENE_CHOOSE);
     battle_fixture::step(1);
     back();
     EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_WELCOM);
     battle_fixture::step(1);
     EXPECT_FALSE(eng::Director::getInstance()->isEnding());
+    back();  // the question
+    battle_fixture::step(1);
+    EXPECT_FALSE(eng::Director::getInstance()->isEnding());
+    back();  // answered no
+    battle_fixture::step(1);
     back();
+    battle_fixture::step(battle_fixture::kDialogGuardFrames);
+    EXPECT_FALSE(eng::Director::getInstance()->isEnding());
+    eng::Node* menu = MainControl::getInstance()->getCurScene()->getLayer();
+    auto* ask = dynamic_cast<GameLayer*>(menu->getChildByTag(ConfirmDialog::kTag));
+    ASSERT_NE(ask, nullptr);
+    ask->tapDescendant(ConfirmDialog::kYesTag);
     EXPECT_TRUE(eng::Director::getInstance()->isEnding());
 }
 
