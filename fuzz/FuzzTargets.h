@@ -23,6 +23,8 @@ void particles(const uint8_t* data, size_t size);
 void saveFiles(const uint8_t* data, size_t size);
 // A touch script of the desktop program.
 void inputScript(const uint8_t* data, size_t size);
+// The best stars and the settings' own file (layout in KeepFilesFuzz.cpp).
+void keepFiles(const uint8_t* data, size_t size);
 
 struct Target {
     const char* name;  // also the folder name under fuzz/corpus and fuzz/regressions
@@ -32,7 +34,7 @@ struct Target {
 inline constexpr Target kTargets[] = {
     {"xml_tables", xmlTables},     {"point_file", pointFile}, {"layout", layout},
     {"sprite_sheet", spriteSheet}, {"particles", particles},  {"save_files", saveFiles},
-    {"input_script", inputScript},
+    {"input_script", inputScript}, {"keep_files", keepFiles},
 };
 
 }  // namespace fuzz

@@ -101,16 +101,18 @@ void BattleLayer::showHint() {
     }
     if (hand) {
         hand->setAnchorPoint(eng::Vec2(0.2f, 0.95f));  // the fingertip
+        // Near the picture's foot the hand comes from above, so that it stays in the picture.
+        if (at.y < hand->getContentSize().height) hand->setRotation(180);
         hand->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::MoveBy::create(0.4f, eng::Vec2(8, -8)),
                                                                          eng::MoveBy::create(0.4f, eng::Vec2(-8, 8)))));
     }
-    // On a dark strip along the pictures' top edge, clear of the header's buttons.
-    auto* strip = eng::LayerColor::create(eng::Color4B(30, 24, 60, 210), ScreenUtil::width, 56 * ScreenUtil::scaleY);
+    // On a dark strip along the foot of the screen, over the frames' lower rims.
+    auto* strip = eng::LayerColor::create(eng::Color4B(30, 24, 60, 210), ScreenUtil::width, 50 * ScreenUtil::scaleY);
     if (!strip) return;
-    strip->setPosition(0, 560 * ScreenUtil::scaleY);
+    strip->setPosition(0, 2 * ScreenUtil::scaleY);
     addChild(strip, 1000, kTagHint);
-    if (eng::Label* caption = boldLabel(UI_TEXT[kTextHint], eng::Vec2(ScreenUtil::halfWidth, 28 * ScreenUtil::scaleY),
-                                        strip, 30 * ScreenUtil::standardScale, -1)) {
+    if (eng::Label* caption = boldLabel(UI_TEXT[kTextHint], eng::Vec2(ScreenUtil::halfWidth, 25 * ScreenUtil::scaleY),
+                                        strip, 28 * ScreenUtil::standardScale, -1)) {
         caption->setTextColor(eng::Color4B(255, 255, 255, 255));
         caption->setMaxWidth(ScreenUtil::width - 40);
     }
