@@ -36,7 +36,7 @@ public:
 private:
     int bgAudioId = -1;
     int isPlay = 1;
-    bool effectsOn = true;
 
     static MusicManager* m_instance;
+    bool effectsOn = true;  // short effects, under the sound switch
 };
