@@ -25,6 +25,8 @@ void saveFiles(const uint8_t* data, size_t size);
 void inputScript(const uint8_t* data, size_t size);
 // A player's photo, as the photo level maker reads and decodes it.
 void photo(const uint8_t* data, size_t size);
+// The best stars and the settings' own file (layout in KeepFilesFuzz.cpp).
+void keepFiles(const uint8_t* data, size_t size);
 
 struct Target {
     const char* name;  // also the folder name under fuzz/corpus and fuzz/regressions
@@ -34,7 +36,7 @@ struct Target {
 inline constexpr Target kTargets[] = {
     {"xml_tables", xmlTables},     {"point_file", pointFile}, {"layout", layout},
     {"sprite_sheet", spriteSheet}, {"particles", particles},  {"save_files", saveFiles},
-    {"input_script", inputScript}, {"photo", photo},
+    {"input_script", inputScript}, {"photo", photo},          {"keep_files", keepFiles},
 };
 
 }  // namespace fuzz

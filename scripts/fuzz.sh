@@ -21,7 +21,7 @@ jobs="${QB_FUZZ_JOBS:-$(nproc)}"
 [ "$jobs" -gt 8 ] && jobs=8
 [ "$jobs" -lt 1 ] && jobs=1
 
-all="xml_tables point_file layout sprite_sheet particles save_files input_script photo"
+all="xml_tables point_file layout sprite_sheet particles save_files input_script photo keep_files"
 targets="${*:-$all}"
 
 CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQB_FUZZ=ON \

@@ -155,9 +155,32 @@ shot_pause_en() { frames=200 flags="--lang en --start 1:0"; top 160 1270 700; }
 shot_win_en() { frames=268 flags="--lang en --start 1:0 --autoplay"; }
 shot_fail_en() { frames=400 flags="--lang en --start 1:0"; miss 160 L 5; }
 
+# The level map, the settings panel and the first-play hint. The map's set has six levels
+# won (stars.dat) and level 6 reached (history.dat); the hint comes after 8 s of play
+# without a find in a fresh data folder.
+shot_levels() { frames=140 seed=progress; tap 80 259 400; tap 110 388 550; }
+shot_settings() { frames=110; tap 80 660 680; }
+shot_hint() { frames=400 flags="--start 1:0"; }
+shot_levels_en() { frames=140 seed=progress flags="--lang en"; tap 80 259 400; tap 110 388 550; }
+shot_settings_en() { frames=110 flags="--lang en"; tap 80 660 680; }
+shot_hint_en() { frames=400 flags="--lang en --start 1:0"; }
+
+# ints V...: each value (0 to 255) as the four bytes of a little-endian 32-bit int.
+ints() {
+    for v in "$@"; do printf "\\$(printf %03o "$v")\\000\\000\\000"; done
+}
+
+# seed_progress DIR: set 1 reached at level 6, its first six levels won with these stars.
+seed_progress() {
+    mkdir -p "$1"
+    ints 1 1 6 >"$1/history.dat"
+    ints 1 5 82 2 4 214 3 3 250 4 5 96 5 2 255 6 4 180 >"$1/stars.dat"
+}
+
 names="menu chooser_food chooser_landscape chooser_pets gift web_view
 challenge_run challenge_result challenge_reveal two_player_match two_player_1p_wins two_player_2p_wins two_player_draw
-reveal zoom photo_level chooser_mine menu_en chooser_en pause_en win_en fail_en"
+reveal zoom photo_level chooser_mine menu_en chooser_en pause_en win_en fail_en
+levels settings hint levels_en settings_en hint_en"
 
 sizes="1334x750 2160x1080 750x1334"
 
@@ -177,9 +200,10 @@ shoot() {
     fi
     script="$data/$1_$2.txt"
     : >"$script"
-    frames=0 flags=
+    frames=0 flags= seed=
     rm -rf "$data/saves"
     "shot_$1"
+    [ "$seed" = progress ] && seed_progress "$data/saves"
     # shellcheck disable=SC2086  # the flags are words
     ./build/app/desktop/quibbet --headless --window "$2" --data-dir "$data/saves" --clock 1700000000 $flags \
         --frames "$frames" --input "$script" --screenshot "$out/$1_$2.png" >/dev/null

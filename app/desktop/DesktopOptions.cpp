@@ -126,10 +126,9 @@ const std::map<std::string, ValueSetter>& valueFlags() {
 
 const std::map<std::string, bool DesktopOptions::*>& switchFlags() {
     static const std::map<std::string, bool DesktopOptions::*> flags = {
-        {"--headless", &DesktopOptions::headless},
-        {"--fullscreen", &DesktopOptions::fullscreen},
-        {"--autoplay", &DesktopOptions::autoplay},
-        {"--verbose", &DesktopOptions::verbose},
+        {"--headless", &DesktopOptions::headless}, {"--fullscreen", &DesktopOptions::fullscreen},
+        {"--autoplay", &DesktopOptions::autoplay}, {"--verbose", &DesktopOptions::verbose},
+        {"--relaxed", &DesktopOptions::relaxed},
     };
     return flags;
 }
@@ -262,13 +261,15 @@ std::string usageText() {
            "  --autoplay          a bot plays: single player, a set, its differences; with\n"
            "                      --start challenge, two or daily, that mode (a smoke test and\n"
            "                      attract mode)\n"
+           "  --relaxed           single player in relaxed mode for this run: no countdown\n"
+           "                      and no cost for a wrong tap (the settings panel remembers it)\n"
            "  --verbose           print every log line on stderr (also QUIBBET_LOG=debug);\n"
            "                      without it only warnings and errors are printed\n"
            "  --version           print the version and exit\n"
            "  --help              print this help and exit\n"
            "\n"
            "Keys: Escape goes back (as a phone's back key: pauses a battle, answers a\n"
-           "dialog, leaves the chooser, quits from the main menu); F11 switches fullscreen;\n"
+           "dialog, leaves the chooser, asks before quitting from the main menu); F11 switches fullscreen;\n"
            "M switches the music on or off (saved, like the menus' switch); L switches the\n"
            "captions between Chinese and English (remembered in the data directory, file \"lang\").\n"
            "The mouse wheel zooms both pictures of a battle (1x to 3x; a drag pans them, a\n"

@@ -23,6 +23,7 @@ struct DesktopOptions {
     bool fullscreen = false;
     bool autoplay = false;
     bool verbose = false;  // every log line on stderr, not only warnings
+    bool relaxed = false;  // single player without the clock, for this run only
     long frames = -1;      // -1: until the window closes
     int windowWidth = 1334, windowHeight = 750;
     bool clockPinned = false;

@@ -27,6 +27,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
+#include "progress/PlayerOptions.h"
 #include "ui/LanguageFile.h"
 #include "ui/UiLanguage.h"
 
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     applyViewOptions(options);
     if (options.clockPinned) eng::sys::pinClock(options.clockSeconds);
     launchOptions() = launchOptionsOf(options);
+    if (options.relaxed) PlayerOptions::getInstance()->relaxForThisRun();
     UiLanguage language = UiLanguage::CHINESE;
     if (parseLanguageCode(options.lang, language)) overrideUiLanguage(language);
     if (languageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"), language))

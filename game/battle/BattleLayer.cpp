@@ -17,6 +17,7 @@
 #include "kit/MainControl.h"
 #include "platform/AAdManager.h"
 #include "platform/ShareManager.h"
+#include "progress/PlayerOptions.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/MButton.h"
@@ -63,6 +64,7 @@ bool BattleLayer::init() {
     if (!GameLayer::init()) return false;
     listen(DataManager::propsChanged, [this] { updatePropsLable(); });
     listen(DataManager::pauseLogoChanged, [this](bool visible) { updatePause(visible); });
+    m_relaxed = relaxedAllowed() && PlayerOptions::getInstance()->relaxed();
     if (eng::Sprite* back =
             UiHelp::addImage("res/welcom/welcom_back.jpg", this,
                              eng::Vec2(ScreenUtil::halfWidth, ScreenUtil::halfHeight), false, 0, kTagBackground)) {
@@ -149,7 +151,10 @@ void BattleLayer::addProps() {
     }
 }
 
-void BattleLayer::createBar() { m_timerBar = addTimerBar(kBaseTime, TIME_BAR_SINGLE, ScreenUtil::halfWidth); }
+void BattleLayer::createBar() {
+    m_timerBar = addTimerBar(kBaseTime, TIME_BAR_SINGLE, ScreenUtil::halfWidth);
+    addBarExtras();
+}
 
 TimerBar* BattleLayer::addTimerBar(float allTime, TimeBarType type, float x) {
     TimerBar* bar = TimerBar::create(allTime, type);
@@ -288,6 +293,7 @@ void BattleLayer::downTime(float /*dt*/) {
 }
 
 void BattleLayer::scheduleCountdown() {
+    if (m_relaxed) return;  // no clock: the bar stays full and hidden, the level ends only by a win
     schedule([this](float dt) { downTime(dt); }, kCountdownStep, battle_timer::kDownTime);
 }
 
@@ -320,7 +326,7 @@ void BattleLayer::checkIsFinish() {
     unschedule(battle_timer::kOpenBar);
     const float used = kBaseTime - (m_timerBar ? m_timerBar->getCurTime() : 0);  // base is 180, not the bar's total
     BattleManager* rating = BattleManager::getInstance();
-    const int stars = m_nothingToFind ? 0 : rating->getStarNum(used);
+    const int stars = m_nothingToFind || m_relaxed ? 0 : rating->getStarNum(used);
     const int clocks = rating->getClockPropsNum(stars);
     DataManager* data = DataManager::getInstance();
     data->addTimeProps(clocks);
@@ -328,7 +334,8 @@ void BattleLayer::checkIsFinish() {
     if (getChildByTag(kTagWinDialog)) return;
 
     resetMasterWithAction();
-    if (BattleWin* dialog = BattleWin::create(dialogCallback(), stars, used, clocks)) {
+    if (BattleWin* dialog =
+            BattleWin::create(dialogCallback(), m_relaxed ? BattleWin::kNoStars : stars, used, clocks)) {
         addChild(dialog, 0, kTagWinDialog);
     }
     MusicManager::getInstance()->playEffect("music/battle_win.mp3");
@@ -337,16 +344,7 @@ void BattleLayer::checkIsFinish() {
         m_winRecorder();
         return;
     }
-    if (!m_sunModel) return;
-    int next = m_index + 1;
-    if (static_cast<unsigned>(next) >= m_sunModel->chapterIds.size()) next = 0;
-    SaveSunData save = data->getSaveData(m_sunModel->getId());
-    if (save.id == 0) {
-        save.id = m_sunModel->getId();
-        save.version = m_sunModel->getVersion();
-    }
-    save.index = next;
-    data->wirteSaveFile(save);
+    if (m_sunModel) keepWin(stars, used);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // [SECTION] zooming both pictures        BattleZoom.cpp
 // [SECTION] showing what was missed      BattleReveal.cpp
 // [SECTION] held upright or on its side  BattleArrange.cpp
+// [SECTION] relaxed mode, seconds, hint  BattleKeep.cpp
 // [SECTION] set-up, opening, outcome     BattleLayer.cpp
 #pragma once
 
@@ -55,6 +56,13 @@ public:
     static constexpr int kTagFailDialog = 10000104;
     static constexpr float kRevealSeconds = 3;  // seconds the missed differences stay ringed
     static constexpr float kBaseTime = 180;     // the bar's total, and the base of "time used"
+    // The single-player battle's additions: the relaxed badge in the bar's place, the seconds
+    // left beside the bar, the "+10 s" of a clock prop, the first-play hint (on the layer).
+    static constexpr int kTagRelaxedBadge = 10023;
+    static constexpr int kTagSecondsLabel = 10024;
+    static constexpr int kTagTimeBonus = 10025;
+    static constexpr int kTagHint = 10026;
+    static constexpr float kHintDelay = 8;  // seconds of play without a find before the hint
 
     static GameScene* createScene(SceneId id);
     static BattleLayer* create();
@@ -85,6 +93,8 @@ public:
     virtual void createBar();
     virtual void closeMsterActionFinish();
     virtual void downBarEnd();
+    // Relaxed mode (no clock, no cost for a miss) is for the single-player battle alone.
+    virtual bool relaxedAllowed() const { return true; }
     // Wheel, pinch, drag and double tap zoom both pictures; a battle where two players share
     // the screen says no, so that their fingers are never taken for a pinch.
     virtual bool zoomAllowed() const { return true; }
@@ -118,6 +128,11 @@ public:
     // The clock stays stopped and nothing is saved; taps do nothing meanwhile.
     void showMissed();
     bool isRevealing() const { return m_revealing; }
+
+    // --- relaxed mode, the seconds left, the first-play hint (single player only)
+    bool isRelaxed() const { return m_relaxed; }
+    eng::Label* getSecondsLabel() const { return m_secondsLabel; }
+    bool isHintShowing() const { return getChildByTag(kTagHint) != nullptr; }
 
     // --- props
     void addPropsTime();
@@ -205,6 +220,14 @@ protected:
     bool acceptsZoom() const override;
     void waitForSecondTap(float seconds) override;
     void stopWaitingForSecondTap() override;
+    // Relaxed: the badge in the bar's place and no clock prop; else the seconds beside the bar.
+    void addBarExtras();
+    void tickExtras(float dt);  // the seconds label and the hint's wait, every tick
+    void showTimeBonus();       // "+10 s" floats up from the bar
+    void showHint();
+    void hideHint();
+    // The best stars and time of the level just won, and the set's progress (never lowered).
+    void keepWin(int stars, float used);
     void addMissedRings();
     void holdMissed();  // the rings stay kRevealSeconds, then the curtains close
     void closeMissed();
@@ -263,4 +286,8 @@ protected:
     PictureGesture m_gesture{m_zoom, *this};
     bool m_revealing = false;                 // the curtains open and close for the reveal, not for play
     std::vector<LandscapePlace> m_landscape;  // the set-up's pieces, as it placed them
+    bool m_relaxed = false;                   // chosen at set-up; the endless modes never are
+    eng::Label* m_secondsLabel = nullptr;
+    int m_secondsShown = -1;
+    float m_hintWait = 0;  // seconds played without a find while the hint is still due
 };

@@ -59,6 +59,7 @@ void BattleLayer::useTimeProps() {
     m_timerBar->setTime(cur + 0.25f, false);
     openBarAction();
     setLabelNumber(m_timePropsLabel, n - 1);
+    showTimeBonus();
 }
 
 void BattleLayer::faiedUseTimeProps() {
@@ -69,6 +70,7 @@ void BattleLayer::faiedUseTimeProps() {
     showOpenAction();
     data->setTimeProps(n - 1);
     setLabelNumber(m_timePropsLabel, n - 1);
+    showTimeBonus();
 }
 
 void BattleLayer::useMagnifier() {

@@ -125,7 +125,7 @@ void BattleLayer::updateProgress(float /*dt*/, float step) {
 }
 
 void BattleLayer::chooseFaied(bool /*isRight*/, eng::Vec2 pos) {
-    if (m_timerBar) m_timerBar->subTime(36, true);
+    if (m_timerBar && !m_relaxed) m_timerBar->subTime(36, true);  // relaxed: the mark alone
     showErrorEffect(pos, true, true);
 }
 

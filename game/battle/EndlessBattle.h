@@ -12,6 +12,7 @@
 class EndlessBattle : public BattleLayer {
 public:
     bool init() override;
+    bool relaxedAllowed() const override { return false; }  // one clock is the mode itself
     void clickBack() override;
     void loadChapterData() override;
     void closeMsterActionFinish() override;

@@ -66,5 +66,5 @@ void BattleFaied::touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType t
     report(*code);
 }
 
-// Back presses continue (a grey, dead button takes no tap).
-void BattleFaied::onBackKey() { tapDescendant(DIALOG_USE_CLOCK); }
+// Back goes home: a key pressed to leave must not spend a clock prop on continuing.
+void BattleFaied::onBackKey() { tapDescendant(DIALOG_HOME); }

@@ -35,9 +35,10 @@ bool BattleWin::init(int stars, float usedTime, int clockProps) {
             m_stars[i] =
                 dynamic_cast<eng::Sprite*>(panel->getChildByName("batttle_win_star_01_" + std::to_string(i + 1)));
             if (m_stars[i] && i < stars) m_stars[i]->setTexture(kFilledStar);
+            if (m_stars[i] && stars == kNoStars) m_stars[i]->setVisible(false);
         }
         if (auto* used = dynamic_cast<eng::ui::Text*>(panel->getChildByName("Text_use_time"))) {
-            used->setString(formatUsedTime(usedTime));
+            used->setString(stars == kNoStars ? UI_TEXT[kTextRelaxed] : formatUsedTime(usedTime));
         }
         if (auto* props = dynamic_cast<eng::ui::Text*>(panel->getChildByName("Text_get_time_prop_num"))) {
             props->setString("+" + std::to_string(clockProps));

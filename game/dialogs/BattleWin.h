@@ -12,6 +12,8 @@ class BattleWin : public GameDialog {
 public:
     static constexpr const char* kLayout = "res/battle_win.csb";
     static constexpr const char* kFilledStar = "res/battlewin/batttle_win_star_02.png";
+    // A relaxed win: no stars and no time are shown.
+    static constexpr int kNoStars = -1;
 
     static BattleWin* create(const Callback& callback, int stars, float usedTime, int clockProps);
     ~BattleWin() override = default;

@@ -54,6 +54,9 @@ void GameLayer::tapNode(eng::Node* node) {
     const eng::Vec2 centre = node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
     eng::RefPtr<GameLayer> keep(this);  // the tap may close this layer
     eng::EventDispatcher* dispatcher = getEventDispatcher();
+    const bool wasKeyTap = s_keyTap;
+    s_keyTap = true;
     dispatcher->dispatchTouchBegan(kKeyTouchId, centre);
     dispatcher->dispatchTouchEnded(kKeyTouchId, centre);
+    s_keyTap = wasKeyTap;
 }

@@ -38,6 +38,8 @@ public:
     // screen with a portrait layout of its own lays its nodes out again, keeping its state.
     virtual void arrangementChanged() {}
     static constexpr int kKeyTouchId = -2;  // apart from the mouse's and the fingers' ids
+    // True while tapNode's tap is delivered: a key's press, not a finger's.
+    static bool isKeyTap() { return s_keyTap; }
 
     // Calls slot on each emit of signal for as long as this layer lives.
     template <class... Args>
@@ -56,4 +58,7 @@ protected:
 
 private:
     std::vector<Connection> m_connections;
+
+private:
+    static inline bool s_keyTap = false;
 };

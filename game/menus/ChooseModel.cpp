@@ -16,8 +16,10 @@
 #include "kit/CreateFunc.h"
 #include "kit/MainControl.h"
 #include "menus/ChooseModelFly.h"
+#include "menus/LevelMap.h"
 #include "menus/SkyPaths.h"
 #include "platform/AAdManager.h"
+#include "progress/BestStars.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
 #include "ui/ScreenUtil.h"
@@ -217,7 +219,38 @@ eng::ui::Button* ChooseModel::createModelButton(SunModel* set, const eng::Vec2& 
         UiHelp::createLabel(total, eng::Vec2(w / 2 + 2, 30), button, eng::Color4B(0, 0, 0, 0), small, false);
     levels->setAnchorPoint(eng::Vec2(0, 0));
     UiHelp::addImage(folder_levels::setPicture(*set), button, eng::Vec2(w / 2, 225), false, 0);
+    addCardExtras(button, set);
     return button;
+}
+
+// In the card's top corners, clear of its middle, where a tap opens the level reached.
+void ChooseModel::addCardExtras(eng::ui::Button* card, SunModel* set) {
+    const eng::Size size = card->getContentSize();
+    const int id = set->getId();
+    if (eng::ui::Button* map = UiHelp::createButton(
+            "res/keep/keep_map.png",
+            [this, id](eng::Ref*, eng::ui::Widget::TouchEventType type) {
+                if (type != eng::ui::Widget::TouchEventType::ENDED) return;
+                MusicManager::getInstance()->playEffect("music/button.mp3");
+                openLevelMap(id);
+            },
+            eng::Vec2(size.width - 40, size.height - 40), false)) {
+        map->setTag(kMapButtonTag);
+        card->addChild(map, 2);
+    }
+    const BestStars* best = BestStars::getInstance();
+    bool allWon = !set->chapterIds.empty();
+    for (int chapter : set->chapterIds) allWon = allWon && best->isWon(chapter);
+    if (allWon)
+        UiHelp::addImage("res/keep/keep_done.png", card, eng::Vec2(44, size.height - 44), false, 2, kDoneBadgeTag);
+}
+
+void ChooseModel::openLevelMap(int setId) {
+    XmlCache* cache = XmlCache::instance();
+    SunModel* set = cache->getDataById(setId, cache->sunModelMap);
+    if (!set || getChildByTag(LevelMap::kTag)) return;
+    if (LevelMap* map = LevelMap::create(set, [this, setId](int level) { playLevel(setId, level); }))
+        addChild(map, 10, LevelMap::kTag);
 }
 
 void ChooseModel::createPointer(int pages) {
@@ -258,8 +291,10 @@ void ChooseModel::startSunModel(eng::Ref* sender, eng::ui::Widget::TouchEventTyp
     MusicManager::getInstance()->playEffect("music/button.mp3");
     auto* node = dynamic_cast<eng::Node*>(sender);
     if (!node) return;
-    const int id = node->getTag();
-    const int start = userDataAsIndex(node);  // the reached level, already within the set
+    playLevel(node->getTag(), userDataAsIndex(node));  // the reached level, already within the set
+}
+
+void ChooseModel::playLevel(int id, int start) {
     XmlCache* cache = XmlCache::instance();
     SunModel* set = cache->getDataById(id, cache->sunModelMap);
     if (!set) return;

@@ -46,6 +46,12 @@ public:
     void pageViewBack(eng::Ref* sender, eng::ui::PageView::EventType type);
     void buttonClick(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
     void startSunModel(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
+    // The level map: its button on each card, and a level chosen there.
+    static constexpr int kMapButtonTag = 20;  // on a card
+    static constexpr int kDoneBadgeTag = 21;  // on a card whose levels are all won
+    void addCardExtras(eng::ui::Button* card, SunModel* set);
+    void openLevelMap(int setId);
+    void playLevel(int setId, int level);
     void updatePropsLable();
     void createFly();
     void createUFO(eng::Sprite* ufo);

@@ -13,6 +13,7 @@
 #include "menus/DailyEntry.h"
 #include "menus/Gift.h"
 #include "menus/MyWebView.h"
+#include "menus/SettingsPanel.h"
 #include "menus/WelcomFly.h"
 #include "platform/AAdManager.h"
 #include "platform/ShareManager.h"
@@ -20,6 +21,7 @@
 #include "rewards/World.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 #include "ui/UiText.h"
@@ -83,7 +85,21 @@ bool WelcomLayer::init() {
     return true;
 }
 
-void WelcomLayer::onBackKey() { eng::Director::getInstance()->end(); }
+void WelcomLayer::onBackKey() { askQuit(); }
+
+void WelcomLayer::askQuit() {
+    if (getChildByTag(ConfirmDialog::kTag)) return;
+    if (ConfirmDialog* ask = ConfirmDialog::create(kTextQuitAsk, kTextQuit, kTextCancel, [](bool yes) {
+            if (yes) eng::Director::getInstance()->end();
+        }))
+        addChild(ask, 0, ConfirmDialog::kTag);
+}
+
+void WelcomLayer::openSettings() {
+    if (getChildByTag(SettingsPanel::kTag)) return;
+    if (SettingsPanel* panel = SettingsPanel::create([this] { clickMusic(musicItem); }))
+        addChild(panel, 0, SettingsPanel::kTag);
+}
 
 void WelcomLayer::onEnter() {
     GameLayer::onEnter();
@@ -141,6 +157,11 @@ void WelcomLayer::createItem() {
         showMusicState(MusicManager::getInstance()->getIsPlay());
     }
 
+    if (MButton* gear = UiHelp::createMButton("res/keep/keep_settings.png", click, eng::Vec2(660, 680), true)) {
+        gear->setTag(kSettingsTag);
+        addChild(gear);
+    }
+
     MButton* chest =
         UiHelp::createMButton("welcom_baoxiang.png", click, eng::Vec2(820, 680), true, UiHelp::TexType::PLIST);
     if (!chest) return;
@@ -178,6 +199,7 @@ void WelcomLayer::buttonClick(eng::Ref* sender, eng::ui::Widget::TouchEventType 
         case kShareTag: ShareManager::getInstance()->share(); break;
         case kChestTag: openGift(); break;
         case kDailyTag: daily_entry::open(); break;
+        case kSettingsTag: openSettings(); break;
         default: break;
     }
 }

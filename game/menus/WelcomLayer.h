@@ -22,6 +22,7 @@ public:
     static constexpr int kShareTag = 4;
     static constexpr int kChestTag = 5;
     static constexpr int kDailyTag = 6;
+    static constexpr int kSettingsTag = 7;  // the gear, top, between the title and the chest
     static constexpr int kMoreCaptionTag = 100;
     static constexpr int kLogoTag = 101;
     // OnLineManager's count once the menu has handled a countdown's end.
@@ -51,6 +52,9 @@ public:
     void setRedVisiable(bool visible);
     void showWebView();
     void openGift();
+    void openSettings();
+    // Escape on the menu asks before the game ends.
+    void askQuit();
     // The online-reward watcher: lights the red dot once when a countdown has run out.
     void fortest(float dt);
 

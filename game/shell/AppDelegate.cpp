@@ -5,6 +5,7 @@
 #include "engine/core/FileUtils.h"
 #include "engine/platform/GLView.h"
 #include "kit/MainControl.h"
+#include "progress/PlayerOptions.h"
 #include "shell/BackKey.h"
 #include "shell/LayerFactory.h"
 #include "shell/ScreenTurn.h"
@@ -34,6 +35,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     screen_turn::arrangeAtLaunch(view);
     eng::FileUtils::getInstance()->addSearchPath("res");
     language_file::applyAtStart();
+    PlayerOptions::getInstance();  // hands the effects switch to the sound at once
     LayerFactory::install();
     MainControl::getInstance()->startGame();
     BackKey::install();

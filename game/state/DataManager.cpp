@@ -183,6 +183,13 @@ void DataManager::wirteSaveFile(SaveSunData data) {
 
 // [SECTION] Challenge record
 
+void DataManager::resetProgress() {
+    saveList.clear();
+    reSaveAllData();
+    record = 0;
+    writeRecordFile();
+}
+
 void DataManager::loadRecordFile() {
     record = 0;
     const std::string path = save_file::pathOf(kRecordFile);

@@ -48,6 +48,10 @@ public:
     void wirteSaveFile(SaveSunData data);
     const std::vector<SaveSunData>& getSaveList() const { return saveList; }
 
+    // As a first start has them: no set started (an empty "history.dat") and record 0.
+    // Props and reward claims stay: they are not progress, and a claim must not reopen.
+    void resetProgress();
+
     void loadRecordFile();
     int getRecord() const { return record; }
     void setRecord(int n);  // only a higher value is kept and written

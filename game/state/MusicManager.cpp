@@ -42,12 +42,12 @@ void MusicManager::playBackGround(const char* path) {
 }
 
 void MusicManager::playEffect(const char* path) {
-    if (!isPlay) return;
+    if (!isPlay || !effectsOn) return;
     eng::AudioEngine::play2d(path, false, 0.6f);
 }
 
 void MusicManager::playEffectPausBg(const char* path) {
-    if (!isPlay) return;
+    if (!isPlay || !effectsOn) return;
     if (bgAudioId >= 0) eng::AudioEngine::pause(bgAudioId);
     int id = eng::AudioEngine::play2d(path, false, 0.8f);
     eng::AudioEngine::setFinishCallback(id,

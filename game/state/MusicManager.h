@@ -20,6 +20,9 @@ public:
 
     bool getIsPlay() const { return isPlay != 0; }
     void setIsPlay(bool on);
+    // Short effects alone, under the sound switch: the settings panel keeps this choice.
+    bool getEffectsOn() const { return effectsOn; }
+    void setEffectsOn(bool on) { effectsOn = on; }
     // Switches sound on (the track that fits the running scene) or off (everything stops),
     // and saves the switch.
     void setMusicState(bool on);
@@ -38,4 +41,5 @@ private:
     int m_sceneId = -1;  // no screen yet: the menu track
 
     static MusicManager* m_instance;
+    bool effectsOn = true;  // short effects, under the sound switch
 };

@@ -4,6 +4,7 @@
 #include <algorithm>  // Required for: std::min()
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/layout/CSLoader.h"
 #include "engine/nodes/Layer.h"
 #include "engine/ui/Button.h"
@@ -38,6 +39,22 @@ Caption captionOf(int tag) {
 }
 
 }  // namespace
+
+GameDialog::GameDialog(const Callback& callback)
+    : m_callback(callback), m_shownAt(eng::Director::getInstance()->getGameTime()) {}
+
+bool GameDialog::takesTaps() const {
+    // A hair under the guard, so that the tenth frame of 1/32 s counts.
+    return eng::Director::getInstance()->getGameTime() - m_shownAt >= kTapGuardSeconds - 1e-3;
+}
+
+GameDialog::TouchHandler GameDialog::guarded(const TouchHandler& handler) {
+    return [this, handler](eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
+        if (type == eng::ui::Widget::TouchEventType::BEGAN) m_touchDropped = !takesTaps() && !isKeyTap();
+        if (m_touchDropped) return;
+        handler(sender, type);
+    };
+}
 
 std::optional<DialogCode> GameDialog::endedCode(eng::Ref* sender, eng::ui::Widget::TouchEventType type) {
     if (type != eng::ui::Widget::TouchEventType::ENDED) return std::nullopt;
@@ -95,7 +112,7 @@ void GameDialog::bindButtons(std::initializer_list<NamedButton> buttons, const T
             continue;
         }
         button->setTag(b.tag);
-        button->addTouchEventListener(handler);
+        button->addTouchEventListener(guarded(handler));
     }
 }
 

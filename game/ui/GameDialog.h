@@ -36,8 +36,15 @@ public:
     // The code of the control a finished touch ended on; none for any other touch event.
     static std::optional<DialogCode> endedCode(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
 
+    // A dialog's buttons take taps from this long after it appeared: a tap meant for what was
+    // under it cannot press a button that has just come up there. Keys always count.
+    static constexpr float kTapGuardSeconds = 0.3f;
+    bool takesTaps() const;
+
 protected:
-    explicit GameDialog(const Callback& callback) : m_callback(callback) {}
+    explicit GameDialog(const Callback& callback);
+    // handler, but a touch that began while the dialog took no taps is dropped whole.
+    TouchHandler guarded(const TouchHandler& handler);
 
     // Loads the layout file and adds its root as the next child: centred on the screen and
     // `raise` design points (times scaleY) higher, at the standard scale. When the file
@@ -64,6 +71,8 @@ protected:
     eng::Node* m_root = nullptr;         // observed; the layout's root, a child of this dialog
     const char* m_layoutFile = nullptr;  // for the log lines
     bool m_fallback = false;             // m_root is the plain panel, not the layout
+    double m_shownAt = 0;                // game time of the creation
+    bool m_touchDropped = false;         // the touch in progress began too early
 
 private:
     void addFallbackButtons(std::initializer_list<NamedButton> buttons);

@@ -30,8 +30,28 @@ const char* const UI_TEXT[UI_TEXT_COUNT] = {
     "秒",                            // 25 seconds, after a number (win dialog)
     "或",                            // 26 or, between a row's two prizes (gift)
     "此处不可用",                    // 27 not available here (gift's watch, no adverts)
-    "今日关卡",                      // 28 the day's level (main menu)
-    "连胜",                          // 29 days in a row with it won
+    "轻松",                          // 28 relaxed (the badge in the battle's bar's place)
+    "点出两张图中不同的地方",        // 29 the first-play hint
+    "设置",                          // 30 settings (panel title)
+    "语言",                          // 31 language
+    "中文",                          // 32 the language's own name
+    "音乐",                          // 33 music
+    "音效",                          // 34 sound effects
+    "轻松模式",                      // 35 relaxed mode
+    "重置进度",                      // 36 reset progress
+    "清除所有关卡进度和星星？",      // 37 the reset's question
+    "重置",                          // 38 reset (the confirmation's button)
+    "取消",                          // 39 cancel
+    "开启",                          // 40 on
+    "关闭",                          // 41 off
+    "版本",                          // 42 version
+    "MIT 许可证",                    // 43 the licence line
+    "要退出游戏吗？",                // 44 quit? (main menu, Escape)
+    "退出",                          // 45 quit
+    "关卡",                          // 46 levels (the level map's title)
+    "全部完成",                      // 47 every level of a set won
+    "今日关卡",                      // 48 the day's level (main menu)
+    "连胜",                          // 49 days in a row with it won
 };
 
 // Short enough for the same buttons as the Chinese captions.
@@ -64,6 +84,26 @@ const char* const UI_TEXT_EN[UI_TEXT_COUNT] = {
     " s",
     "or",
     "Not available here",
+    "Relaxed",
+    "Tap what differs in either picture",
+    "Settings",
+    "Language",
+    "English",
+    "Music",
+    "Sound effects",
+    "Relaxed mode",
+    "Reset progress",
+    "Clear all level progress and stars?",
+    "Reset",
+    "Cancel",
+    "On",
+    "Off",
+    "Version",
+    "MIT licence",
+    "Quit the game?",
+    "Quit",
+    "Levels",
+    "All done",
     "Today",
     "Streak",
 };

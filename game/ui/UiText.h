@@ -2,7 +2,7 @@
 // The shared UI label table and the shared background picture.
 #pragma once
 
-constexpr int UI_TEXT_COUNT = 30;
+constexpr int UI_TEXT_COUNT = 50;
 
 // The captions, in Chinese. Screens show them as they are; when English is chosen the label
 // translator (ui/UiLanguage.h) draws each as its UI_TEXT_EN entry, so a switch of language
@@ -45,8 +45,31 @@ enum Caption : int {
     // The gift dialog: a claim grants one of a row's two prizes; a video with no adverts here.
     kTextOr = 26,
     kTextNotAvailable = 27,
-    kTextToday = 28,   // the main menu's entry to the day's level
-    kTextStreak = 29,  // before the count of days in a row with the day's level won
+    kTextRelaxed = 28,  // the relaxed badge in the bar's place
+    kTextHint = 29,     // the first-play hint's caption
+    // The settings panel.
+    kTextSettings = 30,
+    kTextLanguage = 31,
+    kTextLanguageName = 32,  // the language chosen, in itself
+    kTextMusic = 33,
+    kTextEffects = 34,
+    kTextRelaxedMode = 35,
+    kTextResetProgress = 36,
+    kTextResetAsk = 37,
+    kTextReset = 38,
+    kTextCancel = 39,
+    kTextOn = 40,
+    kTextOff = 41,
+    kTextVersion = 42,
+    kTextLicence = 43,
+    // Quitting from the main menu asks first.
+    kTextQuitAsk = 44,
+    kTextQuit = 45,
+    // The level map.
+    kTextLevels = 46,
+    kTextSetDone = 47,  // a set's 20 levels all won
+    kTextToday = 48,    // the main menu's entry to the day's level
+    kTextStreak = 49,   // before the count of days in a row with the day's level won
 };
 static_assert(kTextStreak + 1 == UI_TEXT_COUNT, "a caption without a name, or a name without a caption");
 

@@ -105,7 +105,8 @@ TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
                               "--autoplay",
                               "--lang=en",
                               "--verbose",
-                              "--renderer=software"});
+                              "--renderer=software",
+                              "--relaxed"});
     ASSERT_EQ(p.action, Action::RUN) << p.error;
     const DesktopOptions& o = p.options;
     EXPECT_EQ(o.assets, "/a");
@@ -125,7 +126,9 @@ TEST(DesktopOptionsTest, ParsesEveryFlagInBothForms) {
     EXPECT_EQ(o.lang, "en");
     EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.renderer, eng::RendererMode::SOFTWARE);
+    EXPECT_TRUE(o.relaxed);
     EXPECT_FALSE(parseArgs({}).options.verbose);
+    EXPECT_FALSE(parseArgs({}).options.relaxed);
 }
 
 TEST(DesktopOptionsTest, TheRendererFlagWinsOverQuibbetRendererWhichWinsOverAuto) {

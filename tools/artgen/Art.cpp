@@ -10,6 +10,7 @@ void drawAll(Output& out) {
     drawBattle(out);
     drawDialogs(out);
     drawReward(out);
+    drawKeep(out);
     writeLayouts(out);
     writeParticles(out);
 }

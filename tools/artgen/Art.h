@@ -15,6 +15,7 @@ void drawChooser(Output& out);     // chooser background and sheet
 void drawBattle(Output& out);      // frames, curtains, timer bars, props, marks
 void drawDialogs(Output& out);     // pause, win, fail, challenge and two-player results
 void drawReward(Output& out);      // gift dialog sheet and pictures
+void drawKeep(Output& out);        // level map, settings, relaxed badge, first-play hint
 void writeLayouts(Output& out);    // every .csb
 void writeParticles(Output& out);  // every particle .plist and its texture
 void drawAll(Output& out);         // all of the above, in that order

@@ -43,6 +43,8 @@ void setPoints(int level, const std::string& text);
 void setUpView(int frameW, int frameH);
 // Frames of 1/32 s.
 void step(int frames);
+// Frames until a dialog just shown takes taps (GameDialog::kTapGuardSeconds).
+constexpr int kDialogGuardFrames = 10;
 // A finger down and up at a design point, through the real dispatcher.
 void tap(const eng::Vec2& where, int id = 5);
 void press(const eng::Vec2& where, int id = 5);

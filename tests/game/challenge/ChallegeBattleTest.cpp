@@ -56,6 +56,7 @@ protected:
     ChallegeResult* runOut() {
         battle->getTimerBar()->setTime(0.25f, false);
         stepUntil([this] { return result() != nullptr; }, 20);
+        battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past the result's tap guard
         return result();
     }
 };

@@ -25,6 +25,7 @@ protected:
         ChallegeResult* dialog =
             ChallegeResult::create([this](DialogCode code) { codes.push_back(code); }, score, startRecord);
         if (dialog) scene->addChild(dialog);
+        battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
         return dialog;
     }
     static std::string title(ChallegeResult* d) {

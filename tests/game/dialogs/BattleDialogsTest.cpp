@@ -154,6 +154,7 @@ TEST_F(BattleDialogTest, WinFillsTheEarnedStarsAndWritesTimeAndProps) {
         BattleWin* win = BattleWin::create(recorder(), c.stars, c.used, c.clocks);
         ASSERT_NE(win, nullptr);
         scene->addChild(win);
+        battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
         EXPECT_EQ(filledStars(win), c.filled);
         if (c.filled > 0 && c.filled < 5) {
             EXPECT_NE(win->getStar(c.filled)->getTexture()->getPath().find("star_01"), std::string::npos);
@@ -169,6 +170,7 @@ TEST_F(BattleDialogTest, WinFillsTheEarnedStarsAndWritesTimeAndProps) {
 TEST_F(BattleDialogTest, WinShareKeepsTheDialogAndNextClosesIt) {
     BattleWin* win = BattleWin::create(recorder(), 4, 20, 1);
     scene->addChild(win);
+    battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
     eng::Node* root = win->getLayoutRoot();
     const eng::Vec2 share = centre(root->getChildByName("Button_1"));
     battle_fixture::tap(share);
@@ -203,6 +205,7 @@ TEST_F(BattleDialogTest, ATipOverTheWinDialogStandsInTheRoomUnderIt) {
             setUiLanguage(language);
             BattleWin* win = BattleWin::create(recorder(), 4, 20, 1);
             scene->addChild(win);
+            battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
             NodeAction::createAutoMissString(UI_TEXT[kTextShareNotCopied], eng::Color3B::WHITE);
             const auto* tip = dynamic_cast<eng::Label*>(scene->getChildren().back());
             ASSERT_NE(tip, nullptr);
@@ -223,6 +226,7 @@ TEST_F(BattleDialogTest, ATipOverTheWinDialogStandsInTheRoomUnderIt) {
 TEST_F(BattleDialogTest, WinMainMenuSendsTheHomeCodeAndCloses) {
     BattleWin* win = BattleWin::create(recorder(), 1, 150, 0);
     scene->addChild(win);
+    battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
     battle_fixture::tap(centre(win->getLayoutRoot()->getChildByName("Button_2")));
     EXPECT_EQ(codes, std::vector<DialogCode>{DIALOG_HOME});
     EXPECT_EQ(win->getParent(), nullptr);
@@ -235,6 +239,7 @@ TEST_F(BattleDialogTest, FailWithClockPropsContinuesAndZoomsWhileHeld) {
     DataManager::getInstance()->setTimeProps(2);
     BattleFaied* fail = BattleFaied::create(recorder());
     scene->addChild(fail);
+    battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
     MButton* cont = fail->getContinueButton();
     ASSERT_NE(cont, nullptr);
     EXPECT_TRUE(cont->isEnabled());
@@ -250,6 +255,7 @@ TEST_F(BattleDialogTest, FailWithoutClockPropsHasAGrayDeadContinue) {
     DataManager::getInstance()->setTimeProps(0);
     BattleFaied* fail = BattleFaied::create(recorder());
     scene->addChild(fail);
+    battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
     MButton* cont = fail->getContinueButton();
     ASSERT_NE(cont, nullptr);
     EXPECT_FALSE(cont->isEnabled());
@@ -274,6 +280,7 @@ TEST_F(BattleDialogTest, FailWithoutClockPropsHasAGrayDeadContinue) {
 TEST_F(BattleDialogTest, FailMainMenuSendsTheHomeCode) {
     BattleFaied* fail = BattleFaied::create(recorder());
     scene->addChild(fail);
+    battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
     battle_fixture::tap(centre(fail->getLayoutRoot()->getChildByName("Button_1")));
     EXPECT_EQ(codes, std::vector<DialogCode>{DIALOG_HOME});
     EXPECT_EQ(fail->getParent(), nullptr);
@@ -304,6 +311,7 @@ TEST_F(BattleDialogTest, ADialogWhoseLayoutCannotBeReadStillOffersItsButtons) {
         ASSERT_NE(dialog, nullptr);
         eng::RefPtr<GameDialog> keep(dialog);  // checked after it has closed
         scene->addChild(dialog);
+        battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
         EXPECT_TRUE(log.contains("plain dialog"));
         ASSERT_NE(dialog->getLayoutRoot(), nullptr);
         eng::Node* button = dialog->getLayoutRoot()->getChildByName(c.button);
@@ -357,7 +365,7 @@ TEST_F(BattleDialogTest, ACallbackThatDropsTheHolderLeavesNoDialogBehind) {
         auto* witness = new Witness(&deaths);  // dies with the dialog
         witness->autorelease();
         dialog->addChild(witness);
-        battle_fixture::step(1);  // the creations' autoreleases are over
+        battle_fixture::step(battle_fixture::kDialogGuardFrames);  // the autoreleases and the tap guard are over
         eng::Node* button = findByTag(dialog, c.code);
         ASSERT_NE(button, nullptr);
         battle_fixture::tap(centre(button));
@@ -391,3 +399,27 @@ TEST(DialogCodeTest, OnlyAFinishedTouchOnACodeTaggedControlGivesACode) {
 }
 
 }  // namespace
+
+// A tap meant for the picture lands where a dialog has just come up: for its first 0.3 s
+// the dialog's buttons take no tap, nor a touch begun then; the back key always counts.
+TEST_F(BattleDialogTest, ADialogIgnoresTapsForItsFirstThreeTenthsOfASecond) {
+    BattleWin* win = BattleWin::create(recorder(), 3, 20, 1);
+    scene->addChild(win);
+    const eng::Vec2 next = centre(win->getLayoutRoot()->getChildByName("Button_3"));
+    battle_fixture::tap(next);
+    battle_fixture::step(battle_fixture::kDialogGuardFrames - 1);
+    battle_fixture::tap(next);
+    battle_fixture::press(next);  // begun too early: dropped whole, though it ends later
+    battle_fixture::step(2);
+    battle_fixture::release(next);
+    EXPECT_TRUE(codes.empty());
+    EXPECT_EQ(win->getParent(), scene);
+    battle_fixture::tap(next);
+    EXPECT_EQ(codes, std::vector<DialogCode>{DIALOG_NEXT});
+
+    codes.clear();
+    BattleFaied* fail = BattleFaied::create(recorder());
+    scene->addChild(fail);
+    fail->onBackKey();  // at once, and home rather than a clock prop spent
+    EXPECT_EQ(codes, std::vector<DialogCode>{DIALOG_HOME});
+}

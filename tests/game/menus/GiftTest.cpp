@@ -237,6 +237,7 @@ TEST_F(GiftTest, TheCloseButtonRemovesTheDialogAndAFloatingNoticeFinishesOnItsOw
     ASSERT_EQ(notices().size(), 1u);
     eng::Node* close = gift->getChildren().back()->getChildByName("Button_1");
     ASSERT_NE(close, nullptr);
+    step(10);  // past the dialog's tap guard
     tapNode(close);
     step(1);
     EXPECT_EQ(currentLayer<WelcomLayer>()->getChildByTag(Gift::kTag), nullptr);

@@ -10,11 +10,15 @@
 
 #include "engine/base/Clock.h"
 #include "game/menus/MenuFixture.h"
+#include "menus/ChooseModel.h"
 #include "menus/Gift.h"
+#include "menus/LevelMap.h"
 #include "menus/MyWebView.h"
+#include "menus/SettingsPanel.h"
 #include "menus/WelcomLayer.h"
 #include "rewards/OnLineManager.h"
 #include "support/CaptionFit.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/UiLanguage.h"
 
 namespace {
@@ -93,6 +97,28 @@ TEST_P(MenuCaptionsTest, Chooser) {
     show(SCENE_CHOOSE);
     // A set's button shows the level reached and the number of levels.
     EXPECT_EQ(captionsOf(scene()), sorted({"0", "/20"}));
+}
+
+TEST_P(MenuCaptionsTest, SettingsPanelQuitQuestionAndLevelMap) {
+    show(SCENE_WELCOM);
+    tapNode(currentLayer<WelcomLayer>()->getChildByTag(WelcomLayer::kSettingsTag));
+    eng::Node* panel = currentLayer<WelcomLayer>()->getChildByTag(SettingsPanel::kTag);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(captionsOf(panel), sorted({text("中文", "English"), text("开启", "On"), text("开启", "On"),
+                                         text("关闭", "Off"), text("重置进度", "Reset progress")}));
+    panel->removeFromParent();
+    currentLayer<WelcomLayer>()->onBackKey();
+    eng::Node* ask = currentLayer<WelcomLayer>()->getChildByTag(ConfirmDialog::kTag);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(captionsOf(ask), sorted({text("退出", "Quit"), text("取消", "Cancel")}));
+
+    tables.addSet(11, 20);
+    tables.setTheme(1001, {11});
+    show(SCENE_CHOOSE);
+    currentLayer<ChooseModel>()->openLevelMap(11);
+    eng::Node* map = currentLayer<ChooseModel>()->getChildByTag(LevelMap::kTag);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(captionsOf(map), Captions{"1"});  // the one open cell's number, on its cell
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, MenuCaptionsTest, ::testing::Values(UiLanguage::CHINESE, UiLanguage::ENGLISH),

@@ -91,6 +91,7 @@ TEST_F(MenuPortraitTest, TheRewardDialogAndTheWebPanelCoverTheWholeAreaAndClose)
     EXPECT_NEAR(high.y, area.height, 0.5f);
     eng::Node* close = findByName(gift, "Button_1");
     ASSERT_NE(close, nullptr);
+    step(battle_fixture::kDialogGuardFrames);
     tapNode(close);
     step(1);
     EXPECT_EQ(overlay<Gift>(), nullptr);

@@ -11,6 +11,7 @@
 #include "game/battle/BattleTestSupport.h"
 #include "kit/MainControl.h"
 #include "state/DataManager.h"
+#include "ui/ConfirmDialog.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ TEST_F(BackKeyTest, InTheWinDialogBackGoesOnToTheNextLevel) {
 }
 
 // Continue spends a clock prop; without one the button is dead, and so is back.
-TEST_F(BackKeyTest, InTheFailDialogBackPressesContinueOnlyWhenItIsAlive) {
+// Back leaves for the main menu: a key pressed to get out never spends a clock prop.
+TEST_F(BackKeyTest, InTheFailDialogBackGoesHomeAndSpendsNoClockProp) {
     for (int props : {1, 0}) {
         DataManager::getInstance()->setTimeProps(props);
         startBattle();
@@ -75,20 +77,31 @@ TEST_F(BackKeyTest, InTheFailDialogBackPressesContinueOnlyWhenItIsAlive) {
         ASSERT_NE(dialog<BattleFaied>(), nullptr) << props;
         battle_fixture::step(12);  // the curtains close
         back();
+        EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_WELCOM) << props;
         battle_fixture::step(1);
-        EXPECT_EQ(dialog<BattleFaied>() == nullptr, props == 1) << props;
-        EXPECT_EQ(DataManager::getInstance()->getTimeProps(), 0) << props;
+        EXPECT_EQ(DataManager::getInstance()->getTimeProps(), props) << props;
     }
 }
 
-TEST_F(BackKeyTest, OnTheChooserBackGoesToTheMainMenuAndThereItQuits) {
+TEST_F(BackKeyTest, OnTheChooserBackGoesToTheMainMenuAndThereItAsksBeforeQuitting) {
     MainControl::getInstance()->changeScene(SCENE_CHOOSE);
     battle_fixture::step(1);
     back();
     EXPECT_EQ(MainControl::getInstance()->getCurSceneId(), SCENE_WELCOM);
     battle_fixture::step(1);
     EXPECT_FALSE(eng::Director::getInstance()->isEnding());
+    back();  // the question
+    battle_fixture::step(1);
+    EXPECT_FALSE(eng::Director::getInstance()->isEnding());
+    back();  // answered no
+    battle_fixture::step(1);
     back();
+    battle_fixture::step(battle_fixture::kDialogGuardFrames);
+    EXPECT_FALSE(eng::Director::getInstance()->isEnding());
+    eng::Node* menu = MainControl::getInstance()->getCurScene()->getLayer();
+    auto* ask = dynamic_cast<GameLayer*>(menu->getChildByTag(ConfirmDialog::kTag));
+    ASSERT_NE(ask, nullptr);
+    ask->tapDescendant(ConfirmDialog::kYesTag);
     EXPECT_TRUE(eng::Director::getInstance()->isEnding());
 }
 

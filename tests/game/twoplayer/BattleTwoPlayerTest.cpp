@@ -27,6 +27,7 @@ protected:
     BattleTwoPlayer* show(int result, int p1, int p2) {
         auto* dialog = BattleTwoPlayer::create([this](DialogCode code) { codes.push_back(code); }, result, p1, p2);
         if (dialog) scene->addChild(dialog);
+        battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
         return dialog;
     }
     static std::string picturePath(BattleTwoPlayer* d, const char* node) {
