@@ -10,6 +10,7 @@
 #include <map>
 
 #include "data/FolderLevels.h"
+#include "progress/PlayerOptions.h"
 
 namespace {
 
@@ -291,4 +292,9 @@ LaunchOptions launchOptionsOf(const DesktopOptions& options) {
     launch.startLevel = options.startLevel;
     launch.autoplay = options.autoplay;
     return launch;
+}
+
+void applyLaunchOptions(const DesktopOptions& options) {
+    launchOptions() = launchOptionsOf(options);
+    if (options.relaxed) PlayerOptions::getInstance()->relaxForThisRun();
 }

@@ -62,6 +62,9 @@ ParsedArgs parseArgs(const std::vector<std::string>& args);
 std::string usageText();
 // What the options ask of the game at start (--start, --autoplay), for launchOptions().
 LaunchOptions launchOptionsOf(const DesktopOptions& options);
+// Hands the options' start to launchOptions(), and --relaxed to the player's options for
+// this run only: what a host does once its files are set up.
+void applyLaunchOptions(const DesktopOptions& options);
 // --version: the version and the licences, the code's and the content's.
 std::string versionText(const std::string& version);
 

@@ -27,7 +27,6 @@
 #include "engine/core/FileUtils.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/GLView.h"
-#include "progress/PlayerOptions.h"
 #include "ui/LanguageFile.h"
 #include "ui/UiLanguage.h"
 
@@ -155,8 +154,7 @@ int main(int argc, char** argv) {
     files->setWritablePath(dataDir);
     applyViewOptions(options);
     if (options.clockPinned) eng::sys::pinClock(options.clockSeconds);
-    launchOptions() = launchOptionsOf(options);
-    if (options.relaxed) PlayerOptions::getInstance()->relaxForThisRun();
+    applyLaunchOptions(options);
     UiLanguage language = UiLanguage::CHINESE;
     if (parseLanguageCode(options.lang, language)) overrideUiLanguage(language);
     if (languageOfLocale(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"), language))

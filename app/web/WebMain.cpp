@@ -68,7 +68,7 @@ void applyOptions(const DesktopOptions& options) {
     view.frameHeight = options.windowHeight;
     eng::GLView::setDefaultOptions(view);
     if (options.clockPinned) eng::sys::pinClock(options.clockSeconds);
-    launchOptions() = launchOptionsOf(options);
+    applyLaunchOptions(options);
     UiLanguage language = UiLanguage::CHINESE;
     if (parseLanguageCode(options.lang, language)) overrideUiLanguage(language);
     const std::string browser = pageText(qbBrowserLanguage);

@@ -52,7 +52,7 @@ std::vector<std::string> webQueryArgs(const std::string& query) {
     std::vector<std::string> args;
     for (const auto& [key, value] : given) {
         if (auto flag = kFlags.find(key); flag != kFlags.end()) args.push_back(flag->second + "=" + value);
-        if (key == "autoplay" && isOn(value)) args.push_back("--autoplay");
+        if ((key == "autoplay" || key == "relaxed") && isOn(value)) args.push_back("--" + key);
     }
     return args;
 }

@@ -14,7 +14,9 @@
 
 #include "data/DataDirLevel.h"
 #include "engine/base/Log.h"
+#ifndef QB_NO_LEVEL_MAKER
 #include "levelgen/LevelFiles.h"
+#endif
 #include "state/SaveFile.h"
 
 namespace daily_level {
@@ -23,8 +25,10 @@ namespace {
 
 constexpr const char* kPrefix = "daily_";
 constexpr size_t kNameLength = 14;  // "daily_" + YYYYMMDD
+#ifndef QB_NO_LEVEL_MAKER
 // Beyond the packaged chapter ids, so no day shares a packaged level's seed.
 constexpr uint64_t kDayKeyBase = uint64_t(1) << 32;
+#endif
 
 // The day's level and nothing else in its folder: a name of ours, then one of the endings
 // or the temporary name a killed write may have left.
@@ -58,10 +62,14 @@ bool makeFolder(const std::string& folder) {
 
 Recipe recipeOf(int day) {
     Recipe r;
+#ifndef QB_NO_LEVEL_MAKER
     const int index = day < 0 ? 0 : day;
     r.theme = lvl::kThemeIds[index % 3];
     r.setting = (index / 3) % lvl::kSettingsPerTheme;
     r.seed = lvl::levelSeed(lvl::kContentSeed, kDayKeyBase + uint64_t(index));
+#else
+    (void)day;
+#endif
     return r;
 }
 
@@ -89,9 +97,21 @@ int dayOfName(const std::string& name) {
     return nameOf(day) == name ? day : -1;  // 20270231 is no date
 }
 
+bool canMake() {
+#ifdef QB_NO_LEVEL_MAKER
+    return false;
+#else
+    return true;
+#endif
+}
+
 bool ensureFiles(const std::string& folder, int day) {
-    const std::string base = folder + nameOf(day);
     if (data_dir_level::hasFiles(folder, nameOf(day))) return true;
+#ifdef QB_NO_LEVEL_MAKER
+    eng::warn("daily level: this build has no level maker; %s cannot be made", nameOf(day).c_str());
+    return false;
+#else
+    const std::string base = folder + nameOf(day);
     const Recipe recipe = recipeOf(day);
     lvl::LevelFiles files;
     if (!lvl::makeLevelFiles(recipe.theme, recipe.setting, recipe.seed, files)) {
@@ -107,6 +127,7 @@ bool ensureFiles(const std::string& folder, int day) {
     }
     if (!ok) eng::warn("daily level: the files of %s could not be written", nameOf(day).c_str());
     return ok;
+#endif
 }
 
 void pruneFiles(const std::string& folder, int day) {

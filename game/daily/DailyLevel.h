@@ -37,6 +37,8 @@ std::string nameOf(int day);
 // The day number of such a name; -1 for any other text.
 int dayOfName(const std::string& name);
 
+// False in a build without the level maker (the page): no day's level is offered there.
+bool canMake();
 // Makes the day's five files in folder (which must exist) unless all are there already.
 // False when the level could not be made or a file could not be written.
 bool ensureFiles(const std::string& folder, int day);

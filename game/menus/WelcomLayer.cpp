@@ -2,6 +2,7 @@
 #include "menus/WelcomLayer.h"
 
 #include "BuildSettings.h"
+#include "daily/DailyLevel.h"
 #include "data/XmlCache.h"
 #include "engine/core/Director.h"
 #include "engine/nodes/ParticleSystem.h"
@@ -148,7 +149,7 @@ void WelcomLayer::createItem() {
     }
 
     // The day's level, in the bottom-left corner the other buttons leave free.
-    daily_entry::addButton(this, click, eng::Vec2(160, 80), kDailyTag);
+    if (daily_level::canMake()) daily_entry::addButton(this, click, eng::Vec2(160, 80), kDailyTag);
 
     musicItem = UiHelp::createItem(
         "music_2.png", "music_1.png", eng::Vec2(1160, 80), [this](eng::Ref* sender) { clickMusic(sender); }, true);

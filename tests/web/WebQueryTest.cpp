@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QueryCase{"WithoutTheMark", "lang=zh", {"--lang=zh"}},
                     QueryCase{"AutoplayWithoutValue", "?autoplay", {"--autoplay"}},
                     QueryCase{"AutoplayOff", "?autoplay=0", {}},
+                    QueryCase{"Relaxed", "?relaxed=1&autoplay=no", {"--relaxed"}},
                     QueryCase{"UnknownKeysIgnored", "?data-dir=/etc&assets=x&frames=3", {}},
                     QueryCase{"TheLastOfTwiceCounts", "?lang=zh&lang=en", {"--lang=en"}},
                     // A value that looks like a flag stays the value of its own flag.

@@ -348,7 +348,7 @@ async function checks(browser, base, bench, icons) {
       await page.close();
     });
 
-    await check('a phone held in landscape (844x390): touches land where the pictures are drawn; upright it letterboxes', async () => {
+    await check('a phone held in landscape (844x390): touches land where the pictures are drawn; turned upright, the pictures stack', async () => {
       const viewport = { width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
       const page = await openPage(browser, base, `?start=1:2&clock=${CLOCK}`, viewport);
       let battle;
@@ -365,14 +365,20 @@ async function checks(browser, base, bench, icons) {
       const after = await shot(page, 'phone-found');
       const marked = await markedBeyond(page, before, after, boxOf(other, finds[0]), boxOf(other, finds[1]));
       expect(marked > 8, `no mark on the other picture after the touch (${marked.toFixed(1)})`);
-      // Turned upright, the page keeps the frame it started with, whole, with bars above
-      // and below (the design area is 844 x 390's aspect: 390 wide, 180 high, centred).
+      // Turned upright, the running level lays itself out again: the game fills the frame
+      // to its edges, the two pictures one above the other (the same picture but for its
+      // differences, so the two areas nearly match).
       await page.setViewport({ ...viewport, width: 390, height: 844, isLandscape: false });
       await sleep(800);
       const upright = await shot(page, 'phone-upright');
-      const bar = await brightness(page, upright, { x: 0, y: 0, w: 390, h: 300 });
-      const game = await brightness(page, upright, { x: 0, y: 362, w: 390, h: 120 });
-      expect(bar < 3 && game > 60, `upright: bars ${bar.toFixed(1)}, game ${game.toFixed(1)}`);
+      const top = await brightness(page, upright, { x: 0, y: 0, w: 390, h: 60 });
+      const foot = await brightness(page, upright, { x: 0, y: 800, w: 390, h: 44 });
+      const stacked = await shotDiffBetween(page, upright, { x: 30, y: 110, w: 330, h: 280 },
+        { x: 30, y: 481, w: 330, h: 280 });
+      const sideBySide = await shotDiffBetween(page, upright, { x: 0, y: 110, w: 195, h: 280 },
+        { x: 195, y: 110, w: 195, h: 280 });
+      expect(top > 60 && foot > 60 && stacked < 12 && sideBySide > 2 * stacked,
+        `upright: top ${top.toFixed(1)}, foot ${foot.toFixed(1)}, stacked ${stacked.toFixed(1)}, side by side ${sideBySide.toFixed(1)}`);
       await page.close();
     });
 
