@@ -147,6 +147,10 @@ shot_chooser_mine() {
         "$(awk "BEGIN { print 300 * $scale }")" "$(awk "BEGIN { print 300 * $scale }")" >>"$script"
 }
 
+# The day's level of the pinned clock's date (2023-11-14), made in the fresh data folder:
+# the same five taps and "show me" ring its differences.
+shot_daily_level() { frames=320 flags="--start daily"; miss 160 L 5; dialog 260 846 386; }
+
 # English captions. The win dialog is taken once the curtains have closed under it (frame
 # 263) and before the bot presses "next level" (about frame 270).
 shot_menu_en() { frames=110 flags="--lang en"; }
@@ -179,7 +183,7 @@ seed_progress() {
 
 names="menu chooser_food chooser_landscape chooser_pets gift web_view
 challenge_run challenge_result challenge_reveal two_player_match two_player_1p_wins two_player_2p_wins two_player_draw
-reveal zoom photo_level chooser_mine menu_en chooser_en pause_en win_en fail_en
+reveal zoom photo_level chooser_mine daily_level menu_en chooser_en pause_en win_en fail_en
 levels settings hint levels_en settings_en hint_en"
 
 sizes="1334x750 2160x1080 750x1334"
