@@ -484,9 +484,7 @@ public:
                     {Nigiri, Nigiri, Maki, RiceBowl, Teacup, Dumplings, Maki, Teacup, Nigiri, RiceBowl}, 14, 104, 5,
                     front, true);
         }
-        std::stable_sort(front.begin(), front.end(), [](const Item& a, const Item& b) { return a.y < b.y; });
-        for (auto& it : back) s.items.push_back(it);
-        for (auto& it : front) s.items.push_back(it);
+        addInDepthOrder(s, back, front);
         return s;
     }
 

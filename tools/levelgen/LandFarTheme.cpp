@@ -481,9 +481,7 @@ public:
             scatter(r, placer, {10, s.horizon + 5, 590, 535}, {Car, StreetLamp, Bench, Car, StreetLamp, Car}, 13, 92, 5,
                     front, true);
         }
-        std::stable_sort(front.begin(), front.end(), [](const Item& a, const Item& b) { return a.y < b.y; });
-        for (auto& it : back) s.items.push_back(it);
-        for (auto& it : front) s.items.push_back(it);
+        addInDepthOrder(s, back, front);
         return s;
     }
 

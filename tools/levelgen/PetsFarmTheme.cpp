@@ -464,9 +464,7 @@ public:
             scatter(r, placer, {10, s.horizon - 40, 590, 535},
                     {Hamster, Parrot, Sack, Wheel, Hamster, Sack, Parrot, Wheel, Hamster}, 13, 96, 5, front, true);
         }
-        std::stable_sort(front.begin(), front.end(), [](const Item& a, const Item& b) { return a.y < b.y; });
-        for (auto& it : back) s.items.push_back(it);
-        for (auto& it : front) s.items.push_back(it);
+        addInDepthOrder(s, back, front);
         return s;
     }
 

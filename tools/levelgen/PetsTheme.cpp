@@ -796,9 +796,7 @@ Scene Pets::build(unsigned seed, int style) const {
                 {Seaweed, Seaweed, Castle, Chest, Shell, Starfish, Snail, Pebble, Seaweed, Chest, Shell}, 10, 100, 3,
                 front, true);
     }
-    std::stable_sort(front.begin(), front.end(), [](const Item& a, const Item& b) { return a.y < b.y; });
-    for (auto& it : back) s.items.push_back(it);
-    for (auto& it : front) s.items.push_back(it);
+    addInDepthOrder(s, back, front);
     return s;
 }
 

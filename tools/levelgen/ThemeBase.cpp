@@ -42,4 +42,10 @@ void ThemeBase::scatter(Rng& r, Placer& placer, const Box& region, const std::ve
     }
 }
 
+void ThemeBase::addInDepthOrder(Scene& scene, const std::vector<Item>& back, std::vector<Item>& front) {
+    std::stable_sort(front.begin(), front.end(), [](const Item& a, const Item& b) { return a.y < b.y; });
+    for (const auto& it : back) scene.items.push_back(it);
+    for (const auto& it : front) scene.items.push_back(it);
+}
+
 }  // namespace lvl

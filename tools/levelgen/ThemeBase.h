@@ -36,6 +36,9 @@ protected:
     // the committed levels were made with.
     void scatter(Rng& r, Placer& placer, const Box& region, const std::vector<int>& kinds, int count, double size,
                  int spares, std::vector<Item>& out, bool grounded) const;
+    // Adds the back objects, then the front ones from the farthest (highest) to the nearest,
+    // so nearer objects are drawn over farther ones.
+    static void addInDepthOrder(Scene& scene, const std::vector<Item>& back, std::vector<Item>& front);
 
 private:
     std::vector<ItemDrawer> m_items;
