@@ -9,19 +9,13 @@
 #include <system_error>
 #include <vector>
 
+#include "data/DataDirLevel.h"
 #include "data/XmlCache.h"
 #include "engine/base/Log.h"
 
 namespace folder_levels {
 
 namespace {
-
-const char* const kEndings[] = {"_00.jpg", "_01.jpg", "_02.jpg", "_1.txt", "_2.txt"};
-
-bool isPlainFile(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 bool isPlainFolder(const std::filesystem::path& path) {
     struct stat st {};
@@ -35,9 +29,7 @@ std::vector<std::string> wholeLevels(const std::filesystem::path& set) {
     for (std::filesystem::directory_iterator it(set, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.empty() || name[0] == '.' || !isPlainFolder(it->path())) continue;
-        const std::string stem = (it->path() / name).string();
-        if (std::all_of(std::begin(kEndings), std::end(kEndings),
-                        [&stem](const char* ending) { return isPlainFile(stem + ending); }))
+        if (data_dir_level::hasFiles(it->path().string() + "/", name))
             names.push_back(name);
         else
             eng::log("folder levels: '%s' is not a whole level; passed over", it->path().c_str());
