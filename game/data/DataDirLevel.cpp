@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>  // Required for: lstat()
 
-#include <map>
+#include <memory>
 
 #include "data/XmlCache.h"
 #include "engine/core/FileUtils.h"
@@ -23,19 +23,19 @@ bool hasFiles(const std::string& folder, const std::string& icon) {
 
 SunModel* levelSet(XmlCache& cache, int setId, int chapterId, const std::string& folder, const std::string& icon) {
     if (setId >= 0 || chapterId >= 0) return nullptr;
-    static std::map<int, SunModel*> sets;  // owned here, like the cache's records, for good
-    Chapter*& chapter = cache.chapterMap[chapterId];
-    if (!chapter) chapter = new Chapter();
+    std::unique_ptr<Chapter>& chapter = cache.oneLevelChapters[chapterId];
+    if (!chapter) chapter = std::make_unique<Chapter>();
+    cache.chapterMap[chapterId] = chapter.get();
     chapter->id = chapterId;
     chapter->icon = icon;
     chapter->folder = folder;
-    SunModel*& set = sets[setId];
-    if (!set) set = new SunModel();
+    std::unique_ptr<SunModel>& set = cache.oneLevelSets[setId];
+    if (!set) set = std::make_unique<SunModel>();
     set->id = setId;
     set->chapterIds = {chapterId};
     set->icon.clear();
     set->version = 1;
-    return set;
+    return set.get();
 }
 
 }  // namespace data_dir_level

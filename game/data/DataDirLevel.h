@@ -26,7 +26,7 @@ bool hasFiles(const std::string& folder, const std::string& icon);
 // A one-level chapter set whose chapter (chapterId, < 0) plays folder + icon; the chapter is
 // registered in the cache's chapter map, where the battle looks it up. Called again with
 // the same ids it updates the records in place, so a battle holding them stays valid. The
-// records live until the process ends. Null for an id not below zero.
+// cache owns the records. Null for an id not below zero.
 SunModel* levelSet(XmlCache& cache, int setId, int chapterId, const std::string& folder, const std::string& icon);
 
 }  // namespace data_dir_level

@@ -58,6 +58,10 @@ public:
 
     // The levels of data/FolderLevels.h: in chapterMap, not in allChapters.
     std::vector<std::unique_ptr<Chapter>> madeChapters;
+    // The one-level sets of data/DataDirLevel.h and their chapters, by id: the chapters in
+    // chapterMap, the sets in no theme, so not in sunModelMap.
+    std::map<int, std::unique_ptr<SunModel>> oneLevelSets;
+    std::map<int, std::unique_ptr<Chapter>> oneLevelChapters;
 
     // Field buffer of the latest loadAll call; read at once, before the next call.
     static std::vector<std::string> m_strData;

@@ -11,10 +11,9 @@
 #include <opencv2/imgcodecs.hpp>  // Required for: imdecode(), imencode()
 #include <opencv2/imgproc.hpp>    // Required for: resize(), cvtColor()
 
-#include <stb/stb_image.h>  // Required for: stbi_info_from_memory(), the size before any decode (built in content_check)
-
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -101,13 +100,53 @@ bool jpegComplete(const std::vector<uchar>& b) {
     return false;
 }
 
+// The size a JPEG or PNG header gives, read by our own bounded walk before any decoder sees
+// the bytes (the system stb header's JPEG reader writes past a table on some damaged
+// Huffman tables). A JPEG's size is in its first start-of-frame segment, before any scan;
+// a PNG's in the IHDR chunk that must come first.
+bool headerSize(const std::vector<uchar>& b, int& w, int& h) {
+    static const uchar kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto be16 = [&b](size_t at) { return int(b[at]) << 8 | int(b[at + 1]); };
+    if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin()) && std::memcmp(&b[12], "IHDR", 4) == 0) {
+        const uint32_t pw = uint32_t(be16(16)) << 16 | uint32_t(be16(18));
+        const uint32_t ph = uint32_t(be16(20)) << 16 | uint32_t(be16(22));
+        if (pw == 0 || ph == 0 || pw > INT32_MAX || ph > INT32_MAX) return false;
+        w = int(pw);
+        h = int(ph);
+        return true;
+    }
+    if (b.size() < 4 || b[0] != 0xFF || b[1] != 0xD8) return false;
+    for (size_t i = 2; i + 3 < b.size();) {
+        if (b[i] != 0xFF) return false;
+        const uchar marker = b[i + 1];
+        if (marker == 0xFF) {  // fill before a marker
+            ++i;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+            i += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return false;  // the end, or a scan, before any frame
+        const size_t length = size_t(be16(i + 2));
+        if (length < 2) return false;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 8 || i + 9 > b.size()) return false;
+            h = be16(i + 5);
+            w = be16(i + 7);
+            return w > 0 && h > 0;
+        }
+        i += 2 + length;
+    }
+    return false;
+}
+
 // The photo as BGR, after its header has shown a JPEG or PNG of a size worth decoding.
 cv::Mat decodePhoto(const std::vector<uchar>& bytes, const std::string& path) {
-    int w = 0, h = 0, channels = 0;
+    int w = 0, h = 0;
     const std::string tooLarge = "'" + path + "' is larger than a level can be made from (at most 50 megapixels)";
-    // stb also refuses a header whose pixels would pass 1 GB, as no picture it can read.
-    if (bytes.empty() || !stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels))
-        throw Fault{"'" + path + "' is not a JPEG or PNG picture"};
+    if (!headerSize(bytes, w, h)) throw Fault{"'" + path + "' is not a JPEG or PNG picture"};
     if (w > kMostSide || h > kMostSide || static_cast<uint64_t>(w) * static_cast<uint64_t>(h) > kMostPixels)
         throw Fault{tooLarge + " (it is " + std::to_string(w) + "x" + std::to_string(h) + ")"};
     if (w < kMinPhotoWidth || h < kMinPhotoHeight)

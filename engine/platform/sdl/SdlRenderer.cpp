@@ -194,6 +194,12 @@ void SdlRenderer::snapCopies(DrawList& list) {
                                std::memcmp(&q[0].color, &q[2].color, sizeof q[0].color) == 0 &&
                                std::memcmp(&q[0].color, &q[3].color, sizeof q[0].color) == 0;
         if (!rectangle || !upright || !oneColour) continue;
+        // Truncating is defined only within int's range; a corner far off screen (or NaN,
+        // from content) is left as it is.
+        constexpr float kFar = 1 << 24;
+        const auto near = [](float v) { return std::fabs(v) < kFar; };
+        if (!near(q[0].position.x) || !near(q[0].position.y) || !near(q[2].position.x) || !near(q[2].position.y))
+            continue;
         const float x = float(int(q[0].position.x)), y = float(int(q[0].position.y));
         const float w = float(int(q[2].position.x - q[0].position.x)),
                     h = float(int(q[2].position.y - q[0].position.y));

@@ -12,6 +12,7 @@
 #include "dialogs/BattleFaied.h"
 #include "dialogs/BattlePause.h"
 #include "dialogs/BattleWin.h"
+#include "engine/base/Ref.h"
 #include "game/battle/BattleFixture.h"
 #include "game/battle/BattleTestSupport.h"
 #include "state/DataManager.h"
@@ -66,6 +67,7 @@ TEST_F(BattleDialogTest, PauseButtonsReportTheirCodeAndCloseTheDialog) {
         SCOPED_TRACE(code);
         codes.clear();
         BattlePause* pause = BattlePause::create(recorder());
+        const eng::RefPtr<BattlePause> keptPause(pause);  // alive after it leaves, to see it go
         ASSERT_NE(pause, nullptr);
         scene->addChild(pause);
         eng::Node* button = findByTag(pause, code);
@@ -83,6 +85,7 @@ TEST_F(BattleDialogTest, PauseMusicSwitchTogglesWithoutClosing) {
     MusicManager* music = MusicManager::getInstance();
     music->setIsPlay(true);
     BattlePause* pause = BattlePause::create(recorder());
+    const eng::RefPtr<BattlePause> keptPause(pause);  // alive after it leaves, to see it go
     scene->addChild(pause);
     eng::MenuItemSprite* item = pause->getMusicItem();
     ASSERT_NE(item, nullptr);
@@ -99,6 +102,7 @@ TEST_F(BattleDialogTest, PauseMusicSwitchTogglesWithoutClosing) {
 
 TEST_F(BattleDialogTest, PausePlaceholderHangsAtTheLeftEdge) {
     BattlePause* pause = BattlePause::create(recorder());
+    const eng::RefPtr<BattlePause> keptPause(pause);  // alive after it leaves, to see it go
     scene->addChild(pause);
     eng::Node* logo = pause->getChildByTag(BattlePause::kTagLogo);
     ASSERT_NE(logo, nullptr);  // no advert host on the desktop: no half banner
@@ -152,6 +156,7 @@ TEST_F(BattleDialogTest, WinFillsTheEarnedStarsAndWritesTimeAndProps) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stars);
         BattleWin* win = BattleWin::create(recorder(), c.stars, c.used, c.clocks);
+        const eng::RefPtr<BattleWin> keptWin(win);  // alive after it leaves, to see it go
         ASSERT_NE(win, nullptr);
         scene->addChild(win);
         battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
@@ -169,6 +174,7 @@ TEST_F(BattleDialogTest, WinFillsTheEarnedStarsAndWritesTimeAndProps) {
 
 TEST_F(BattleDialogTest, WinShareKeepsTheDialogAndNextClosesIt) {
     BattleWin* win = BattleWin::create(recorder(), 4, 20, 1);
+    const eng::RefPtr<BattleWin> keptWin(win);  // alive after it leaves, to see it go
     scene->addChild(win);
     battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
     eng::Node* root = win->getLayoutRoot();
@@ -204,6 +210,7 @@ TEST_F(BattleDialogTest, ATipOverTheWinDialogStandsInTheRoomUnderIt) {
             battle_fixture::step(1);
             setUiLanguage(language);
             BattleWin* win = BattleWin::create(recorder(), 4, 20, 1);
+            const eng::RefPtr<BattleWin> keptWin(win);  // alive after it leaves, to see it go
             scene->addChild(win);
             battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
             NodeAction::createAutoMissString(UI_TEXT[kTextShareNotCopied], eng::Color3B::WHITE);
@@ -225,6 +232,7 @@ TEST_F(BattleDialogTest, ATipOverTheWinDialogStandsInTheRoomUnderIt) {
 
 TEST_F(BattleDialogTest, WinMainMenuSendsTheHomeCodeAndCloses) {
     BattleWin* win = BattleWin::create(recorder(), 1, 150, 0);
+    const eng::RefPtr<BattleWin> keptWin(win);  // alive after it leaves, to see it go
     scene->addChild(win);
     battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
     battle_fixture::tap(centre(win->getLayoutRoot()->getChildByName("Button_2")));
@@ -238,6 +246,7 @@ TEST_F(BattleDialogTest, WinMainMenuSendsTheHomeCodeAndCloses) {
 TEST_F(BattleDialogTest, FailWithClockPropsContinuesAndZoomsWhileHeld) {
     DataManager::getInstance()->setTimeProps(2);
     BattleFaied* fail = BattleFaied::create(recorder());
+    const eng::RefPtr<BattleFaied> keptFail(fail);  // alive after it leaves, to see it go
     scene->addChild(fail);
     battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
     MButton* cont = fail->getContinueButton();
@@ -254,6 +263,7 @@ TEST_F(BattleDialogTest, FailWithClockPropsContinuesAndZoomsWhileHeld) {
 TEST_F(BattleDialogTest, FailWithoutClockPropsHasAGrayDeadContinue) {
     DataManager::getInstance()->setTimeProps(0);
     BattleFaied* fail = BattleFaied::create(recorder());
+    const eng::RefPtr<BattleFaied> keptFail(fail);  // alive after it leaves, to see it go
     scene->addChild(fail);
     battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
     MButton* cont = fail->getContinueButton();
@@ -279,6 +289,7 @@ TEST_F(BattleDialogTest, FailWithoutClockPropsHasAGrayDeadContinue) {
 
 TEST_F(BattleDialogTest, FailMainMenuSendsTheHomeCode) {
     BattleFaied* fail = BattleFaied::create(recorder());
+    const eng::RefPtr<BattleFaied> keptFail(fail);  // alive after it leaves, to see it go
     scene->addChild(fail);
     battle_fixture::step(battle_fixture::kDialogGuardFrames);  // past its tap guard
     battle_fixture::tap(centre(fail->getLayoutRoot()->getChildByName("Button_1")));
@@ -307,6 +318,7 @@ TEST_F(BattleDialogTest, ADialogWhoseLayoutCannotBeReadStillOffersItsButtons) {
         codes.clear();
         qbtest::LogCapture log;
         GameDialog* dialog = c.make(recorder());
+        const eng::RefPtr<GameDialog> keptDialog(dialog);  // alive after it leaves, to see it go
         battle_fixture::writeText(root, c.layout, original);
         ASSERT_NE(dialog, nullptr);
         eng::RefPtr<GameDialog> keep(dialog);  // checked after it has closed
@@ -404,6 +416,7 @@ TEST(DialogCodeTest, OnlyAFinishedTouchOnACodeTaggedControlGivesACode) {
 // the dialog's buttons take no tap, nor a touch begun then; the back key always counts.
 TEST_F(BattleDialogTest, ADialogIgnoresTapsForItsFirstThreeTenthsOfASecond) {
     BattleWin* win = BattleWin::create(recorder(), 3, 20, 1);
+    const eng::RefPtr<BattleWin> keptWin(win);  // alive after it leaves, to see it go
     scene->addChild(win);
     const eng::Vec2 next = centre(win->getLayoutRoot()->getChildByName("Button_3"));
     battle_fixture::tap(next);
@@ -419,6 +432,7 @@ TEST_F(BattleDialogTest, ADialogIgnoresTapsForItsFirstThreeTenthsOfASecond) {
 
     codes.clear();
     BattleFaied* fail = BattleFaied::create(recorder());
+    const eng::RefPtr<BattleFaied> keptFail(fail);  // alive after it leaves, to see it go
     scene->addChild(fail);
     fail->onBackKey();  // at once, and home rather than a clock prop spent
     EXPECT_EQ(codes, std::vector<DialogCode>{DIALOG_HOME});
