@@ -145,7 +145,7 @@ TEST(PhotoLevel, APhotoThatGivesNoLevelIsRefusedClearlyAndLeavesNothing) {
          "not a JPEG or PNG picture"},
         {"huge", [](const std::string& p) { writeBytes(p, pngHeader(12000, 12000)); }, "larger than a level can be"},
         {"past what a reader takes", [](const std::string& p) { writeBytes(p, pngHeader(30000, 30000)); },
-         "not a JPEG or PNG picture"},
+         "(it is 30000x30000)"},
         {"over 64 MiB (sparse: never read)",
          [](const std::string& p) {
              writeBytes(p, readText(photo("street.jpg")));
