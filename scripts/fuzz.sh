@@ -68,9 +68,15 @@ run_one() {
     runs=$(grep -o 'Done [0-9]* runs' "$out/logs/$t.log" | grep -o '[0-9]*' || true)
     cov=$(grep -o 'cov: [0-9]*' "$out/logs/$t.log" | tail -n 1 | grep -o '[0-9]*' || true)
     printf '%-13s %10s runs  coverage %6s  exit %s\n' "$t" "${runs:-?}" "${cov:-?}" "$status"
+    # A fuzzer that stopped without a finding (a missing dictionary, a bad flag) ran nothing.
+    if [ "$status" -ne 0 ] && [ -z "$(ls -A "$found" 2>/dev/null)" ]; then
+        echo "$t did not run: $(tail -n 1 "$out/logs/$t.log")" >&2
+        : >"$out/failed/$t"
+    fi
 }
 
-rm -rf "$out/found"
+rm -rf "$out/found" "$out/failed"
+mkdir -p "$out/failed"
 echo "fuzzing for ${seconds} s per target, $jobs at once"
 set -- $targets
 while [ $# -gt 0 ]; do
@@ -93,6 +99,10 @@ for t in $targets; do
         new=$((new + 1))
     done
 done
+if [ -n "$(ls -A "$out/failed")" ]; then
+    echo "fuzzers that did not run: $(ls "$out/failed" | tr '\n' ' ')" >&2
+    exit 1
+fi
 [ "$new" -eq 0 ] && echo "no crash, hang or broken invariant found" && exit 0
 echo "$new input(s) found: mend each fault, then commit the input with the fix"
 exit 1
