@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "challenge/ChallegeResult.h"
 
+#include <algorithm>
 #include <cstdio>  // Required for: snprintf()
 #include <new>
 
+#include "engine/nodes/Sprite.h"
+#include "kit/Arrangement.h"
 #include "kit/CreateFunc.h"
 #include "platform/AAdManager.h"
 #include "state/DataManager.h"
@@ -38,14 +41,22 @@ const char* ChallegeResult::titleFor(int score, int startRecord) {
     return score > startRecord ? UI_TEXT[kTextNewRecord] : UI_TEXT[kTextRecord];
 }
 
+void ChallegeResult::coverBack() {
+    if (!m_back) return;
+    // Covers the area; what is too much in one direction lies beyond its edges. On a
+    // landscape frame the area is the box, and the factor is exactly 1.
+    const eng::Rect area = Arrangement::areaInBox();
+    m_back->setPosition(area.getMidX(), area.getMidY());
+    m_back->setScale(ScreenUtil::coverScale() *
+                     std::max(area.size.width / ScreenUtil::width, area.size.height / ScreenUtil::height));
+}
+
 bool ChallegeResult::init(int score, int startRecord) {
     if (!GameLayer::init()) return false;
     if (MaskLayer* mask = MaskLayer::createLayer(100)) addChild(mask);
-    if (eng::Sprite* back = UiHelp::addImage("res/challenge/challege_result_back.jpg", this, eng::Vec2(0, 0), false)) {
-        back->setPosition(ScreenUtil::halfWidth, ScreenUtil::halfHeight);
-        // Covers the screen; what is too much in one direction lies beyond its edges.
-        back->setScale(ScreenUtil::coverScale());
-    }
+    m_back = UiHelp::addImage("res/challenge/challege_result_back.jpg", this, eng::Vec2(0, 0), false);
+    coverBack();
+    listen(Arrangement::changed, [this] { coverBack(); });
     if (!placeLayout(kLayout)) return true;  // logged by the loader; a packaging fault
     bindButtons({{"Button_1", DIALOG_SHARE},
                  {"Button_2", DIALOG_HOME},

@@ -6,6 +6,10 @@
 // shown. Its panel is the layout "res/challege_result.csb".
 #pragma once
 
+namespace eng {
+class Sprite;
+}
+
 #include "engine/Engine.h"
 #include "ui/DialogCode.h"
 #include "ui/GameDialog.h"
@@ -33,4 +37,9 @@ protected:
     using GameDialog::init;
 
     eng::ui::Widget* m_showMissed = nullptr;  // observed; the layout's Button_4
+
+private:
+    // Scales the backdrop over the whole area: the box on a landscape frame, beyond it upright.
+    void coverBack();
+    eng::Sprite* m_back = nullptr;  // a child
 };

@@ -8,6 +8,7 @@
 
 #include "engine/input/EventDispatcher.h"
 #include "game/challenge/EndlessModeFixture.h"
+#include "kit/Arrangement.h"
 #include "shell/BackKey.h"
 #include "ui/ScreenUtil.h"
 
@@ -115,6 +116,38 @@ TEST_F(ChallegeResultTest, OnA2To1ScreenTheBackgroundCoversTheWidthAndOverflowsT
     EXPECT_GT(back->getContentSize().height * back->getScale(), 750);
     EXPECT_FLOAT_EQ(dialog->getLayoutRoot()->getPositionY(), ScreenUtil::halfHeight + 50 * ScreenUtil::scaleY);
     battle_fixture::screenshot("challenge_result_2160x1080");
+    battle_fixture::setUpView(1334, 750);
+}
+
+// Upright, the dialog is built in the landscape box in the middle; its backdrop still
+// reaches every edge of the area, above and below the box.
+TEST_F(ChallegeResultTest, UprightTheBackgroundCoversTheWholeArea) {
+    battle_fixture::setUpView(750, 1334);
+    battle_fixture::install();
+    MainControl::getInstance()->changeScene(SCENE_BATTLE);
+    scene = MainControl::getInstance()->getCurScene();
+    battle_fixture::step(1);
+    // On the battle's layer, as the run puts it: the layer lies where the box does.
+    ChallegeResult* dialog = ChallegeResult::create([](DialogCode) {}, 3, 5);
+    ASSERT_NE(dialog, nullptr);
+    auto* game = dynamic_cast<GameScene*>(scene);
+    ASSERT_NE(game, nullptr);
+    game->getLayer()->addChild(dialog);
+    battle_fixture::step(1);
+    eng::Sprite* back = nullptr;
+    for (eng::Node* child : dialog->getChildren()) {
+        if (auto* s = dynamic_cast<eng::Sprite*>(child)) back = s;
+    }
+    ASSERT_NE(back, nullptr);
+    const eng::Size area = Arrangement::area();
+    ASSERT_GT(area.height, area.width);
+    const eng::Size pic = back->getContentSize();
+    const eng::Vec2 low = back->convertToWorldSpace(eng::Vec2(0, 0));
+    const eng::Vec2 high = back->convertToWorldSpace(eng::Vec2(pic.width, pic.height));
+    EXPECT_LE(low.x, 0.5f);
+    EXPECT_LE(low.y, 0.5f);
+    EXPECT_GE(high.x, area.width - 0.5f);
+    EXPECT_GE(high.y, area.height - 0.5f);
     battle_fixture::setUpView(1334, 750);
 }
 
