@@ -23,6 +23,7 @@ public:
 
     void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend) override;
+    void drawSquares(const Texture2D* texture, const Vertex* corners, int squareCount, BlendMode blend) override;
     void pushClip(const Rect& designRect) override;
     void popClip() override;
 
@@ -60,8 +61,18 @@ public:
     // Uploads a texture now rather than at its first draw.
     void preload(const Texture2D* texture) override { uploaded(texture); }
 
+    // Turned squares are drawn from the picture turned beforehand by each of this many steps
+    // of a whole turn, to the nearest.
+    static constexpr int kTurnSteps = 128;
+
 private:
+    void record(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                BlendMode blend, bool squares);
     SDL_Texture* uploaded(const Texture2D* texture);
+    SDL_Texture* uploadedTurned(const Texture2D* texture, int& frameSize, SDL_Rect& content);
+    void drawSquareCopies(const Texture2D* texture, SDL_Texture* picture, SDL_BlendMode mode);
+    bool squareCopy(const Texture2D* texture, SDL_Texture* picture, const SDL_Vertex* q, SDL_Texture*& from,
+                    SDL_Rect& src, SDL_FRect& dst);
     SDL_Texture* convertedUpload(SDL_Surface* pixels);
     SDL_Texture* upload(SDL_Surface* pixels, bool hasAlpha);
     SDL_Texture* uploadedUpsideDown(const Texture2D* texture);
@@ -73,6 +84,7 @@ private:
     static void snapCopies(DrawList& list);
     void submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
     static bool isTransposed(const SDL_Vertex* quad);
+    static bool isScreenRectangle(const SDL_Vertex* quad);
 
     SDL_Renderer* m_sdl;           // not owned
     std::shared_ptr<int> m_alive;  // uploaded copies check it before they destroy themselves
@@ -93,6 +105,7 @@ private:
     std::vector<SDL_Rect> m_sdlClips;  // the same as SDL rectangles
     int m_appliedClip = -1;
     std::vector<SDL_Vertex> m_scratch;
+    std::vector<int> m_squareIndices;
     std::vector<Vertex> m_placed;
 };
 
