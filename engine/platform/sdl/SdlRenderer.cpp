@@ -105,18 +105,29 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : m_sdl(sdl), m_alive(std::make_shar
 
 SdlRenderer::~SdlRenderer() = default;
 
+Uint32 SdlRenderer::alphaFormatLike(Uint32 target) {
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (!SDL_PixelFormatEnumToMasks(target, &bpp, &r, &g, &b, &a) || bpp != 32 || r == 0) return 0;
+    return SDL_MasksToPixelFormatEnum(32, r, g, b, ~(r | g | b));
+}
+
 void SdlRenderer::setTargetFormat(Uint32 format) {
-    m_targetFormat = 0;
+    m_targetFormat = m_alphaFormat = 0;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(m_sdl, &info) != 0) return;
-    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    const Uint32 alpha = alphaFormatLike(format);
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
         if (info.texture_formats[i] == format) m_targetFormat = format;
+        if (alpha != SDL_PIXELFORMAT_UNKNOWN && info.texture_formats[i] == alpha) m_alphaFormat = alpha;
+    }
 }
 
 // The texture goes up from the decoder's own pixels; once SDL holds it, the pixels in memory
 // are let go (a texture loaded from a file can read them again when asked). An opaque
 // picture is converted to the target's format on the way, so drawing it is a plain copy;
-// SDL would otherwise convert it on every draw.
+// SDL would otherwise convert it on every draw. A picture with alpha gets the target's order
+// of colours: SDL blends such a pair on its fast path, others at up to twice the cost.
 SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
     auto* slot = dynamic_cast<UploadedTexture*>(texture->getBackendSlot());
     if (slot && slot->owner == m_sdl && !slot->rendererAlive.expired()) return slot->texture;
@@ -137,7 +148,11 @@ SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
 
 SDL_Texture* SdlRenderer::upload(SDL_Surface* pixels, bool hasAlpha) {
     SDL_Texture* t = nullptr;
-    if (m_targetFormat && !hasAlpha && pixels->format->format != m_targetFormat) t = convertedUpload(pixels);
+    const Uint32 own = pixels->format->format;
+    if (m_targetFormat && !hasAlpha && own != m_targetFormat) t = convertedUpload(pixels, m_targetFormat);
+    // A colour key or a palette would be lost on the way; only plain alpha is converted.
+    const bool plainAlpha = SDL_ISPIXELFORMAT_ALPHA(own) && !SDL_ISPIXELFORMAT_INDEXED(own) && !SDL_HasColorKey(pixels);
+    if (m_alphaFormat && hasAlpha && plainAlpha && own != m_alphaFormat) t = convertedUpload(pixels, m_alphaFormat);
     if (!t) t = SDL_CreateTextureFromSurface(m_sdl, pixels);
     if (t) SDL_SetTextureScaleMode(t, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return t;
@@ -146,23 +161,23 @@ SDL_Texture* SdlRenderer::upload(SDL_Surface* pixels, bool hasAlpha) {
 // The software renderer's streaming texture is its very pixels: converting straight into it
 // makes no copy on the way. Other renderers keep a streaming texture's pixels twice, so
 // they get a converted surface.
-SDL_Texture* SdlRenderer::convertedUpload(SDL_Surface* pixels) {
+SDL_Texture* SdlRenderer::convertedUpload(SDL_Surface* pixels, Uint32 format) {
     SDL_RendererInfo info;
     const bool software = SDL_GetRendererInfo(m_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (software) {
-        SDL_Texture* t = SDL_CreateTexture(m_sdl, m_targetFormat, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+        SDL_Texture* t = SDL_CreateTexture(m_sdl, format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
         void* into = nullptr;
         int pitch = 0;
         if (t && SDL_LockTexture(t, nullptr, &into, &pitch) == 0) {
             const bool ok = SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels,
-                                              pixels->pitch, m_targetFormat, into, pitch) == 0;
+                                              pixels->pitch, format, into, pitch) == 0;
             SDL_UnlockTexture(t);
             if (ok) return t;
         }
         if (t) SDL_DestroyTexture(t);
         return nullptr;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, m_targetFormat, 0);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, format, 0);
     if (!converted) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, converted);
     SDL_FreeSurface(converted);

@@ -36,8 +36,11 @@ public:
         m_outputW = outputWidth;
         m_outputH = outputHeight;
     }
-    // The pixel format of what it draws into: opaque textures are uploaded in it.
+    // The pixel format of what it draws into: opaque textures are uploaded in it, and those
+    // with alpha in alphaFormatLike(format).
     void setTargetFormat(Uint32 format);
+    // The 32-bit format with alpha whose colours lie where `format`'s do (0 if none).
+    static Uint32 alphaFormatLike(Uint32 format);
     // Linear filtering of textures uploaded from now on (else nearest).
     void setSmoothScaling(bool on) { m_smooth = on; }
 
@@ -73,7 +76,7 @@ private:
     void drawSquareCopies(const Texture2D* texture, SDL_Texture* picture, SDL_BlendMode mode);
     bool squareCopy(const Texture2D* texture, SDL_Texture* picture, const SDL_Vertex* q, SDL_Texture*& from,
                     SDL_Rect& src, SDL_FRect& dst);
-    SDL_Texture* convertedUpload(SDL_Surface* pixels);
+    SDL_Texture* convertedUpload(SDL_Surface* pixels, Uint32 format);
     SDL_Texture* upload(SDL_Surface* pixels, bool hasAlpha);
     SDL_Texture* uploadedUpsideDown(const Texture2D* texture);
     bool drawUpsideDown(const Texture2D* texture, SDL_BlendMode mode);
@@ -93,6 +96,7 @@ private:
     int m_outputW = 0, m_outputH = 0;
     bool m_smooth = false;
     Uint32 m_targetFormat = 0;            // 0: SDL's choice for every texture
+    Uint32 m_alphaFormat = 0;             // pictures with alpha, the target's colours in order
     DrawList m_frame, m_visible, m_last;  // recorded, what of it shows, what the last frame drew
     bool m_optimised = true, m_covered = false;
     bool m_hasLast = false, m_lastOptimised = true;
