@@ -106,8 +106,19 @@ void stepDrawnFrame() {
     step(1);
 }
 
+namespace {
+// The 32-bit format with alpha whose colours lie where the target's do: SDL blends such a
+// pair on its fast path.
+Uint32 alphaFormatLike(Uint32 target) {
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (!SDL_PixelFormatEnumToMasks(target, &bpp, &r, &g, &b, &a) || bpp != 32) return 0;
+    return SDL_MasksToPixelFormatEnum(32, r, g, b, ~(r | g | b));
+}
+}  // namespace
+
 BareSdl::BareSdl(Tuning tuning) : m_tuning(tuning) {
-    m_target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    m_target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, kTargetFormat);
     m_sdl = m_target ? SDL_CreateSoftwareRenderer(m_target) : nullptr;
 }
 
@@ -124,8 +135,9 @@ void BareSdl::add(const std::string& resPath, int x, int y) {
         return;
     }
     const bool opaque = s->format->Amask == 0 && SDL_HasColorKey(s) == SDL_FALSE;
-    if (m_tuning == Tuning::TUNED && opaque) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, m_target->format->format, 0);
+    const Uint32 format = opaque ? m_target->format->format : alphaFormatLike(m_target->format->format);
+    if (m_tuning == Tuning::TUNED && format && s->format->format != format) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0);
         SDL_FreeSurface(s);
         s = converted;
     }

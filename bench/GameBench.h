@@ -18,6 +18,8 @@ class BattleLayer;
 namespace gamebench {
 
 constexpr int kWidth = 1334, kHeight = 750;
+// What the game's headless view draws into, as a window on a 24-bit X display does.
+constexpr Uint32 kTargetFormat = SDL_PIXELFORMAT_RGB888;
 
 // Starts the game (splash, content load) once; later calls do nothing.
 void startGame();
@@ -36,7 +38,8 @@ void stepDrawnFrame();
 // game's size, then presented. NAIVE is how such a program is first written: each picture
 // uploaded with SDL_CreateTextureFromSurface (so converted at every copy), SDL's default
 // blending for each, a clear first. TUNED is what a careful one does: opaque pictures
-// converted to the target's pixel format and copied unblended, no clear under them.
+// converted to the target's pixel format and copied unblended, those with alpha given the
+// target's order of colours, no clear under them.
 class BareSdl {
 public:
     enum class Tuning { NAIVE, TUNED };

@@ -26,6 +26,9 @@ struct Span {
 // beyond int's range, or NaN, has no int: far off is as good as off screen, and kFar leaves
 // room to subtract two such pixels.
 constexpr int kFar = 1 << 28;
+// A square drawn from a picture turned beforehand may show a pixel or two past its corners:
+// the turned picture's soft edge, and the back end's truncation of where it goes.
+constexpr int kSquareSlack = 2;
 
 int toPixel(float v, int ifNaN) {
     if (std::isnan(v)) return ifNaN;
@@ -66,7 +69,7 @@ bool sameVertex(const Vertex& a, const Vertex& b) {
 bool sameCommand(const DrawCommand& a, const DrawCommand& b) {
     return a.textureId == b.textureId && a.blend == b.blend && a.firstVertex == b.firstVertex &&
            a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount &&
-           a.clip == b.clip;
+           a.clip == b.clip && a.squares == b.squares;
 }
 
 // The corner order drawTexturedQuad and drawSolidQuad emit: two triangles 0-1-2 and 0-2-3.
@@ -124,9 +127,10 @@ void DrawList::clear() {
 }
 
 void DrawList::add(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                   int indexCount, BlendMode blend) {
+                   int indexCount, BlendMode blend, bool squares) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     DrawCommand c;
+    c.squares = squares;
     c.texture = texture;
     c.textureId = texture ? texture->getId() : 0;
     c.blend = blend;
@@ -186,7 +190,7 @@ bool DrawList::sameDraw(int index, const DrawList& other, int otherIndex) const 
     const DrawCommand& a = m_commands[size_t(index)];
     const DrawCommand& b = other.m_commands[size_t(otherIndex)];
     if (a.textureId != b.textureId || a.blend != b.blend || a.vertexCount != b.vertexCount ||
-        a.indexCount != b.indexCount || (a.clip < 0) != (b.clip < 0))
+        a.indexCount != b.indexCount || (a.clip < 0) != (b.clip < 0) || a.squares != b.squares)
         return false;
     if (a.clip >= 0 && !clipRect(a.clip).equals(other.clipRect(b.clip))) return false;
     const int* ia = &m_indices[size_t(a.firstIndex)];
@@ -243,6 +247,9 @@ PixelBox DrawList::touchedBox(int index, const PixelBox& screen) const {
     PixelBox outer;
     outerSpan(spanX(v, c.vertexCount), outer.x0, outer.x1);
     outerSpan(spanY(v, c.vertexCount), outer.y0, outer.y1);
+    if (c.squares)
+        outer = PixelBox{outer.x0 - kSquareSlack, outer.y0 - kSquareSlack, outer.x1 + kSquareSlack,
+                         outer.y1 + kSquareSlack};
     PixelBox clipOuter = screen;
     if (c.clip >= 0) {
         const Rect r = clipRect(c.clip);

@@ -29,6 +29,7 @@ struct DrawCommand {
     int firstIndex = 0, indexCount = 0;  // the indices count from firstVertex
     int clip = -1;                       // into clips(); -1: none
     bool opaque = false;                 // every pixel it touches ends up its own colour
+    bool squares = false;                // Renderer::drawSquares: may be drawn to rounded turns
 };
 
 // A clip as pushed, and the clip it was pushed inside (-1: none).
@@ -41,7 +42,7 @@ class DrawList {
 public:
     void clear();
     void add(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
-             BlendMode blend);
+             BlendMode blend, bool squares = false);
     void pushClip(const Rect& rect);
     void popClip();
 
@@ -63,7 +64,7 @@ public:
     Rect clipRect(int index) const;
 
     // The pixels draw `index` may touch, whatever the back end's rounding: its corners
-    // rounded outwards, cut by its clip and by `screen`.
+    // rounded outwards (squares a little more, see kSquareSlack), cut by its clip and by `screen`.
     PixelBox touchedBox(int index, const PixelBox& screen) const;
     // The pixels draw `index`'s clip lets through, as a back end clips on whole pixels: the
     // clip rounded outwards, cut by `screen` (all of it for a draw with no clip).

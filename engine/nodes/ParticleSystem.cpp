@@ -269,27 +269,23 @@ void ParticleSystem::draw(Renderer* renderer, const DrawState& state) {
     if (m_particles.empty() || !m_texture) return;
     // Particles live in the parent's space; undo this node's own transform.
     AffineTransform parentToWorld = state.toWorld.concat(getNodeToParentTransform().inverse());
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
-    vertices.reserve(m_particles.size() * 4);
-    indices.reserve(m_particles.size() * 6);
-    static const Vec2 corners[4] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    static const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    m_corners.clear();
+    m_corners.reserve(m_particles.size() * 4);
+    // drawTexturedQuad's order: top-left, top-right, bottom-right, bottom-left (y up).
+    static const Vec2 corners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+    static const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (const Particle& p : m_particles) {
         Vec2 centre = p.startPos + p.pos;
         float r = -p.rotation * kPi / 180;  // clockwise degrees
         float c = std::cos(r), s = std::sin(r);
         Color4B color = Color4F(p.color.r, p.color.g, p.color.b, p.color.a * state.opacity / 255.0f).toColor4B();
-        int base = int(vertices.size());
         for (int k = 0; k < 4; ++k) {
             Vec2 local = corners[k] * p.size;
             Vec2 turned(local.x * c - local.y * s, local.x * s + local.y * c);
-            vertices.push_back(Vertex{parentToWorld.apply(centre + turned), color, uv[k]});
+            m_corners.push_back(Vertex{parentToWorld.apply(centre + turned), color, uv[k]});
         }
-        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(base + k);
     }
-    renderer->drawTriangles(m_texture.get(), vertices.data(), int(vertices.size()), indices.data(), int(indices.size()),
-                            m_blend);
+    renderer->drawSquares(m_texture.get(), m_corners.data(), int(m_particles.size()), m_blend);
 }
 
 }  // namespace eng

@@ -48,6 +48,7 @@ protected:
         float startSpin = 0, startSpinVar = 0, endSpin = 0, endSpinVar = 0;
     } m_emitter;
     std::vector<Particle> m_particles;
+    std::vector<Vertex> m_corners;  // drawn each frame; kept to spare the allocation
     RefPtr<Texture2D> m_texture;
     BlendMode m_blend = BlendMode::ADDITIVE;
     int m_maxParticles = 0;

@@ -1,9 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "engine/nodes/Renderer.h"
 
+#include <vector>
+
 #include "engine/nodes/Texture2D.h"
 
 namespace eng {
+
+void Renderer::drawSquares(const Texture2D* texture, const Vertex* corners, int squareCount, BlendMode blend) {
+    if (squareCount <= 0) return;
+    std::vector<int> indices;
+    indices.reserve(size_t(squareCount) * 6);
+    for (int s = 0; s < squareCount; ++s)
+        for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(s * 4 + k);
+    drawTriangles(texture, corners, squareCount * 4, indices.data(), int(indices.size()), blend);
+}
 
 // Corners are (s, t) in the quad, s from the left and t from the top. A rotated region is
 // stored turned 90 degrees clockwise: it is rect.h pixels wide and rect.w tall, and the

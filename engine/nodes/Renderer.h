@@ -23,6 +23,12 @@ public:
     // texture null: solid colour. Indices index into vertices; three per triangle.
     virtual void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                int indexCount, BlendMode blend) = 0;
+    // Squares each showing the whole texture, each turned about its centre by any angle and of
+    // one colour: a particle system's sprites. Four corners a square, in drawTexturedQuad's
+    // order (top-left, top-right, bottom-right, bottom-left of the upright picture). A back end
+    // may draw a turned square from the picture turned beforehand, to the nearest of its steps;
+    // by default each square is two triangles.
+    virtual void drawSquares(const Texture2D* texture, const Vertex* corners, int squareCount, BlendMode blend);
     // Restricts drawing to a rectangle in design space until the matching pop.
     virtual void pushClip(const Rect& designRect) = 0;
     virtual void popClip() = 0;

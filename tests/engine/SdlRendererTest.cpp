@@ -117,6 +117,24 @@ RefPtr<Texture2D> patterned(int w, int h, uint8_t alpha) {
     return RefPtr<Texture2D>(Texture2D::createWithPixels(w, h, px.data()));
 }
 
+// Turned by an eighth, a quad has corners on the same rows and columns as its centre; drawn
+// as four triangles about the centre, SDL took two of them for a rectangle and filled a
+// quarter of the bounding box.
+TEST_F(SdlRendererTest, APictureTurnedByAnEighthDrawsADiamond) {
+    for (float turn : {45.0f, 135.0f, -45.0f}) {
+        Scene* scene = Scene::create();
+        Sprite* sprite = Sprite::createWithTexture(patterned(40, 40, 255).get());
+        sprite->setPosition(500.4f, 380.7f);
+        sprite->setRotation(turn);
+        scene->addChild(sprite);
+        qbtest::runScene(scene);
+        // The diagonal is 56.6 points: the middle shows the picture, the box's corners do not.
+        EXPECT_EQ(qbtest::pixelAt({500, 381}).a, 255) << turn;
+        for (const Vec2& corner : {Vec2(478, 359), Vec2(522, 359), Vec2(478, 402), Vec2(522, 402)})
+            EXPECT_EQ(qbtest::pixelAt(corner), Color4B(0, 0, 0, 255)) << turn << " at " << corner.x << ", " << corner.y;
+    }
+}
+
 // A picture moves by fractions of a pixel over an opaque background, across a turned
 // picture, a stretched one, a clipped fill and a picture drawn texel for texel: frame after frame only what
 // changed is drawn again, and the screen is what a frame drawn in full gives.
@@ -215,3 +233,117 @@ TEST_F(SdlRendererTest, APictureMovingLessThanAPixelDrawsNothingUntilItsPixelsCh
 }
 
 }  // namespace
+
+namespace {
+
+// Squares of one picture at given turns, drawn as a particle system draws them, or as the
+// two triangles a square that any back end draws.
+class Squares : public Node {
+public:
+    struct Square {
+        Vec2 centre;
+        float side, turn;  // turn: clockwise degrees
+    };
+    static Squares* create(const Texture2D* picture, std::vector<Square> squares, bool asTriangles) {
+        auto* s = new Squares();
+        s->m_picture = picture;
+        s->m_squares = std::move(squares);
+        s->m_asTriangles = asTriangles;
+        s->autorelease();
+        return s;
+    }
+    void draw(Renderer* renderer, const DrawState&) override {
+        static const Vec2 corners[4] = {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {-0.5f, -0.5f}};
+        static const Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        std::vector<Vertex> v;
+        for (const Square& s : m_squares) {
+            const float r = -s.turn * 3.14159265f / 180, c = std::cos(r), n = std::sin(r);
+            for (int k = 0; k < 4; ++k) {
+                const Vec2 local = corners[k] * s.side;
+                v.push_back(Vertex{s.centre + Vec2(local.x * c - local.y * n, local.x * n + local.y * c),
+                                   Color4B(255, 220, 160, 200), uv[k]});
+            }
+        }
+        const int count = int(m_squares.size());
+        if (m_asTriangles)
+            renderer->Renderer::drawSquares(m_picture, v.data(), count, BlendMode::ADDITIVE);
+        else
+            renderer->drawSquares(m_picture, v.data(), count, BlendMode::ADDITIVE);
+    }
+
+private:
+    const Texture2D* m_picture = nullptr;
+    std::vector<Square> m_squares;
+    bool m_asTriangles = false;
+};
+
+struct Centroid {
+    double x = 0, y = 0, weight = 0;
+};
+
+// Where channel `channel` of the frame is bright, weighted by its value.
+Centroid centroidOf(const std::vector<uint8_t>& rgba, int width, int channel, const PixelBox& box) {
+    Centroid c;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const double v = rgba[(size_t(y) * size_t(width) + size_t(x)) * 4 + size_t(channel)];
+            c.x += v * x, c.y += v * y, c.weight += v;
+        }
+    if (c.weight > 0) c.x /= c.weight, c.y /= c.weight;
+    return c;
+}
+
+// A disc whose red grows to the right and green downwards: a turn in the wrong sense, or a
+// mirror, moves where each colour lies.
+RefPtr<Texture2D> lopsidedDisc() {
+    const int n = 32;
+    std::vector<uint8_t> px(size_t(n) * n * 4, 0);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = float(x) + 0.5f - 16, dy = float(y) + 0.5f - 16;
+            if (dx * dx + dy * dy > 14 * 14) continue;
+            uint8_t* p = &px[(size_t(y) * n + x) * 4];
+            p[0] = uint8_t(x * 8), p[1] = uint8_t(y * 8), p[2] = 90, p[3] = uint8_t(x < 16 ? 255 : 160);
+        }
+    return RefPtr<Texture2D>(Texture2D::createWithPixels(n, n, px.data()));
+}
+
+}  // namespace
+
+// A particle system's squares are copied rather than drawn as triangles: an upright square
+// gives exactly SDL's own copy of such a quad, and a turned one, from the picture turned
+// beforehand to the nearest of 128 steps, puts each colour where the triangles put it.
+TEST_F(SdlRendererTest, ParticleSquaresAreCopiedWhereTheirTrianglesDraw) {
+    const RefPtr<Texture2D> disc = lopsidedDisc();
+    GLView* view = Director::getInstance()->getOpenGLView();
+    auto frameOf = [&](const std::vector<Squares::Square>& squares, bool asTriangles) {
+        Scene* scene = Scene::create();
+        scene->addChild(LayerColor::create(Color4B(20, 30, 40, 255)));
+        scene->addChild(Squares::create(disc.get(), squares, asTriangles));
+        qbtest::runScene(scene);
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        view->readPixels(px, w, h);
+        return px;
+    };
+    const std::vector<Squares::Square> upright = {
+        {{200.3f, 300.6f}, 40, 0}, {{420, 310}, 24.5f, 0}, {{600, 500}, 32, 0}};
+    EXPECT_TRUE(frameOf(upright, false) == frameOf(upright, true));
+
+    const int width = int(view->getFrameSize().width), height = int(view->getFrameSize().height);
+    for (float turn : {20.0f, 45.0f, 90.0f, 137.0f, 250.0f, -30.0f})
+        for (float side : {24.0f, 40.0f}) {
+            const std::vector<Squares::Square> one = {{{500.4f, 380.7f}, side, turn}};
+            const std::vector<uint8_t> copied = frameOf(one, false), drawn = frameOf(one, true);
+            const PixelBox around{440, 310, 560, 430};
+            ASSERT_LE(around.x1, width);
+            ASSERT_LE(around.y1, height);
+            for (int channel : {0, 1}) {
+                const Centroid a = centroidOf(copied, width, channel, around);
+                const Centroid b = centroidOf(drawn, width, channel, around);
+                EXPECT_NEAR(a.x, b.x, 1.0) << "turn " << turn << " side " << side << " channel " << channel;
+                EXPECT_NEAR(a.y, b.y, 1.0) << "turn " << turn << " side " << side << " channel " << channel;
+                EXPECT_NEAR(a.weight, b.weight, b.weight * 0.1) << "turn " << turn << " side " << side;
+            }
+        }
+}

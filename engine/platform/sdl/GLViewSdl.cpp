@@ -236,12 +236,16 @@ void closeWindow(GLView::Impl& impl) {
     impl.videoStarted = false;
 }
 
+constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_RGB888;
+
 // Drawing into a surface needs no video driver, only the event queue; leaving video alone
 // lets a later view in the same process still open a real window.
 bool openOffscreen(GLView::Impl& impl, int w, int h) {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return false;
     impl.eventsStarted = true;
-    impl.offscreen = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    // The format of a window on a 24-bit X display, so that the headless view (the tests, the
+    // benchmarks) draws with the same blitters of SDL's as a desktop window does.
+    impl.offscreen = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kOffscreenFormat);
     if (!impl.offscreen) return false;
     impl.sdl = SDL_CreateSoftwareRenderer(impl.offscreen);
     return impl.sdl != nullptr;
@@ -587,10 +591,8 @@ bool GLView::readPixels(std::vector<uint8_t>& rgba, int& width, int& height) con
         width = s->w;
         height = s->h;
         rgba.resize(size_t(width) * size_t(height) * 4);
-        for (int y = 0; y < height; ++y)
-            std::memcpy(&rgba[size_t(y) * size_t(width) * 4], static_cast<uint8_t*>(s->pixels) + y * s->pitch,
-                        size_t(width) * 4);
-        return true;
+        return SDL_ConvertPixels(width, height, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32,
+                                 rgba.data(), width * 4) == 0;
     }
     m_impl->captureNextFrame = true;
     Director::getInstance()->drawScene();

@@ -17,11 +17,15 @@ struct UploadedTexture : Texture2D::BackendSlot {
     SDL_Renderer* owner = nullptr;
     SDL_Texture* texture = nullptr;
     SDL_Texture* upsideDown = nullptr;  // made at the first upside-down draw
+    SDL_Texture* turned = nullptr;      // the turned frames, made at the first turned square
+    int turnedFrame = 0;                // their side, 0 until made (-1: cannot be made)
+    SDL_Rect turnedContent{};           // within a frame, where any frame has a pixel that shows
     std::weak_ptr<int> rendererAlive;   // SDL frees a renderer's textures with the renderer
     ~UploadedTexture() override {
         if (rendererAlive.expired()) return;
         if (texture) SDL_DestroyTexture(texture);
         if (upsideDown) SDL_DestroyTexture(upsideDown);
+        if (turned) SDL_DestroyTexture(turned);
     }
 };
 
@@ -39,6 +43,57 @@ const SDL_Rect kNothing{-10, -10, 1, 1};
 constexpr int kNoClipApplied = -2;
 
 SDL_Rect sdlRect(const PixelBox& b) { return SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+
+// Frames of turned squares: a picture larger than this would make too large a sheet.
+constexpr int kMostTurnedSide = 64;
+constexpr int kTurnedColumns = 16;
+constexpr float kTwoPi = 6.28318530718f;
+
+// The picture (RGBA32) stretched over a square of `side` texels and turned clockwise on
+// screen by `angle`, centred in a frame of `frame` x `frame` texels; sampled bilinearly with
+// premultiplied alpha, so the soft edge neither darkens nor brightens.
+void drawTurnedFrame(const SDL_Surface* rgba, int side, float angle, int frame, uint8_t* out, int outPitch) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    const int w = rgba->w, h = rgba->h;
+    auto texel = [&](int x, int y, int channel) -> float {
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0.0f;
+        const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch) + size_t(x) * 4;
+        return channel == 3 ? float(p[3]) : float(p[channel]) * float(p[3]) / 255.0f;
+    };
+    for (int y = 0; y < frame; ++y)
+        for (int x = 0; x < frame; ++x) {
+            // In square sides from the centre, turned back into the upright square.
+            const float px = (float(x) + 0.5f - float(frame) / 2) / float(side);
+            const float py = (float(y) + 0.5f - float(frame) / 2) / float(side);
+            const float u = (c * px + s * py + 0.5f) * float(w) - 0.5f;
+            const float v = (-s * px + c * py + 0.5f) * float(h) - 0.5f;
+            const int x0 = int(std::floor(u)), y0 = int(std::floor(v));
+            const float fx = u - float(x0), fy = v - float(y0);
+            float sum[4];
+            for (int k = 0; k < 4; ++k)
+                sum[k] = (texel(x0, y0, k) * (1 - fx) + texel(x0 + 1, y0, k) * fx) * (1 - fy) +
+                         (texel(x0, y0 + 1, k) * (1 - fx) + texel(x0 + 1, y0 + 1, k) * fx) * fy;
+            uint8_t* o = out + size_t(y) * size_t(outPitch) + size_t(x) * 4;
+            const float alpha = sum[3];
+            for (int k = 0; k < 3; ++k)
+                o[k] = alpha > 0 ? uint8_t(std::min(255.0f, sum[k] * 255.0f / alpha + 0.5f)) : 0;
+            o[3] = uint8_t(std::min(255.0f, alpha + 0.5f));
+        }
+}
+// Within a frame of `frame` texels, the box holding every pixel with some alpha in any frame
+// of the sheet (RGBA32).
+SDL_Rect shownPart(const SDL_Surface* sheet, int frame) {
+    int x0 = frame, y0 = frame, x1 = 0, y1 = 0;
+    for (int y = 0; y < sheet->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(sheet->pixels) + size_t(y) * size_t(sheet->pitch);
+        for (int x = 0; x < sheet->w; ++x) {
+            if (row[size_t(x) * 4 + 3] == 0) continue;
+            x0 = std::min(x0, x % frame), x1 = std::max(x1, x % frame + 1);
+            y0 = std::min(y0, y % frame), y1 = std::max(y1, y % frame + 1);
+        }
+    }
+    return x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+}
 }  // namespace
 
 // SDL's software renderer draws into memory of its own (a surface, the window's framebuffer)
@@ -50,18 +105,29 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdl) : m_sdl(sdl), m_alive(std::make_shar
 
 SdlRenderer::~SdlRenderer() = default;
 
+Uint32 SdlRenderer::alphaFormatLike(Uint32 target) {
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (!SDL_PixelFormatEnumToMasks(target, &bpp, &r, &g, &b, &a) || bpp != 32 || r == 0) return 0;
+    return SDL_MasksToPixelFormatEnum(32, r, g, b, ~(r | g | b));
+}
+
 void SdlRenderer::setTargetFormat(Uint32 format) {
-    m_targetFormat = 0;
+    m_targetFormat = m_alphaFormat = 0;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(m_sdl, &info) != 0) return;
-    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+    const Uint32 alpha = alphaFormatLike(format);
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
         if (info.texture_formats[i] == format) m_targetFormat = format;
+        if (alpha != SDL_PIXELFORMAT_UNKNOWN && info.texture_formats[i] == alpha) m_alphaFormat = alpha;
+    }
 }
 
 // The texture goes up from the decoder's own pixels; once SDL holds it, the pixels in memory
 // are let go (a texture loaded from a file can read them again when asked). An opaque
 // picture is converted to the target's format on the way, so drawing it is a plain copy;
-// SDL would otherwise convert it on every draw.
+// SDL would otherwise convert it on every draw. A picture with alpha gets the target's order
+// of colours: SDL blends such a pair on its fast path, others at up to twice the cost.
 SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
     auto* slot = dynamic_cast<UploadedTexture*>(texture->getBackendSlot());
     if (slot && slot->owner == m_sdl && !slot->rendererAlive.expired()) return slot->texture;
@@ -82,7 +148,11 @@ SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
 
 SDL_Texture* SdlRenderer::upload(SDL_Surface* pixels, bool hasAlpha) {
     SDL_Texture* t = nullptr;
-    if (m_targetFormat && !hasAlpha && pixels->format->format != m_targetFormat) t = convertedUpload(pixels);
+    const Uint32 own = pixels->format->format;
+    if (m_targetFormat && !hasAlpha && own != m_targetFormat) t = convertedUpload(pixels, m_targetFormat);
+    // A colour key or a palette would be lost on the way; only plain alpha is converted.
+    const bool plainAlpha = SDL_ISPIXELFORMAT_ALPHA(own) && !SDL_ISPIXELFORMAT_INDEXED(own) && !SDL_HasColorKey(pixels);
+    if (m_alphaFormat && hasAlpha && plainAlpha && own != m_alphaFormat) t = convertedUpload(pixels, m_alphaFormat);
     if (!t) t = SDL_CreateTextureFromSurface(m_sdl, pixels);
     if (t) SDL_SetTextureScaleMode(t, m_smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     return t;
@@ -91,23 +161,23 @@ SDL_Texture* SdlRenderer::upload(SDL_Surface* pixels, bool hasAlpha) {
 // The software renderer's streaming texture is its very pixels: converting straight into it
 // makes no copy on the way. Other renderers keep a streaming texture's pixels twice, so
 // they get a converted surface.
-SDL_Texture* SdlRenderer::convertedUpload(SDL_Surface* pixels) {
+SDL_Texture* SdlRenderer::convertedUpload(SDL_Surface* pixels, Uint32 format) {
     SDL_RendererInfo info;
     const bool software = SDL_GetRendererInfo(m_sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     if (software) {
-        SDL_Texture* t = SDL_CreateTexture(m_sdl, m_targetFormat, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
+        SDL_Texture* t = SDL_CreateTexture(m_sdl, format, SDL_TEXTUREACCESS_STREAMING, pixels->w, pixels->h);
         void* into = nullptr;
         int pitch = 0;
         if (t && SDL_LockTexture(t, nullptr, &into, &pitch) == 0) {
             const bool ok = SDL_ConvertPixels(pixels->w, pixels->h, pixels->format->format, pixels->pixels,
-                                              pixels->pitch, m_targetFormat, into, pitch) == 0;
+                                              pixels->pitch, format, into, pitch) == 0;
             SDL_UnlockTexture(t);
             if (ok) return t;
         }
         if (t) SDL_DestroyTexture(t);
         return nullptr;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, m_targetFormat, 0);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, format, 0);
     if (!converted) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, converted);
     SDL_FreeSurface(converted);
@@ -140,12 +210,64 @@ SDL_Texture* SdlRenderer::uploadedUpsideDown(const Texture2D* texture) {
     return slot->upsideDown;
 }
 
+// The picture turned clockwise by each of kTurnSteps steps, frame after frame in rows of
+// kTurnedColumns; each frame is `frameSize` texels square, the turned picture centred in it.
+// `content`: the part of every frame where some frame shows a pixel, all that is worth
+// copying. Null for a picture too large to be worth it.
+SDL_Texture* SdlRenderer::uploadedTurned(const Texture2D* texture, int& frameSize, SDL_Rect& content) {
+    if (!uploaded(texture)) return nullptr;
+    auto* slot = static_cast<UploadedTexture*>(texture->getBackendSlot());
+    frameSize = slot->turnedFrame;
+    content = slot->turnedContent;
+    if (slot->turnedFrame != 0) return slot->turned;
+    slot->turnedFrame = -1;
+    const int side = std::max(texture->getPixelsWide(), texture->getPixelsHigh());
+    if (side > kMostTurnedSide) return nullptr;
+    SDL_Surface* pixels = texture->getSurface();
+    SDL_Surface* rgba = pixels ? SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    // Wide enough for the square's diagonal, the margin even so the centre stays on a texel.
+    const int frame = side + 2 * int(std::ceil(float(side) * 0.2072f));
+    const int rows = (kTurnSteps + kTurnedColumns - 1) / kTurnedColumns;
+    SDL_Surface* sheet =
+        rgba ? SDL_CreateRGBSurfaceWithFormat(0, frame * kTurnedColumns, frame * rows, 32, SDL_PIXELFORMAT_RGBA32)
+             : nullptr;
+    if (sheet) {
+        for (int k = 0; k < kTurnSteps; ++k) {
+            uint8_t* at = static_cast<uint8_t*>(sheet->pixels) + size_t(k / kTurnedColumns * frame) * sheet->pitch +
+                          size_t(k % kTurnedColumns * frame) * 4;
+            drawTurnedFrame(rgba, side, kTwoPi * float(k) / kTurnSteps, frame, at, sheet->pitch);
+        }
+        slot->turnedContent = shownPart(sheet, frame);
+        slot->turned = upload(sheet, true);
+        if (slot->turned) slot->turnedFrame = frame;
+        SDL_FreeSurface(sheet);
+    }
+    if (rgba) SDL_FreeSurface(rgba);
+    texture->releasePixels();
+    frameSize = slot->turnedFrame;
+    content = slot->turnedContent;
+    return slot->turned;
+}
+
 // ---------------------------------------------------------------------------------------
 // recording
 
-// Recorded in output pixels, y down: what is compared and culled is where pixels land.
 void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount, BlendMode blend) {
+    record(texture, vertices, vertexCount, indices, indexCount, blend, false);
+}
+
+void SdlRenderer::drawSquares(const Texture2D* texture, const Vertex* corners, int squareCount, BlendMode blend) {
+    if (squareCount <= 0) return;
+    m_squareIndices.clear();
+    for (int s = 0; s < squareCount; ++s)
+        for (int k : {0, 1, 2, 0, 2, 3}) m_squareIndices.push_back(s * 4 + k);
+    record(texture, corners, squareCount * 4, m_squareIndices.data(), int(m_squareIndices.size()), blend, true);
+}
+
+// Recorded in output pixels, y down: what is compared and culled is where pixels land.
+void SdlRenderer::record(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                         int indexCount, BlendMode blend, bool squares) {
     if (texture && (texture->getPixelsWide() <= 0 || texture->getPixelsHigh() <= 0)) return;
     if (vertexCount <= 0) return;
     m_placed.resize(size_t(vertexCount));
@@ -155,7 +277,7 @@ void SdlRenderer::drawTriangles(const Texture2D* texture, const Vertex* vertices
                                           m_box.offsetY + (m_designHeight - v.position.y) * m_box.scale),
                                      v.color, v.texCoord};
     }
-    m_frame.add(texture, m_placed.data(), vertexCount, indices, indexCount, blend);
+    m_frame.add(texture, m_placed.data(), vertexCount, indices, indexCount, blend, squares);
 }
 
 void SdlRenderer::pushClip(const Rect& designRect) {
@@ -317,10 +439,16 @@ void SdlRenderer::drawCommand(const DrawList& list, const DrawCommand& c, bool o
         m_scratch[size_t(i)] = SDL_Vertex{
             {v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}};
     }
-    if (sdlTexture && c.vertexCount == 4 && c.indexCount == 6 && isTransposed(m_scratch.data())) {
+    if (sdlTexture && c.squares && c.vertexCount % 4 == 0) {
+        drawSquareCopies(c.texture, sdlTexture, mode);
+        return;
+    }
+    if (sdlTexture && c.vertexCount == 4 && c.indexCount == 6 && isScreenRectangle(m_scratch.data()) &&
+        isTransposed(m_scratch.data())) {
         // SDL's software renderer copies a quad that is a screen rectangle as a plain
         // rectangle and so loses a texture stored turned by 90 degrees; four triangles about
-        // the centre are drawn as triangles.
+        // the centre are drawn as triangles. Only such a quad: SDL takes two of the four for
+        // a rectangle when the quad is turned by an eighth.
         const SDL_Vertex* q = m_scratch.data();
         SDL_Vertex centre = q[0];
         centre.position = {(q[0].position.x + q[2].position.x) / 2, (q[0].position.y + q[2].position.y) / 2};
@@ -359,9 +487,106 @@ bool SdlRenderer::drawUpsideDown(const Texture2D* texture, SDL_BlendMode mode) {
     return true;
 }
 
+// SDL's software renderer copies a quad as a rectangle only when its first corner is the
+// top-left one, and rasterises every other quad, turned or not, as two triangles at several
+// times the cost. A particle system's squares are copied instead: upright ones from the
+// picture, turned ones from the picture turned beforehand to the nearest step. What cannot be
+// copied (a mirrored or squashed square) is drawn as triangles, in order.
+void SdlRenderer::drawSquareCopies(const Texture2D* texture, SDL_Texture* picture, SDL_BlendMode mode) {
+    const int squares = int(m_scratch.size()) / 4;
+    m_squareIndices.clear();
+    const auto drawTriangles = [&] {
+        if (m_squareIndices.empty()) return;
+        SDL_SetTextureColorMod(picture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture, 255);
+        submitScratch(picture, int(m_scratch.size()), m_squareIndices.data(), int(m_squareIndices.size()));
+        m_squareIndices.clear();
+    };
+    for (int i = 0; i < squares; ++i) {
+        const SDL_Vertex* q = &m_scratch[size_t(i) * 4];
+        SDL_Texture* from = nullptr;
+        SDL_Rect src{};
+        SDL_FRect dst{};
+        if (!squareCopy(texture, picture, q, from, src, dst)) {
+            for (int k : {0, 1, 2, 0, 2, 3}) m_squareIndices.push_back(i * 4 + k);
+            continue;
+        }
+        if (q[0].color.a == 0) continue;  // blended or added at alpha 0, it changes no pixel
+        drawTriangles();
+        SDL_SetTextureBlendMode(from, mode);
+        SDL_SetTextureColorMod(from, q[0].color.r, q[0].color.g, q[0].color.b);
+        SDL_SetTextureAlphaMod(from, q[0].color.a);
+        if (SDL_RenderCopyF(m_sdl, from, &src, &dst) != 0) warn("Renderer: drawing failed: %s", SDL_GetError());
+    }
+    drawTriangles();
+    SDL_SetTextureColorMod(picture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture, 255);
+}
+
+// Where square `q` (corners in output pixels) is copied from and to. An upright one gives
+// the rectangle SDL's own copy of such a quad takes: the texel corners truncated.
+bool SdlRenderer::squareCopy(const Texture2D* texture, SDL_Texture* picture, const SDL_Vertex* q, SDL_Texture*& from,
+                             SDL_Rect& src, SDL_FRect& dst) {
+    for (int k = 1; k < 4; ++k)
+        if (std::memcmp(&q[k].color, &q[0].color, sizeof q[0].color) != 0) return false;
+    const int w = texture->getPixelsWide(), h = texture->getPixelsHigh();
+    const bool upright = q[0].position.y == q[1].position.y && q[1].position.x == q[2].position.x &&
+                         q[2].position.y == q[3].position.y && q[3].position.x == q[0].position.x &&
+                         q[0].position.x < q[1].position.x && q[0].position.y < q[3].position.y &&
+                         q[0].tex_coord.y == q[1].tex_coord.y && q[1].tex_coord.x == q[2].tex_coord.x &&
+                         q[2].tex_coord.y == q[3].tex_coord.y && q[3].tex_coord.x == q[0].tex_coord.x &&
+                         q[0].tex_coord.x < q[1].tex_coord.x && q[0].tex_coord.y < q[3].tex_coord.y;
+    if (upright) {
+        src.x = int(q[0].tex_coord.x * float(w));
+        src.y = int(q[0].tex_coord.y * float(h));
+        src.w = int(q[2].tex_coord.x * float(w) - float(src.x));
+        src.h = int(q[2].tex_coord.y * float(h) - float(src.y));
+        dst = SDL_FRect{q[0].position.x, q[0].position.y, q[2].position.x - q[0].position.x,
+                        q[2].position.y - q[0].position.y};
+        from = picture;
+        return src.w > 0 && src.h > 0;
+    }
+    const bool whole = q[0].tex_coord.x == 0 && q[0].tex_coord.y == 0 && q[1].tex_coord.x == 1 &&
+                       q[1].tex_coord.y == 0 && q[2].tex_coord.x == 1 && q[2].tex_coord.y == 1 &&
+                       q[3].tex_coord.x == 0 && q[3].tex_coord.y == 1;
+    // Turned: the left edge is the top edge turned a quarter (clockwise, y down), as long.
+    const float ex = q[1].position.x - q[0].position.x, ey = q[1].position.y - q[0].position.y;
+    const float lx = q[3].position.x - q[0].position.x, ly = q[3].position.y - q[0].position.y;
+    const float side = std::sqrt(ex * ex + ey * ey);
+    const float tolerance = 1e-3f * std::max(side, 1.0f);
+    if (!whole || !(side > 0) || std::fabs(lx + ey) > tolerance || std::fabs(ly - ex) > tolerance) return false;
+    const float cx = (q[0].position.x + q[2].position.x) / 2, cy = (q[0].position.y + q[2].position.y) / 2;
+    int step = int(std::lround(std::atan2(ey, ex) / kTwoPi * float(kTurnSteps)));
+    step = ((step % kTurnSteps) + kTurnSteps) % kTurnSteps;
+    if (step == 0) {
+        src = SDL_Rect{0, 0, w, h};
+        dst = SDL_FRect{cx - side / 2, cy - side / 2, side, side};
+        from = picture;
+        return true;
+    }
+    int frame = 0;
+    SDL_Rect shown{};
+    from = uploadedTurned(texture, frame, shown);
+    if (!from || frame <= 0) return false;
+    src = SDL_Rect{step % kTurnedColumns * frame + shown.x, step / kTurnedColumns * frame + shown.y, shown.w, shown.h};
+    const float texel = side / float(std::max(w, h));
+    dst = SDL_FRect{cx + (float(shown.x) - float(frame) / 2) * texel, cy + (float(shown.y) - float(frame) / 2) * texel,
+                    float(shown.w) * texel, float(shown.h) * texel};
+    return true;
+}
+
 void SdlRenderer::submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount) {
     if (SDL_RenderGeometry(m_sdl, texture, m_scratch.data(), vertexCount, indices, indexCount) != 0)
         warn("Renderer: drawing failed: %s", SDL_GetError());
+}
+
+// Corners 0 to 3 the corners of an upright rectangle, going round it.
+bool SdlRenderer::isScreenRectangle(const SDL_Vertex* q) {
+    const bool rowFirst = q[0].position.y == q[1].position.y && q[1].position.x == q[2].position.x &&
+                          q[2].position.y == q[3].position.y && q[3].position.x == q[0].position.x;
+    const bool columnFirst = q[0].position.x == q[1].position.x && q[1].position.y == q[2].position.y &&
+                             q[2].position.x == q[3].position.x && q[3].position.y == q[0].position.y;
+    return rowFirst || columnFirst;
 }
 
 // True when the texture's u runs along the screen's y for a quad given corner by corner

@@ -23,6 +23,7 @@ public:
 
     void drawTriangles(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend) override;
+    void drawSquares(const Texture2D* texture, const Vertex* corners, int squareCount, BlendMode blend) override;
     void pushClip(const Rect& designRect) override;
     void popClip() override;
 
@@ -35,8 +36,11 @@ public:
         m_outputW = outputWidth;
         m_outputH = outputHeight;
     }
-    // The pixel format of what it draws into: opaque textures are uploaded in it.
+    // The pixel format of what it draws into: opaque textures are uploaded in it, and those
+    // with alpha in alphaFormatLike(format).
     void setTargetFormat(Uint32 format);
+    // The 32-bit format with alpha whose colours lie where `format`'s do (0 if none).
+    static Uint32 alphaFormatLike(Uint32 format);
     // Linear filtering of textures uploaded from now on (else nearest).
     void setSmoothScaling(bool on) { m_smooth = on; }
 
@@ -60,9 +64,19 @@ public:
     // Uploads a texture now rather than at its first draw.
     void preload(const Texture2D* texture) override { uploaded(texture); }
 
+    // Turned squares are drawn from the picture turned beforehand by each of this many steps
+    // of a whole turn, to the nearest.
+    static constexpr int kTurnSteps = 128;
+
 private:
+    void record(const Texture2D* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                BlendMode blend, bool squares);
     SDL_Texture* uploaded(const Texture2D* texture);
-    SDL_Texture* convertedUpload(SDL_Surface* pixels);
+    SDL_Texture* uploadedTurned(const Texture2D* texture, int& frameSize, SDL_Rect& content);
+    void drawSquareCopies(const Texture2D* texture, SDL_Texture* picture, SDL_BlendMode mode);
+    bool squareCopy(const Texture2D* texture, SDL_Texture* picture, const SDL_Vertex* q, SDL_Texture*& from,
+                    SDL_Rect& src, SDL_FRect& dst);
+    SDL_Texture* convertedUpload(SDL_Surface* pixels, Uint32 format);
     SDL_Texture* upload(SDL_Surface* pixels, bool hasAlpha);
     SDL_Texture* uploadedUpsideDown(const Texture2D* texture);
     bool drawUpsideDown(const Texture2D* texture, SDL_BlendMode mode);
@@ -73,6 +87,7 @@ private:
     static void snapCopies(DrawList& list);
     void submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
     static bool isTransposed(const SDL_Vertex* quad);
+    static bool isScreenRectangle(const SDL_Vertex* quad);
 
     SDL_Renderer* m_sdl;           // not owned
     std::shared_ptr<int> m_alive;  // uploaded copies check it before they destroy themselves
@@ -81,6 +96,7 @@ private:
     int m_outputW = 0, m_outputH = 0;
     bool m_smooth = false;
     Uint32 m_targetFormat = 0;            // 0: SDL's choice for every texture
+    Uint32 m_alphaFormat = 0;             // pictures with alpha, the target's colours in order
     DrawList m_frame, m_visible, m_last;  // recorded, what of it shows, what the last frame drew
     bool m_optimised = true, m_covered = false;
     bool m_hasLast = false, m_lastOptimised = true;
@@ -93,6 +109,7 @@ private:
     std::vector<SDL_Rect> m_sdlClips;  // the same as SDL rectangles
     int m_appliedClip = -1;
     std::vector<SDL_Vertex> m_scratch;
+    std::vector<int> m_squareIndices;
     std::vector<Vertex> m_placed;
 };
 
