@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dialogs/BattleWin.h"
 
-#include <cmath>  // Required for: lround()
+#include <cstdio>  // Required for: snprintf()
 #include <new>
 
 #include "kit/CreateFunc.h"
@@ -17,7 +17,9 @@ BattleWin* BattleWin::create(const Callback& callback, int stars, float usedTime
 }
 
 std::string BattleWin::formatUsedTime(float seconds) {
-    return std::to_string(std::lround(seconds)) + UI_TEXT[kTextSeconds];
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f\u2018", seconds);
+    return text;
 }
 
 bool BattleWin::init(int stars, float usedTime, int clockProps) {

@@ -21,8 +21,7 @@ public:
     void onBackKey() override;
     void touchEvent(eng::Ref* sender, eng::ui::Widget::TouchEventType type);
 
-    // "13秒": the nearest whole second and the unit, which the label translator turns into
-    // "13 s" in English.
+    // "12.50‘": two decimals and the game's seconds mark (U+2018), in both languages.
     static std::string formatUsedTime(float seconds);
 
     eng::Sprite* getStar(int i) const { return m_stars[i]; }

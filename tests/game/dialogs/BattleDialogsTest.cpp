@@ -149,10 +149,10 @@ TEST_F(BattleDialogTest, WinFillsTheEarnedStarsAndWritesTimeAndProps) {
         int filled;
         const char* usedText;
         const char* clockText;
-    } cases[] = {{3, 12.5f, 0, 3, "13秒", "+0"},
-                 {7, 0, 2, 5, "0秒", "+2"},
-                 {0, 170, 0, 0, "170秒", "+0"},
-                 {-2, 94.25f, 1, 0, "94秒", "+1"}};
+    } cases[] = {{3, 12.5f, 0, 3, "12.50\u2018", "+0"},
+                 {7, 0, 2, 5, "0.00\u2018", "+2"},
+                 {0, 170, 0, 0, "170.00\u2018", "+0"},
+                 {-2, 94.25f, 1, 0, "94.25\u2018", "+1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stars);
         BattleWin* win = BattleWin::create(recorder(), c.stars, c.used, c.clocks);
