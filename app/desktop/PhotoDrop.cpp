@@ -2,7 +2,7 @@
 #include "PhotoDrop.h"
 
 #include "BattleLaunch.h"
-#include "PhotoLevel.h"
+#include "PhotoMaker.h"
 #include "data/FolderLevels.h"
 #include "data/XmlCache.h"
 #include "engine/base/Log.h"
@@ -15,7 +15,7 @@ void install(const std::string& dataDir) {
 }
 
 bool makeAndOpen(const std::string& photo, const std::string& dataDir) {
-    const photolevel::MakeResult made = photolevel::makeLevel(photo, dataDir);
+    const photo_maker::Made made = photo_maker::make(photo, dataDir);
     if (!made.ok) {
         eng::warn("quibbet: no level from the dropped photo: %s", made.error.c_str());
         return false;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A photo dropped on the window becomes a level of the "My pictures" set, which opens at
-// once. The level is made on the main thread between frames (about a second), as
-// --make-level makes it.
+// once. The level maker runs while the main thread waits between frames (about a second),
+// as --make-level runs it.
 #pragma once
 
 #include <string>

@@ -17,7 +17,7 @@
 #include "InputScript.h"
 #include "LaunchOptions.h"
 #include "PhotoDrop.h"
-#include "PhotoLevel.h"
+#include "PhotoMaker.h"
 #include "data/FolderLevels.h"
 #include "data/XmlCache.h"
 #include "engine/audio/AudioEngine.h"
@@ -100,7 +100,7 @@ std::string checkStart(DesktopOptions& options, const std::string& dataDir) {
 
 // --make-level: no window, no content needed; the data directory only when the level is whole.
 int makeLevel(const std::string& photo, const std::string& dataDir) {
-    const photolevel::MakeResult made = photolevel::makeLevel(photo, dataDir);
+    const photo_maker::Made made = photo_maker::make(photo, dataDir);
     if (!made.ok) return cannotRun(made.error);
     std::printf("quibbet: made level %s in %s (play it with --start mine)\n", made.name.c_str(), made.folder.c_str());
     return 0;

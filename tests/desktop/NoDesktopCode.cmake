@@ -5,7 +5,7 @@ execute_process(COMMAND nm -C --defined-only ${LIBRARY} OUTPUT_VARIABLE symbols 
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm could not read ${LIBRARY}")
 endif()
-foreach(name BattleLaunch DesktopShareSdk DesktopApp launchOptions copyToClipboard photolevel photo_drop)
+foreach(name BattleLaunch DesktopShareSdk DesktopApp launchOptions copyToClipboard photolevel photo_drop photo_maker)
   string(FIND "${symbols}" "${name}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "${LIBRARY} holds desktop code: ${name}")

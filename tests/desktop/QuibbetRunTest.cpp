@@ -488,6 +488,7 @@ TEST_F(QuibbetRunTest, TheDebianPackageDeclaresItsDependenciesAndRuns) {
     // Where Debian puts a game and what its users expect beside it (lintian checks the rest:
     // scripts/check-deb.sh).
     std::vector<std::string> expected = {"usr/games/quibbet",
+                                         "usr/libexec/quibbet/quibbet-make-level",
                                          "usr/share/games/quibbet/res/xml/modle_c.xml",
                                          "usr/share/applications/quibbet.desktop",
                                          "usr/share/metainfo/org.quibbet.Quibbet.metainfo.xml",
@@ -503,6 +504,11 @@ TEST_F(QuibbetRunTest, TheDebianPackageDeclaresItsDependenciesAndRuns) {
     RunResult run = runShell("SDL_AUDIODRIVER=dummy '" + (root / "usr/games/quibbet").string() + "' --data-dir '" +
                              file("data") + "' --headless --frames 32");
     EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The installed game finds its photo level maker in its own tree.
+    RunResult made = runShell("'" + (root / "usr/games/quibbet").string() + "' --data-dir '" + file("data") +
+                              "' --make-level '" + QB_SOURCE_DIR + "/tests/photolevel/photos/animal.jpg'");
+    EXPECT_EQ(made.exitCode, 0) << made.output;
+    EXPECT_TRUE(fs::is_directory(file("data") + "/mine/photo_0001")) << made.output;
 }
 
 TEST_F(QuibbetRunTest, HelpAndVersionExitZero) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "PhotoDrop.h"
+#include "PhotoMaker.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ class PhotoDropTest : public BattleTest {
 protected:
     void SetUp() override {
         BattleTest::SetUp();
+        photo_maker::setMakerPath(QB_LEVEL_MAKER);
         std::string pattern = (fs::temp_directory_path() / "qb_drop_XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) dataDir = made;
     }
@@ -38,6 +40,7 @@ protected:
         tables->madeChapters.clear();
         std::error_code ec;
         fs::remove_all(dataDir, ec);
+        photo_maker::setMakerPath("");
         BattleTest::TearDown();
     }
     BattleLayer* running() const {
