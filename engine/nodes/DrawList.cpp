@@ -29,6 +29,8 @@ constexpr int kFar = 1 << 28;
 // A square drawn from a picture turned beforehand may show a pixel or two past its corners:
 // the turned picture's soft edge, and the back end's truncation of where it goes.
 constexpr int kSquareSlack = 2;
+// An opaque copy this large (in pixels) costs more than the draws that leave out its hidden parts.
+constexpr long kLargeCopy = 128 * 128;
 
 int toPixel(float v, int ifNaN) {
     if (std::isnan(v)) return ifNaN;
@@ -275,20 +277,32 @@ bool DrawList::drawsTheSameInPart(int index) const {
     return isTexelExact(c, v, ix) || isSolidWholeRectangle(c, v, ix);
 }
 
-// The parts of a texel-exact quad outside `hidden` (whole pixels inside the quad).
-bool DrawList::splitAround(const DrawCommand& c, const PixelBox& hidden, DrawList& out) const {
+// The parts of a texel-exact quad outside every box of `hidden` (whole pixels inside the quad).
+bool DrawList::splitAround(const DrawCommand& c, const std::vector<PixelBox>& hidden, DrawList& out) const {
     const Vertex* v = &m_vertices[size_t(c.firstVertex)];
     const int x0 = toPixel(std::round(v[0].position.x), 0), x1 = toPixel(std::round(v[1].position.x), 0);
     const int y0 = toPixel(std::round(v[0].position.y), 0), y1 = toPixel(std::round(v[3].position.y), 0);
     const int texW = c.texture->getPixelsWide(), texH = c.texture->getPixelsHigh();
     const float tx0 = std::round(v[0].texCoord.x * float(texW)), ty0 = std::round(v[0].texCoord.y * float(texH));
-    const PixelBox bands[4] = {{x0, y0, x1, hidden.y0},
-                               {x0, hidden.y1, x1, y1},
-                               {x0, hidden.y0, hidden.x0, hidden.y1},
-                               {hidden.x1, hidden.y0, x1, hidden.y1}};
+    // Each box cut out of every piece left: the rows above and below it, the columns beside.
+    std::vector<PixelBox> pieces = {{x0, y0, x1, y1}};
+    for (const PixelBox& h : hidden) {
+        std::vector<PixelBox> left;
+        for (const PixelBox& p : pieces) {
+            if (!p.overlaps(h)) {
+                left.push_back(p);
+                continue;
+            }
+            const int top = std::max(p.y0, h.y0), bottom = std::min(p.y1, h.y1);
+            for (const PixelBox& b :
+                 {PixelBox{p.x0, p.y0, p.x1, top}, PixelBox{p.x0, bottom, p.x1, p.y1},
+                  PixelBox{p.x0, top, std::max(p.x0, h.x0), bottom}, PixelBox{std::min(p.x1, h.x1), top, p.x1, bottom}})
+                if (!b.empty()) left.push_back(b);
+        }
+        pieces.swap(left);
+    }
     static const int quadIndices[6] = {0, 1, 2, 0, 2, 3};
-    for (const PixelBox& b : bands) {
-        if (b.empty()) continue;
+    for (const PixelBox& b : pieces) {
         const float u0 = texCoordOf(tx0 + float(b.x0 - x0), texW), u1 = texCoordOf(tx0 + float(b.x1 - x0), texW);
         const float t0 = texCoordOf(ty0 + float(b.y0 - y0), texH), t1 = texCoordOf(ty0 + float(b.y1 - y0), texH);
         const Color4B col = v[0].color;
@@ -327,7 +341,7 @@ bool DrawList::copyVisibleInto(DrawList& out, const PixelBox& screen) const {
     out.clear();
     out.m_clips = m_clips;
     std::vector<Cover> covers;
-    std::vector<std::pair<int, PixelBox>> kept;  // back to front; box: hidden part to cut out
+    std::vector<std::pair<int, std::vector<PixelBox>>> kept;  // back to front; boxes: hidden parts to cut out
     bool screenCovered = false;
     for (int i = int(m_commands.size()) - 1; i >= 0; --i) {
         const DrawCommand& c = m_commands[size_t(i)];
@@ -343,17 +357,17 @@ bool DrawList::copyVisibleInto(DrawList& out, const PixelBox& screen) const {
         if (std::any_of(covers.begin(), covers.end(), [&](const Cover& b) { return b.hides(outer, sx, sy, c.clip); }))
             continue;
 
-        // Only a blended picture is worth cutting: copying is cheap, and thin bands are not.
-        PixelBox cut;
-        if (!c.opaque && isTexelExact(c, v, ix)) {
+        // A picture drawn texel for texel is drawn only around the later opaque rectangles
+        // that each hide a quarter of it or more: a sliver hidden is not worth more draws. An
+        // opaque picture is a copy, cheap unless large: the background under the level pictures.
+        std::vector<PixelBox> cut;
+        if ((!c.opaque || outer.area() >= kLargeCopy) && isTexelExact(c, v, ix)) {
             for (const Cover& b : covers) {
                 const PixelBox part = intersect(b.inner, outer);
-                if (part.area() > cut.area()) cut = part;
+                if (part.area() * 4 >= outer.area()) cut.push_back(part);
             }
-            // A sliver hidden is not worth four draws instead of one.
-            if (cut.area() * 4 < outer.area()) cut = PixelBox{};
         }
-        kept.emplace_back(i, cut);
+        kept.emplace_back(i, std::move(cut));
 
         if (c.opaque && c.vertexCount == 4 && c.indexCount == 6 && isQuadIndices(ix) && isScreenRectangle(v)) {
             PixelBox inner, clipInner = screen;

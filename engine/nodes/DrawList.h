@@ -77,7 +77,7 @@ public:
 
 private:
     void append(const DrawCommand& command, const Vertex* vertices, const int* indices);
-    bool splitAround(const DrawCommand& c, const PixelBox& hidden, DrawList& out) const;
+    bool splitAround(const DrawCommand& c, const std::vector<PixelBox>& hidden, DrawList& out) const;
 
     std::vector<DrawCommand> m_commands;
     std::vector<Vertex> m_vertices;

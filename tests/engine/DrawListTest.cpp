@@ -128,6 +128,41 @@ TEST(DrawListTest, ABlendedPictureMostlyHiddenBecomesTheBandsThatShow) {
     EXPECT_EQ(area, 64 * 58 - 60 * 54);
 }
 
+// The battle's background under its two level pictures: a large opaque picture is drawn
+// only around every later opaque one hiding a quarter of it or more, texel for texel; a small
+// one is copied whole, as cutting would cost more draws than it saves.
+TEST(DrawListTest, ALargeOpaquePictureIsDrawnOnlyAroundThePicturesThatHideIt) {
+    const PixelBox wide{0, 0, 200, 100};
+    const RefPtr<Texture2D> back = texture(200, 100, 255), left = texture(70, 90, 255), right = texture(70, 90, 255);
+    Recorder r;
+    picture(r, back, Rect(0, 0, 200, 100));
+    picture(r, left, Rect(10, 5, 70, 90));
+    picture(r, right, Rect(110, 5, 70, 90));
+    DrawList out;
+    r.list.copyVisibleInto(out, wide);
+    EXPECT_EQ(kept(out, left.get()), 1);
+    EXPECT_EQ(kept(out, right.get()), 1);
+    long area = 0;
+    for (const DrawCommand& c : out.commands()) {
+        if (c.textureId != back->getId()) continue;
+        const Vertex* v = &out.vertices()[size_t(c.firstVertex)];
+        const PixelBox piece{int(v[0].position.x), int(v[0].position.y), int(v[1].position.x), int(v[3].position.y)};
+        area += piece.area();
+        EXPECT_FALSE(piece.overlaps(PixelBox{10, 5, 80, 95})) << piece.x0 << "," << piece.y0;
+        EXPECT_FALSE(piece.overlaps(PixelBox{110, 5, 180, 95})) << piece.x0 << "," << piece.y0;
+        EXPECT_NEAR(v[0].texCoord.x * 200, v[0].position.x, 1e-3);
+        EXPECT_NEAR(v[0].texCoord.y * 100, v[0].position.y, 1e-3);
+    }
+    EXPECT_EQ(area, 200 * 100 - 2 * 70 * 90) << "every pixel not hidden, once";
+
+    const RefPtr<Texture2D> small = texture(40, 40, 255), cover = texture(30, 30, 255);
+    Recorder s;
+    picture(s, small, Rect(0, 0, 40, 40));
+    picture(s, cover, Rect(5, 5, 30, 30));
+    s.list.copyVisibleInto(out, wide);
+    EXPECT_EQ(kept(out, small.get()), 1);
+}
+
 // Content can put a draw anywhere (a node at x = 3e9, a particle at NaN): far-off edges count
 // as off screen, an unknown edge may touch anything and surely covers nothing.
 TEST(DrawListTest, FarOffAndUnknownEdgesGiveBoxesOnTheScreen) {

@@ -347,3 +347,44 @@ TEST_F(SdlRendererTest, ParticleSquaresAreCopiedWhereTheirTrianglesDraw) {
             }
         }
 }
+
+// An opaque rectangle of one colour and a stretched picture of one opaque colour (a dim) are
+// filled instead of rasterised or scaled: the same pixels as the draws they stand for, on
+// whole pixels or not, over a patterned picture and under a blended one.
+TEST_F(SdlRendererTest, OneColourRectanglesAreFilledWithThePixelsTheirDrawsGive) {
+    std::vector<uint8_t> plum(8 * 8 * 4);
+    for (size_t i = 0; i < plum.size(); i += 4) plum[i] = 120, plum[i + 1] = 40, plum[i + 2] = 90, plum[i + 3] = 255;
+    const RefPtr<Texture2D> dim(Texture2D::createWithPixels(8, 8, plum.data()));
+    const RefPtr<Texture2D> back = patterned(1334, 750, 255), glass = patterned(90, 70, 128);
+    Scene* scene = Scene::create();
+    Sprite* background = Sprite::createWithTexture(back.get());
+    background->setAnchorPoint(Vec2::ZERO);
+    scene->addChild(background);
+    for (const Rect& place : {Rect(100, 100, 400, 300), Rect(700.5f, 120.25f, 333.3f, 210.6f)}) {
+        Sprite* stretched = Sprite::createWithTexture(dim.get());
+        stretched->setAnchorPoint(Vec2::ZERO);
+        stretched->setPosition(place.origin);
+        stretched->setScale(place.size.width / 8, place.size.height / 8);
+        scene->addChild(stretched);
+    }
+    for (const Rect& place : {Rect(300, 450, 500, 120), Rect(900.4f, 500.7f, 211.1f, 99.9f)}) {
+        LayerColor* band = LayerColor::create(Color4B(10, 200, 60, 255), place.size.width, place.size.height);
+        band->setPosition(place.origin);
+        scene->addChild(band);
+    }
+    Sprite* over = Sprite::createWithTexture(glass.get());
+    over->setPosition(320, 260);
+    scene->addChild(over);
+    qbtest::runScene(scene);
+    GLView* view = Director::getInstance()->getOpenGLView();
+    std::vector<uint8_t> filled, drawn;
+    int w = 0, h = 0;
+    ASSERT_TRUE(view->readPixels(filled, w, h));
+    EXPECT_EQ(qbtest::pixelAt({150, 150}), Color4B(120, 40, 90, 255));
+    EXPECT_EQ(qbtest::pixelAt({500, 500}), Color4B(10, 200, 60, 255));
+    view->setOptimisedDrawing(false);
+    Director::getInstance()->drawScene();
+    ASSERT_TRUE(view->readPixels(drawn, w, h));
+    view->setOptimisedDrawing(true);
+    EXPECT_TRUE(filled == drawn);
+}

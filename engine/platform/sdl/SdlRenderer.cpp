@@ -20,7 +20,9 @@ struct UploadedTexture : Texture2D::BackendSlot {
     SDL_Texture* turned = nullptr;      // the turned frames, made at the first turned square
     int turnedFrame = 0;                // their side, 0 until made (-1: cannot be made)
     SDL_Rect turnedContent{};           // within a frame, where any frame has a pixel that shows
-    std::weak_ptr<int> rendererAlive;   // SDL frees a renderer's textures with the renderer
+    bool oneColour = false;             // a small picture of a single opaque colour: `colour`
+    SDL_Color colour{};
+    std::weak_ptr<int> rendererAlive;  // SDL frees a renderer's textures with the renderer
     ~UploadedTexture() override {
         if (rendererAlive.expired()) return;
         if (texture) SDL_DestroyTexture(texture);
@@ -41,6 +43,23 @@ float texCoordOf(float texel, int size) {
 const SDL_Rect kNothing{-10, -10, 1, 1};
 // No clip applied yet in this pass over the draws.
 constexpr int kNoClipApplied = -2;
+
+// A stretched picture of one opaque colour (a dim) is a fill: true, with the colour, for such
+// a picture small enough to look at every pixel of.
+bool isOneOpaqueColour(SDL_Surface* pixels, SDL_Color& colour) {
+    if (pixels->w <= 0 || pixels->h <= 0 || pixels->w * pixels->h > 64 * 64) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    const auto* first = static_cast<const uint8_t*>(rgba->pixels);
+    bool same = first[3] == 255;
+    for (int y = 0; y < rgba->h && same; ++y) {
+        const uint8_t* row = first + size_t(y) * size_t(rgba->pitch);
+        for (int x = 0; x < rgba->w && same; ++x) same = std::memcmp(row + size_t(x) * 4, first, 4) == 0;
+    }
+    colour = SDL_Color{first[0], first[1], first[2], first[3]};
+    SDL_FreeSurface(rgba);
+    return same;
+}
 
 SDL_Rect sdlRect(const PixelBox& b) { return SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
 
@@ -140,6 +159,7 @@ SDL_Texture* SdlRenderer::uploaded(const Texture2D* texture) {
     auto fresh = std::make_unique<UploadedTexture>();
     fresh->owner = m_sdl;
     fresh->texture = t;
+    fresh->oneColour = isOneOpaqueColour(pixels, fresh->colour);
     fresh->rendererAlive = m_alive;
     texture->setBackendSlot(std::move(fresh));
     texture->releasePixels();
@@ -459,7 +479,39 @@ void SdlRenderer::drawCommand(const DrawList& list, const DrawCommand& c, bool o
         return;
     }
     if (optimised && sdlTexture && c.vertexCount == 4 && c.indexCount == 6 && drawUpsideDown(c.texture, mode)) return;
+    if (optimised && mode == SDL_BLENDMODE_NONE && c.vertexCount == 4 && c.indexCount == 6 &&
+        fillWholeRectangle(c.texture))
+        return;
     submitScratch(sdlTexture, c.vertexCount, indices, c.indexCount);
+}
+
+// SDL's software renderer rasterises a quad without a texture as two triangles, at ten times
+// the cost of filling the rectangle, and stretches a picture through a scaled copy. An opaque
+// one of one colour on whole pixels, or a picture of one opaque colour drawn unmodulated,
+// covers the very same pixels filled: the timer's band, the pause's dim.
+bool SdlRenderer::fillWholeRectangle(const Texture2D* texture) {
+    const SDL_Vertex* q = m_scratch.data();
+    if (!isScreenRectangle(q)) return false;
+    SDL_Color fill = q[0].color;
+    if (texture) {
+        const auto* slot = dynamic_cast<const UploadedTexture*>(texture->getBackendSlot());
+        const SDL_Color white{255, 255, 255, 255};
+        if (!slot || !slot->oneColour || std::memcmp(&q[0].color, &white, sizeof white) != 0) return false;
+        fill = slot->colour;
+    }
+    for (int k = 0; k < 4; ++k) {
+        if (std::memcmp(&q[k].color, &q[0].color, sizeof q[0].color) != 0) return false;
+        if (q[k].position.x != std::floor(q[k].position.x) || q[k].position.y != std::floor(q[k].position.y))
+            return false;
+    }
+    const float x0 = std::min(q[0].position.x, q[2].position.x), x1 = std::max(q[0].position.x, q[2].position.x);
+    const float y0 = std::min(q[0].position.y, q[2].position.y), y1 = std::max(q[0].position.y, q[2].position.y);
+    if (x1 - x0 > float(1 << 24) || y1 - y0 > float(1 << 24)) return false;
+    const SDL_Rect r{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_sdl, fill.r, fill.g, fill.b, fill.a);
+    if (SDL_RenderFillRect(m_sdl, &r) != 0) warn("Renderer: drawing failed: %s", SDL_GetError());
+    return true;
 }
 
 // A rectangle whose picture runs bottom to top (flipped in v only), drawn from the upside-down

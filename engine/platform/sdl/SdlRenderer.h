@@ -79,6 +79,7 @@ private:
     SDL_Texture* convertedUpload(SDL_Surface* pixels, Uint32 format);
     SDL_Texture* upload(SDL_Surface* pixels, bool hasAlpha);
     SDL_Texture* uploadedUpsideDown(const Texture2D* texture);
+    bool fillWholeRectangle(const Texture2D* texture);
     bool drawUpsideDown(const Texture2D* texture, SDL_BlendMode mode);
     void drawArea(const DrawList& list, const PixelBox& area);
     void submit(const DrawList& list, bool optimised, const PixelBox& area);
