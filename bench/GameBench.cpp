@@ -10,6 +10,7 @@
 #include "battle/BattleLayer.h"
 #include "engine/Engine.h"
 #include "kit/MainControl.h"
+#include "progress/PlayerOptions.h"
 #include "shell/AppDelegate.h"
 
 namespace gamebench {
@@ -45,6 +46,8 @@ void startGame() {
     eng::sys::pinClock(1700000000);
     eng::Director::getInstance()->setOpenGLView(eng::GLView::create("bench"));
     if (!app().applicationDidFinishLaunching()) std::fprintf(stderr, "bench: the game did not start\n");
+    // A returning player's battle: the first-play hint (once, 8 s in) would come up mid-run.
+    PlayerOptions::getInstance()->setHintShown(true);
     // The splash hands over to the main menu after its wait.
     for (int i = 0; i < 200 && MainControl::getInstance()->getCurSceneId() != SCENE_WELCOM; ++i) step(1);
 }
