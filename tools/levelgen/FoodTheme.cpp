@@ -821,10 +821,7 @@ void Food::addSurface(Rng& r, Scene& s, Placer& placer, const Box& region, const
 
 Scene Food::build(unsigned seed, int style) const {
     Rng r(seed);
-    Scene s;
-    s.style = style;
-    s.layout = r.below(12);
-    s.detailSeed = unsigned(r.next());
+    Scene s = startScene(r, style, false);
     Placer placer;
     const std::vector<int> fruit = {Apple,  Orange,     Banana, Pear,   Cherries, Strawberry,
                                     Grapes, Watermelon, Lemon,  Tomato, Carrot};

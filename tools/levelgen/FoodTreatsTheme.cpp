@@ -444,10 +444,7 @@ public:
 
     Scene build(unsigned seed, int style) const override {
         Rng r(seed);
-        Scene s;
-        s.style = style;
-        s.layout = r.below(12);
-        s.detailSeed = unsigned(r.next());
+        Scene s = startScene(r, style, false);
         Placer placer;
         std::vector<Item> back, front;
         if (style == 0) {
@@ -489,10 +486,7 @@ public:
     }
 
 private:
-    void paint(Rng& r, Item& it, const KindInfo& ki) const override {
-        it.color = ki.recolours.empty() ? kCream : r.pick(ki.recolours);
-        it.accent = r.pick(kSweet);
-    }
+    void paint(Rng& r, Item& it, const KindInfo& ki) const override { paintPlainOr(r, it, ki, kCream, kSweet); }
 };
 
 }  // namespace

@@ -440,11 +440,7 @@ public:
 
     Scene build(unsigned seed, int style) const override {
         Rng r(seed);
-        Scene s;
-        s.style = style;
-        s.layout = r.below(12);
-        s.surface = r.below(2);
-        s.detailSeed = unsigned(r.next());
+        Scene s = startScene(r, style, true);
         Placer placer;
         std::vector<Item> back, front;
         if (style == 0) {
@@ -486,10 +482,7 @@ public:
     }
 
 private:
-    void paint(Rng& r, Item& it, const KindInfo& ki) const override {
-        it.color = ki.recolours.empty() ? kSnow : r.pick(ki.recolours);
-        it.accent = r.pick(kBright);
-    }
+    void paint(Rng& r, Item& it, const KindInfo& ki) const override { paintPlainOr(r, it, ki, kSnow, kBright); }
 };
 
 }  // namespace

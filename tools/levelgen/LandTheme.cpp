@@ -648,11 +648,7 @@ private:
 
 Scene Land::build(unsigned seed, int style) const {
     Rng r(seed);
-    Scene s;
-    s.style = style;
-    s.layout = r.below(12);
-    s.surface = r.below(2);
-    s.detailSeed = unsigned(r.next());
+    Scene s = startScene(r, style, true);
     const std::vector<std::pair<Rgb, Rgb>> skies = {{hex(0x5AAEEB), hex(0xD6EEFF)},
                                                     {hex(0x7FC4F2), hex(0xF3F9E0)},
                                                     {hex(0xF4A88A), hex(0xFCE6C0)},

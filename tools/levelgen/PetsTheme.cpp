@@ -732,10 +732,7 @@ public:
     Scene build(unsigned seed, int style) const override;
 
 private:
-    void paint(Rng& r, Item& it, const KindInfo& ki) const override {
-        it.color = ki.recolours.empty() ? kWhite : r.pick(ki.recolours);
-        it.accent = r.pick(kBright);
-    }
+    void paint(Rng& r, Item& it, const KindInfo& ki) const override { paintPlainOr(r, it, ki, kWhite, kBright); }
 
     void scatter(Rng& r, Placer& placer, const Box& region, const std::vector<int>& kinds, int count, double size,
                  int spares, std::vector<Item>& out, bool grounded) const {
@@ -755,11 +752,7 @@ private:
 
 Scene Pets::build(unsigned seed, int style) const {
     Rng r(seed);
-    Scene s;
-    s.style = style;
-    s.layout = r.below(12);
-    s.surface = r.below(2);
-    s.detailSeed = unsigned(r.next());
+    Scene s = startScene(r, style, true);
     Placer placer;
     std::vector<Item> back, front;
     if (style == 0) {

@@ -42,6 +42,20 @@ void ThemeBase::scatter(Rng& r, Placer& placer, const Box& region, const std::ve
     }
 }
 
+Scene ThemeBase::startScene(Rng& r, int style, bool twoSurfaces) {
+    Scene s;
+    s.style = style;
+    s.layout = r.below(12);
+    if (twoSurfaces) s.surface = r.below(2);
+    s.detailSeed = unsigned(r.next());
+    return s;
+}
+
+void ThemeBase::paintPlainOr(Rng& r, Item& item, const KindInfo& info, Rgb plain, const std::vector<Rgb>& accents) {
+    item.color = info.recolours.empty() ? plain : r.pick(info.recolours);
+    item.accent = r.pick(accents);
+}
+
 void ThemeBase::addInDepthOrder(Scene& scene, const std::vector<Item>& back, std::vector<Item>& front) {
     std::stable_sort(front.begin(), front.end(), [](const Item& a, const Item& b) { return a.y < b.y; });
     for (const auto& it : back) scene.items.push_back(it);

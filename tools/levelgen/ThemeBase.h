@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What the three themes share: a drawing function per kind of object, a background per
+// What the themes share: a drawing function per kind of object, a background per
 // style, and how a new object takes its variant and mirroring from the kind's edit rules.
 #include <array>
 #include <vector>
@@ -36,6 +36,12 @@ protected:
     // the committed levels were made with.
     void scatter(Rng& r, Placer& placer, const Box& region, const std::vector<int>& kinds, int count, double size,
                  int spares, std::vector<Item>& out, bool grounded) const;
+    // A scene's first draws from r, in the order the committed levels were made with: its
+    // layout, the ground's surface (for themes whose grounds come in two), its details' seed.
+    static Scene startScene(Rng& r, int style, bool twoSurfaces);
+    // The colour a kind with no recolours of its own takes is `plain`; any other, one of them.
+    // The accent is one of `accents`. (The draws: the colour, then the accent.)
+    static void paintPlainOr(Rng& r, Item& item, const KindInfo& info, Rgb plain, const std::vector<Rgb>& accents);
     // Adds the back objects, then the front ones from the farthest (highest) to the nearest,
     // so nearer objects are drawn over farther ones.
     static void addInDepthOrder(Scene& scene, const std::vector<Item>& back, std::vector<Item>& front);
