@@ -22,6 +22,7 @@
 #include "progress/BestStars.h"
 #include "state/DataManager.h"
 #include "state/MusicManager.h"
+#include "ui/PanelKit.h"
 #include "ui/ScreenUtil.h"
 #include "ui/UiHelp.h"
 
@@ -182,17 +183,10 @@ eng::ui::Button* ChooseModel::createSetCard(const eng::Vec2& pos) {
             UiHelp::createMButton("choose_model_item_back_lan.png", start, pos, true, UiHelp::TexType::PLIST))
         return card;
     eng::log("ChooseModel: no set card in %s: a plain card stands in", kSheet);
-    const eng::Size size(340, 370);
-    eng::ui::Button* plain = eng::ui::Button::create();
+    eng::ui::Button* plain = panel_kit::plainButton(eng::Size(340, 370), pos, start);
     if (!plain) return nullptr;
-    plain->setContentSize(size);
-    if (eng::LayerColor* face = eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), size.width, size.height))
-        plain->addChild(face, -1);
-    plain->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-    plain->setPosition(pos);
     UiHelp::adaptationPos(plain);
     plain->setScale(ScreenUtil::standardScale);
-    plain->addTouchEventListener(start);
     return plain;
 }
 

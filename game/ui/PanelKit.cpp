@@ -25,20 +25,25 @@ eng::Node* addPanel(eng::Node* parent, const char* file, const eng::Size& size) 
     return panel;
 }
 
+eng::ui::Button* plainButton(const eng::Size& size, const eng::Vec2& pos,
+                             const eng::ui::Widget::ccWidgetTouchCallback& callback) {
+    eng::ui::Button* button = eng::ui::Button::create();
+    if (!button) return nullptr;
+    button->setContentSize(size);
+    if (eng::LayerColor* face = eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), size.width, size.height))
+        button->addChild(face, -1);
+    button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
+    button->setPosition(pos);
+    button->addTouchEventListener(callback);
+    return button;
+}
+
 eng::ui::Button* addButton(eng::Node* parent, const char* file, const eng::Size& size, const eng::Vec2& pos,
                            const std::string& caption, int tag,
                            const eng::ui::Widget::ccWidgetTouchCallback& callback) {
     eng::ui::Button* button = UiHelp::createButton(file, callback, pos, false);
-    if (!button) {
-        button = eng::ui::Button::create();
-        if (!button) return nullptr;
-        button->setContentSize(size);
-        if (eng::LayerColor* face = eng::LayerColor::create(eng::Color4B(70, 110, 200, 255), size.width, size.height))
-            button->addChild(face, -1);
-        button->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
-        button->setPosition(pos);
-        button->addTouchEventListener(callback);
-    }
+    if (!button) button = plainButton(size, pos, callback);
+    if (!button) return nullptr;
     button->setTag(tag);
     parent->addChild(button);
     if (!caption.empty()) {

@@ -18,6 +18,9 @@ namespace panel_kit {
 eng::Node* addPanel(eng::Node* parent, const char* file, const eng::Size& size);
 // A button of the picture (else a flat one of that size) at pos in parent's space, its
 // caption in the middle; tagged, its touches sent to callback.
+// A plain blue button of `size` centred at pos, for a button whose picture cannot be had.
+eng::ui::Button* plainButton(const eng::Size& size, const eng::Vec2& pos,
+                             const eng::ui::Widget::ccWidgetTouchCallback& callback);
 eng::ui::Button* addButton(eng::Node* parent, const char* file, const eng::Size& size, const eng::Vec2& pos,
                            const std::string& caption, int tag, const eng::ui::Widget::ccWidgetTouchCallback& callback);
 // The caption on a button made by addButton, for a button whose caption changes.
