@@ -230,15 +230,19 @@ bool isTexelExact(const DrawCommand& c, const Vertex* v, const int* ix) {
            nearWhole(v[0].texCoord.x * texW) && nearWhole(v[0].texCoord.y * texH);
 }
 
-// A rectangle of one colour with its corners on whole pixels.
-bool isSolidWholeRectangle(const DrawCommand& c, const Vertex* v, const int* ix) {
-    if (c.texture || c.vertexCount != 4 || c.indexCount != 6 || !isQuadIndices(ix) || !isScreenRectangle(v))
-        return false;
+// A quad of one colour with its corners on whole pixels, textured or not.
+bool isWholeRectangleOfOneColour(const DrawCommand& c, const Vertex* v, const int* ix) {
+    if (c.vertexCount != 4 || c.indexCount != 6 || !isQuadIndices(ix) || !isScreenRectangle(v)) return false;
     for (int i = 0; i < 4; ++i) {
         if (!nearWhole(v[i].position.x) || !nearWhole(v[i].position.y)) return false;
         if (!sameVertex(Vertex{v[i].position, v[0].color, v[i].texCoord}, v[i])) return false;
     }
     return true;
+}
+
+// A rectangle of one colour with its corners on whole pixels.
+bool isSolidWholeRectangle(const DrawCommand& c, const Vertex* v, const int* ix) {
+    return !c.texture && isWholeRectangleOfOneColour(c, v, ix);
 }
 
 }  // namespace
@@ -275,6 +279,17 @@ bool DrawList::drawsTheSameInPart(int index) const {
     const Vertex* v = &m_vertices[size_t(c.firstVertex)];
     const int* ix = &m_indices[size_t(c.firstIndex)];
     return isTexelExact(c, v, ix) || isSolidWholeRectangle(c, v, ix);
+}
+
+bool DrawList::isWholeRectangle(int index, PixelBox& box) const {
+    const DrawCommand& c = m_commands[size_t(index)];
+    const Vertex* v = &m_vertices[size_t(c.firstVertex)];
+    if (!isWholeRectangleOfOneColour(c, v, &m_indices[size_t(c.firstIndex)])) return false;
+    // Whole within kSnap: the pixels whose centres the corners enclose.
+    const int xa = toPixel(std::round(v[0].position.x), 0), xb = toPixel(std::round(v[2].position.x), 0);
+    const int ya = toPixel(std::round(v[0].position.y), 0), yb = toPixel(std::round(v[2].position.y), 0);
+    box = PixelBox{std::min(xa, xb), std::min(ya, yb), std::max(xa, xb), std::max(ya, yb)};
+    return true;
 }
 
 // The parts of a texel-exact quad outside every box of `hidden` (whole pixels inside the quad).

@@ -72,6 +72,9 @@ public:
     // Draw `index` cut by a clip on whole pixels gives there the very pixels it gives whole: a
     // picture drawn texel for texel, or a solid rectangle on whole pixels.
     bool drawsTheSameInPart(int index) const;
+    // Draw `index` is a quad of one colour (its texture's texels aside) with its corners on
+    // whole pixels, which are `box`: a back end may fill it where its texture is one colour.
+    bool isWholeRectangle(int index, PixelBox& box) const;
     // Draw `index` and draw `otherIndex` of `other` put the same pixels in the same places.
     bool sameDraw(int index, const DrawList& other, int otherIndex) const;
 

@@ -419,9 +419,8 @@ void SdlRenderer::submit(const DrawList& list, bool optimised, const PixelBox& a
     const PixelBox screen{0, 0, m_outputW, m_outputH};
     for (int i = 0; i < int(list.commands().size()); ++i) {
         if (m_partial && !list.touchedBox(i, screen).overlaps(area)) continue;
-        const DrawCommand& c = list.commands()[size_t(i)];
-        applyClip(c.clip);
-        drawCommand(list, c, optimised);
+        applyClip(list.commands()[size_t(i)].clip);
+        drawCommand(list, i, optimised);
     }
 }
 
@@ -439,7 +438,8 @@ void SdlRenderer::applyClip(int clip) {
     SDL_RenderSetClipRect(m_sdl, r.w > 0 && r.h > 0 ? &r : &kNothing);
 }
 
-void SdlRenderer::drawCommand(const DrawList& list, const DrawCommand& c, bool optimised) {
+void SdlRenderer::drawCommand(const DrawList& list, int index, bool optimised) {
+    const DrawCommand& c = list.commands()[size_t(index)];
     SDL_BlendMode mode = c.blend == BlendMode::ADDITIVE ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     // Opaque over anything: copying is what blending would give, only faster.
     if (optimised && c.opaque) mode = SDL_BLENDMODE_NONE;
@@ -479,9 +479,7 @@ void SdlRenderer::drawCommand(const DrawList& list, const DrawCommand& c, bool o
         return;
     }
     if (optimised && sdlTexture && c.vertexCount == 4 && c.indexCount == 6 && drawUpsideDown(c.texture, mode)) return;
-    if (optimised && mode == SDL_BLENDMODE_NONE && c.vertexCount == 4 && c.indexCount == 6 &&
-        fillWholeRectangle(c.texture))
-        return;
+    if (optimised && mode == SDL_BLENDMODE_NONE && fillWholeRectangle(list, index)) return;
     submitScratch(sdlTexture, c.vertexCount, indices, c.indexCount);
 }
 
@@ -489,25 +487,18 @@ void SdlRenderer::drawCommand(const DrawList& list, const DrawCommand& c, bool o
 // the cost of filling the rectangle, and stretches a picture through a scaled copy. An opaque
 // one of one colour on whole pixels, or a picture of one opaque colour drawn unmodulated,
 // covers the very same pixels filled: the timer's band, the pause's dim.
-bool SdlRenderer::fillWholeRectangle(const Texture2D* texture) {
-    const SDL_Vertex* q = m_scratch.data();
-    if (!isScreenRectangle(q)) return false;
-    SDL_Color fill = q[0].color;
-    if (texture) {
+bool SdlRenderer::fillWholeRectangle(const DrawList& list, int index) {
+    PixelBox box;
+    if (!list.isWholeRectangle(index, box)) return false;
+    const SDL_Vertex& corner = m_scratch[0];
+    SDL_Color fill = corner.color;
+    if (const Texture2D* texture = list.commands()[size_t(index)].texture) {
         const auto* slot = dynamic_cast<const UploadedTexture*>(texture->getBackendSlot());
         const SDL_Color white{255, 255, 255, 255};
-        if (!slot || !slot->oneColour || std::memcmp(&q[0].color, &white, sizeof white) != 0) return false;
+        if (!slot || !slot->oneColour || std::memcmp(&corner.color, &white, sizeof white) != 0) return false;
         fill = slot->colour;
     }
-    for (int k = 0; k < 4; ++k) {
-        if (std::memcmp(&q[k].color, &q[0].color, sizeof q[0].color) != 0) return false;
-        if (q[k].position.x != std::floor(q[k].position.x) || q[k].position.y != std::floor(q[k].position.y))
-            return false;
-    }
-    const float x0 = std::min(q[0].position.x, q[2].position.x), x1 = std::max(q[0].position.x, q[2].position.x);
-    const float y0 = std::min(q[0].position.y, q[2].position.y), y1 = std::max(q[0].position.y, q[2].position.y);
-    if (x1 - x0 > float(1 << 24) || y1 - y0 > float(1 << 24)) return false;
-    const SDL_Rect r{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    const SDL_Rect r = sdlRect(box);
     SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_sdl, fill.r, fill.g, fill.b, fill.a);
     if (SDL_RenderFillRect(m_sdl, &r) != 0) warn("Renderer: drawing failed: %s", SDL_GetError());

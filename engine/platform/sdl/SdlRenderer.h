@@ -79,12 +79,12 @@ private:
     SDL_Texture* convertedUpload(SDL_Surface* pixels, Uint32 format);
     SDL_Texture* upload(SDL_Surface* pixels, bool hasAlpha);
     SDL_Texture* uploadedUpsideDown(const Texture2D* texture);
-    bool fillWholeRectangle(const Texture2D* texture);
+    bool fillWholeRectangle(const DrawList& list, int index);
     bool drawUpsideDown(const Texture2D* texture, SDL_BlendMode mode);
     void drawArea(const DrawList& list, const PixelBox& area);
     void submit(const DrawList& list, bool optimised, const PixelBox& area);
     void applyClip(int clip);
-    void drawCommand(const DrawList& list, const DrawCommand& c, bool optimised);
+    void drawCommand(const DrawList& list, int index, bool optimised);
     static void snapCopies(DrawList& list);
     void submitScratch(SDL_Texture* texture, int vertexCount, const int* indices, int indexCount);
     static bool isTransposed(const SDL_Vertex* quad);
